@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// The frame sink of an export: one encoder writes one animation file.
+class AnimationEncoder
+{
+public:
+    virtual ~AnimationEncoder();
+
+    // Prepares the output; 0 when accepted.
+    virtual int open(int width, int height, int quality, int repeat, const QString &outputPath) = 0;
+    // -1 when not open or the frame is null, 1 when the frame was accepted, 0 when refused.
+    virtual int addFrame(unsigned int frameNumber, const QImage &frame, const QColor &background,
+                         double presentationTime) = 0;
+    // Waits until the file is written; 0 on success, -1 when not open.
+    virtual int finish() = 0;
+    // Drawn stretched over every output frame.
+    virtual void setOverlay(const QImage &overlay) = 0;
+};
+
+// Type 0 gives a new GIF encoder owned by the caller; any other type gives null.
+AnimationEncoder *createEncoder(int type);

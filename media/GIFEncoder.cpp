@@ -1,0 +1,62 @@
+#include "media/GIFEncoder.h"
+
+#include "encoder/gifski.h"
+
+GIFEncoder::GIFEncoder() = default;
+
+GIFEncoder::~GIFEncoder()
+{
+    // An encoder deleted without finish (its source could not be opened) writes nothing.
+    if (handle)
+        gifski_abandon(handle);
+}
+
+int GIFEncoder::open(int width, int height, int quality, int repeat, const QString &outputPath)
+{
+    BaseAnimationEncoder::open(width, height, quality, repeat, outputPath);
+    if (handle) {
+        gifski_abandon(handle);
+        handle = nullptr;
+    }
+
+    GifskiSettings settings;
+    settings.width = uint32_t(width);
+    settings.height = uint32_t(height);
+    settings.quality = uint8_t(quality);
+    settings.fast = false;
+    settings.repeat = int16_t(repeat);
+    handle = gifski_new(&settings);
+    return int(gifski_set_file_output(handle, outputPath.toUtf8().constData()));
+}
+
+int GIFEncoder::addFrame(unsigned int frameNumber, const QImage &frame, const QColor &background,
+                         double presentationTime)
+{
+    if (!handle || frame.isNull())
+        return -1;
+    const bool opaque = background != QColor(Qt::transparent) && !frame.hasAlphaChannel();
+    const QImage picture = composeFrame(frame, background,
+                                        opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
+    if (picture.isNull())
+        return 0;
+    GifskiError result;
+    if (picture.hasAlphaChannel())
+        result = gifski_add_frame_rgba_stride(handle, frameNumber, uint32_t(picture.width()),
+                                              uint32_t(picture.height()),
+                                              uint32_t(picture.bytesPerLine()),
+                                              picture.constBits(), presentationTime);
+    else
+        result = gifski_add_frame_rgb(handle, frameNumber, uint32_t(picture.width()),
+                                      uint32_t(picture.bytesPerLine()), uint32_t(picture.height()),
+                                      picture.constBits(), presentationTime);
+    return result == GIFSKI_OK ? 1 : 0;
+}
+
+int GIFEncoder::finish()
+{
+    if (!handle)
+        return -1;
+    gifski *h = handle;
+    handle = nullptr;
+    return int(gifski_finish(h));
+}
