@@ -1,0 +1,8 @@
+#include "media/ImageAllocationLimit.h"
+
+#include <QImageReader>
+
+void initImageAllocationLimit()
+{
+    QImageReader::setAllocationLimit(kImageAllocationLimitMB);
+}

@@ -1,0 +1,24 @@
+#include "MediaTestSuite.h"
+
+#include "imageformats/ImportPlugins.h"
+#include "media/ImageAllocationLimit.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    initImageAllocationLimit();
+    const QByteArray only = qgetenv("VG_TEST_CLASS");
+    int failures = 0;
+    for (const MediaTestSuite::Entry &entry : MediaTestSuite::entries()) {
+        if (!only.isEmpty() && only != entry.name)
+            continue;
+        std::unique_ptr<QObject> test(entry.create());
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}
