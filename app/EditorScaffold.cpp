@@ -1,0 +1,43 @@
+#include "app/EditorScaffold.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "app/ScaffoldAppliance.h"
+
+PlugGui::AbstractAppliance *createPhotoEditor(Workflow *, int, int)
+{
+    // An empty project holds no frames, so leaving it needs no question.
+    return new ScaffoldAppliance(QCoreApplication::translate("PhotoAppliance", "Photo to GIF"),
+                                 QString(), false);
+}
+
+PlugGui::AbstractAppliance *createVideoEditor(Workflow *, int, int, const QString &file,
+                                              const tagBaseVideoInfo &info)
+{
+    const QString details = QStringLiteral("%1\n%2 x %3, %4 fps, %5 s")
+                                .arg(QFileInfo(file).fileName())
+                                .arg(info.width)
+                                .arg(info.height)
+                                .arg(info.fps, 0, 'f', 2)
+                                .arg(info.duration, 0, 'f', 2);
+    return new ScaffoldAppliance(QCoreApplication::translate("VideoAppliance", "Video to GIF"),
+                                 details, true);
+}
+
+PlugGui::AbstractAppliance *createGifEditor(Workflow *, int, int, const QString &file,
+                                            const BaseAnimationInfo &info)
+{
+    const QString details = QStringLiteral("%1\n%2 x %3, %4 frames")
+                                .arg(QFileInfo(file).fileName())
+                                .arg(info.size.width())
+                                .arg(info.size.height())
+                                .arg(info.frameCount);
+    return new ScaffoldAppliance(QCoreApplication::translate("GifAppliance", "GIF Editor"),
+                                 details, true);
+}
+
+void deleteEditorScene(PlugGui::AbstractAppliance *)
+{
+    // The scaffold screens have no canvas.
+}
