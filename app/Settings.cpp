@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "media/MediaTypes.h"
+
 #ifndef VG_UPDATE_FEED_URL
 #define VG_UPDATE_FEED_URL "https://updates.vandrelgif.example/feed.json"
 #endif
@@ -30,14 +32,6 @@ QString existingFolder(const QString &stored, QString (*fallback)())
     return fallback();
 }
 
-// Remote addresses kept in the recent list.
-bool isRemoteAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-                             || scheme == QLatin1String("ftp"));
-}
-
 } // namespace
 
 QString documentsPath()
@@ -57,9 +51,8 @@ Settings::Settings(const QString &fileName, QSettings::Format format, QObject *p
 {
     const QStringList stored = value(QStringLiteral("Collage/RecentUrls")).toStringList();
     for (const QString &entry : stored) {
-        const QUrl url(entry);
-        if (isRemoteAddress(url))
-            urls.append(url);
+        if (isRemoteUrl(entry))
+            urls.append(QUrl(entry));
     }
 }
 

@@ -11,7 +11,7 @@
 #include "app/HomeAppliance.h"
 #include "app/Settings.h"
 #include "app/VideoProbe.h"
-#include "app/FileDialogsFallback.h"
+#include "media/MediaTypes.h"
 #include "widgets/QToast.h"
 
 namespace {
