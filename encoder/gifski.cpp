@@ -1,11 +1,118 @@
 #include "encoder/gifski.h"
 
-// Interface placeholder; the encoder follows.
-gifski *gifski_new(const GifskiSettings *) { return nullptr; }
-GifskiError gifski_set_file_output(gifski *, const char *) { return GIFSKI_NULL_ARG; }
-GifskiError gifski_add_frame_rgba_stride(gifski *, uint32_t, uint32_t, uint32_t, uint32_t,
-                                         const unsigned char *, double) { return GIFSKI_NULL_ARG; }
-GifskiError gifski_add_frame_rgb(gifski *, uint32_t, uint32_t, uint32_t, uint32_t,
-                                 const unsigned char *, double) { return GIFSKI_NULL_ARG; }
-GifskiError gifski_finish(gifski *) { return GIFSKI_NULL_ARG; }
-void gifski_abandon(gifski *) {}
+#include "encoder/Encoder.h"
+
+#include <cstring>
+#include <new>
+#include <system_error>
+
+struct gifski
+{
+    explicit gifski(const GifskiSettings &settings) : encoder(settings, 0) {}
+    vgif::Encoder encoder;
+};
+
+namespace {
+
+// Frames are stored as RGBA with alpha either 0 or 255 and transparent pixels zeroed, so that
+// unchanged pixels compare equal byte for byte.
+GifskiError addFrame(gifski *handle, uint32_t number, uint32_t width, uint32_t height,
+                     uint32_t stride, const unsigned char *pixels, double pts, int channels)
+{
+    if (!handle || !pixels)
+        return GIFSKI_NULL_ARG;
+    vgif::Encoder &enc = handle->encoder;
+    if (int(width) != enc.width() || int(height) != enc.height()
+        || size_t(stride) < size_t(width) * size_t(channels))
+        return GIFSKI_INVALID_INPUT;
+    try {
+        std::vector<uint8_t> rgba(size_t(width) * height * 4);
+        for (uint32_t y = 0; y < height; ++y) {
+            const unsigned char *in = pixels + size_t(y) * stride;
+            uint8_t *out = rgba.data() + size_t(y) * width * 4;
+            if (channels == 3) {
+                for (uint32_t x = 0; x < width; ++x, in += 3, out += 4) {
+                    out[0] = in[0]; out[1] = in[1]; out[2] = in[2]; out[3] = 255;
+                }
+            } else {
+                for (uint32_t x = 0; x < width; ++x, in += 4, out += 4) {
+                    if (in[3] >= 128) {
+                        out[0] = in[0]; out[1] = in[1]; out[2] = in[2]; out[3] = 255;
+                    } else {
+                        std::memset(out, 0, 4);
+                    }
+                }
+            }
+        }
+        return enc.addFrame(number, std::move(rgba), pts);
+    } catch (const std::bad_alloc &) {
+        return GIFSKI_OUT_OF_MEMORY;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+gifski *gifski_new(const GifskiSettings *settings)
+{
+    if (!settings || settings->width < 1 || settings->width > 65535 || settings->height < 1
+        || settings->height > 65535)
+        return nullptr;
+    try {
+        return new gifski(*settings);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    } catch (const std::system_error &) {
+        return nullptr;
+    }
+}
+
+GifskiError gifski_set_file_output(gifski *handle, const char *destination)
+{
+    if (!handle || !destination)
+        return GIFSKI_NULL_ARG;
+    try {
+        return handle->encoder.setOutput(destination);
+    } catch (const std::bad_alloc &) {
+        return GIFSKI_OUT_OF_MEMORY;
+    }
+}
+
+GifskiError gifski_add_frame_rgba_stride(gifski *handle, uint32_t frame_number, uint32_t width,
+                                         uint32_t height, uint32_t bytes_per_row,
+                                         const unsigned char *pixels,
+                                         double presentation_timestamp)
+{
+    return addFrame(handle, frame_number, width, height, bytes_per_row, pixels,
+                    presentation_timestamp, 4);
+}
+
+GifskiError gifski_add_frame_rgb(gifski *handle, uint32_t frame_number, uint32_t width,
+                                 uint32_t bytes_per_row, uint32_t height,
+                                 const unsigned char *pixels, double presentation_timestamp)
+{
+    return addFrame(handle, frame_number, width, height, bytes_per_row, pixels,
+                    presentation_timestamp, 3);
+}
+
+GifskiError gifski_finish(gifski *handle)
+{
+    if (!handle)
+        return GIFSKI_NULL_ARG;
+    GifskiError e;
+    try {
+        e = handle->encoder.finish();
+    } catch (const std::bad_alloc &) {
+        e = GIFSKI_OUT_OF_MEMORY;
+    }
+    delete handle;
+    return e;
+}
+
+void gifski_abandon(gifski *handle)
+{
+    delete handle;
+}
+
+} // extern "C"

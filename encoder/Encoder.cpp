@@ -1,0 +1,523 @@
+#include "encoder/Encoder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace vgif {
+
+namespace {
+
+inline int distance(const Rgba &a, const Rgba &b)
+{
+    return std::max(std::abs(int(a.r) - int(b.r)),
+                    std::max(std::abs(int(a.g) - int(b.g)), std::abs(int(a.b) - int(b.b))));
+}
+
+inline long long centiseconds(double seconds)
+{
+    return std::llround(std::clamp(seconds, -1e9, 1e9) * 100.0);
+}
+
+} // namespace
+
+Encoder::Encoder(const GifskiSettings &settings, int threads)
+    : w(int(settings.width)), h(int(settings.height)),
+      quality(std::clamp(int(settings.quality), 1, 100)), fast(settings.fast),
+      repeat(settings.repeat),
+      // How far a pixel on screen may be from the new input, beyond the new frame's own error,
+      // and still be kept: the higher the quality, the tighter.
+      threshold(quality >= 100 ? 0 : 1 + (100 - quality) / 5)
+{
+    if (threads <= 0)
+        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::min(threads, 32);
+    limit = size_t(std::max(4, threads * 2 + 2));
+    screen.assign(size_t(w) * h, Rgba{});
+    workers.reserve(size_t(threads));
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back(&Encoder::workerLoop, this);
+}
+
+Encoder::~Encoder()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    for (std::thread &t : workers)
+        if (t.joinable())
+            t.join();
+    if (writer)
+        writer->discard();
+    if (spill)
+        std::fclose(spill);
+}
+
+GifskiError Encoder::setOutput(const std::string &destination)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (writer || finishing)
+        return GIFSKI_INVALID_STATE;
+    auto candidate = std::make_unique<GifWriter>(w, h, repeat);
+    const GifskiError e = candidate->open(destination);
+    if (e == GIFSKI_OK)
+        writer = std::move(candidate);
+    return e;
+}
+
+size_t Encoder::spilledFrames() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return spilledCount;
+}
+
+void Encoder::fail(GifskiError e)
+{
+    if (error == GIFSKI_OK)
+        error = e;
+}
+
+size_t Encoder::heldInMemory() const
+{
+    size_t n = 0;
+    for (const auto &entry : slots)
+        if (!entry.second.input.empty() || entry.second.quantized)
+            ++n;
+    return n;
+}
+
+bool Encoder::previousFor(std::map<uint32_t, Slot>::iterator it, Slot *&previous)
+{
+    if (it == slots.begin()) {
+        // Nothing below: this is the first frame, unless lower numbers are still to come.
+        previous = nullptr;
+        return it->first == 0 || finishing;
+    }
+    auto before = std::prev(it);
+    if (before->first + 1 != it->first && !finishing)
+        return false;
+    previous = &before->second;
+    return true;
+}
+
+bool Encoder::findTask(Task &task)
+{
+    if (error != GIFSKI_OK || stopping)
+        return false;
+    if (!writing) {
+        auto it = finishing ? slots.lower_bound(writeCursor) : slots.find(writeCursor);
+        if (it != slots.end() && it->second.state == State::Quantized) {
+            task = Task{Task::Write, it->first, &it->second, nullptr};
+            return true;
+        }
+    }
+    for (auto it = slots.begin(); it != slots.end(); ++it) {
+        if (it->second.state != State::Waiting)
+            continue;
+        Slot *previous = nullptr;
+        if (previousFor(it, previous)) {
+            task = Task{Task::Quantize, it->first, &it->second, previous};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Encoder::pickTask(Task &task)
+{
+    if (!findTask(task))
+        return false;
+    GifskiError e = reload(*task.slot);
+    if (e == GIFSKI_OK && task.previous)
+        e = reload(*task.previous);
+    if (e != GIFSKI_OK) {
+        fail(e);
+        return false;
+    }
+    task.slot->busy++;
+    if (task.kind == Task::Write) {
+        task.slot->state = State::Writing;
+        writing = true;
+    } else {
+        task.slot->state = State::Quantizing;
+        if (task.previous)
+            task.previous->busy++;
+    }
+    return true;
+}
+
+void Encoder::workerLoop()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stopping) {
+        Task task;
+        if (!pickTask(task)) {
+            changed.wait(lock);
+            continue;
+        }
+        ++active;
+        lock.unlock();
+        if (task.kind == Task::Quantize)
+            runQuantize(task);
+        else
+            runWrite(task);
+        lock.lock();
+        --active;
+        changed.notify_all();
+    }
+}
+
+void Encoder::release(std::map<uint32_t, Slot>::iterator it)
+{
+    Slot &s = it->second;
+    if (s.busy || s.state != State::Written)
+        return;
+    const bool last = finishing && std::next(it) == slots.end();
+    if (s.successorDone || last)
+        slots.erase(it);
+}
+
+void Encoder::runQuantize(const Task &task)
+{
+    auto frame = std::make_unique<QuantizedFrame>();
+    GifskiError e;
+    try {
+        QuantizerOptions options;
+        options.quality = quality;
+        options.fast = fast;
+        e = quantizeFrame(task.slot->input.data(),
+                          task.previous ? task.previous->input.data() : nullptr, w, h, options,
+                          *frame);
+    } catch (const std::bad_alloc &) {
+        e = GIFSKI_OUT_OF_MEMORY;
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    task.slot->quantized = std::move(frame);
+    task.slot->state = State::Quantized;
+    task.slot->busy--;
+    if (task.previous) {
+        task.previous->busy--;
+        task.previous->successorDone = true;
+        auto it = slots.find(task.number);
+        if (it != slots.begin())
+            release(std::prev(it));
+    }
+    if (e != GIFSKI_OK)
+        fail(e);
+}
+
+void Encoder::runWrite(const Task &task)
+{
+    Slot &slot = *task.slot;
+    const QuantizedFrame &q = *slot.quantized;
+    const uint8_t *input = slot.input.empty() ? nullptr : slot.input.data();
+    GifskiError e = GIFSKI_OK;
+
+    try {
+        // The delay of the frame on screen ends where this frame begins.
+        const long long cs = centiseconds(slot.pts);
+        if (firstWritten) {
+            lastDelay = std::max(0LL, cs - lastCs);
+            pending.delay += lastDelay;
+        }
+        lastCs = cs;
+
+        if (q.needsClear && pending.valid) {
+            // Transparency appears: the frame on screen is cleared after its time, over an area
+            // grown to cover every pixel that turns transparent.
+            const Rect grown = pending.rect.united(q.clearBox);
+            if (grown.x != pending.rect.x || grown.y != pending.rect.y
+                || grown.w != pending.rect.w || grown.h != pending.rect.h) {
+                std::vector<uint8_t> bigger(size_t(grown.w) * grown.h, uint8_t(pending.transparent));
+                for (int y = 0; y < pending.rect.h; ++y)
+                    std::memcpy(bigger.data() + size_t(pending.rect.y - grown.y + y) * grown.w
+                                    + (pending.rect.x - grown.x),
+                                pending.indices.data() + size_t(y) * pending.rect.w,
+                                size_t(pending.rect.w));
+                pending.indices.swap(bigger);
+                pending.rect = grown;
+            }
+            pending.disposal = 2;
+            for (int y = 0; y < grown.h; ++y)
+                std::fill_n(screen.begin() + long(size_t(grown.y + y) * w + grown.x), grown.w, Rgba{});
+        }
+
+        // Compare with what is on screen, not with the previous input: the error of a kept
+        // pixel is measured afresh on every frame and can never build up.
+        const Rect &r = q.rect;
+        std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
+        int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+        const uint8_t keep = uint8_t(q.transparent);
+        for (int y = 0; y < r.h; ++y) {
+            const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
+            uint8_t *o = out.data() + size_t(y) * r.w;
+            Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
+            const uint8_t *in = input ? input + (size_t(r.y + y) * w + r.x) * 4 : nullptr;
+            int first = -1, lastX = -1;
+            for (int x = 0; x < r.w; ++x) {
+                const Rgba &c = q.palette[idx[x]];
+                if (c.a == 0) {
+                    o[x] = keep;
+                    continue;
+                }
+                if (s[x].a) {
+                    bool kept;
+                    if (in) {
+                        const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
+                        kept = distance(source, s[x]) <= distance(source, c) + threshold;
+                    } else {
+                        kept = distance(c, s[x]) <= threshold;
+                    }
+                    if (kept) {
+                        o[x] = keep;
+                        continue;
+                    }
+                }
+                o[x] = idx[x];
+                s[x] = c;
+                if (first < 0)
+                    first = x;
+                lastX = x;
+            }
+            if (first >= 0) {
+                x0 = std::min(x0, first); x1 = std::max(x1, lastX);
+                y0 = std::min(y0, y); y1 = std::max(y1, y);
+            }
+        }
+
+        const bool nothing = x1 < 0;
+        if (!(nothing && !q.needsClear && pending.valid)) {
+            if (pending.valid)
+                e = writePending();
+            Pending next;
+            next.valid = true;
+            next.palette = q.palette;
+            next.transparent = q.transparent;
+            if (nothing) {
+                // Still one frame, to carry its time (and the clear before it).
+                if (next.palette.empty()) {
+                    next.palette.push_back(Rgba{});
+                    next.transparent = 0;
+                }
+                next.rect = Rect{0, 0, 1, 1};
+                next.indices.assign(1, uint8_t(next.transparent));
+            } else {
+                next.rect = Rect{r.x + x0, r.y + y0, x1 - x0 + 1, y1 - y0 + 1};
+                next.indices.resize(size_t(next.rect.w) * next.rect.h);
+                for (int y = 0; y < next.rect.h; ++y)
+                    std::memcpy(next.indices.data() + size_t(y) * next.rect.w,
+                                out.data() + size_t(y0 + y) * r.w + x0, size_t(next.rect.w));
+            }
+            pending = std::move(next);
+        }
+        firstWritten = true;
+    } catch (const std::bad_alloc &) {
+        e = GIFSKI_OUT_OF_MEMORY;
+    }
+
+    std::lock_guard<std::mutex> lock(mutex);
+    slot.quantized.reset();
+    slot.state = State::Written;
+    slot.busy--;
+    writing = false;
+    writeCursor = task.number + 1;
+    auto it = slots.find(task.number);
+    if (it != slots.end())
+        release(it);
+    if (e != GIFSKI_OK)
+        fail(e);
+}
+
+GifskiError Encoder::writePending()
+{
+    const GifskiError e = writer->writeFrame(pending.rect, pending.indices.data(), pending.palette,
+                                             pending.transparent, pending.disposal,
+                                             int(std::min(pending.delay, 65535LL)));
+    pending.valid = false;
+    return e;
+}
+
+GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts)
+{
+    if (!std::isfinite(pts))
+        return GIFSKI_INVALID_INPUT;
+    std::unique_lock<std::mutex> lock(mutex);
+    if (error != GIFSKI_OK)
+        return GIFSKI_ABORTED;
+    if (!writer || finishing)
+        return GIFSKI_INVALID_STATE;
+    if (slots.count(number) || number < writeCursor)
+        return GIFSKI_DUPLICATE_FRAME;
+
+    // Keep memory bounded: wait while the pool works towards the frames held, and when nothing
+    // can move (the next frame to write has not arrived), park held frames in the spill file.
+    while (error == GIFSKI_OK && heldInMemory() >= limit) {
+        Task probe;
+        if (active > 0 || findTask(probe)) {
+            changed.wait(lock);
+            continue;
+        }
+        if (!spillOne())
+            break;
+    }
+    if (error != GIFSKI_OK)
+        return GIFSKI_ABORTED;
+    Slot &slot = slots[number];
+    slot.pts = pts;
+    slot.input = std::move(rgba);
+    anyFrame = true;
+    changed.notify_all();
+    return GIFSKI_OK;
+}
+
+bool Encoder::spillOne()
+{
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+        Slot &s = it->second;
+        if (s.busy || (s.input.empty() && !s.quantized))
+            continue;
+        GifskiError e = GIFSKI_OK;
+        if (!s.input.empty()) {
+            if (s.successorDone && s.state == State::Quantized) {
+                // Only the comparison would still read it; it falls back to the palette colours.
+                s.inputDropped = true;
+            } else {
+                e = writeSpill(s.input.data(), s.input.size(), s.inputOffset);
+                s.inputSpilled = e == GIFSKI_OK;
+            }
+        }
+        if (e == GIFSKI_OK && s.quantized) {
+            const std::vector<uint8_t> data = s.quantized->serialize();
+            e = writeSpill(data.data(), data.size(), s.quantizedOffset);
+            s.quantizedSize = data.size();
+            s.quantizedSpilled = e == GIFSKI_OK;
+        }
+        if (e != GIFSKI_OK) {
+            fail(e);
+            return false;
+        }
+        if (!s.input.empty()) {
+            s.input.clear();
+            s.input.shrink_to_fit();
+        }
+        s.quantized.reset();
+        ++spilledCount;
+        return true;
+    }
+    return false;
+}
+
+GifskiError Encoder::writeSpill(const void *data, size_t size, off_t &offset)
+{
+    if (!spill) {
+        spill = std::tmpfile();
+        if (!spill)
+            return errorFromErrno(errno);
+    }
+    offset = spillEnd;
+    const uint8_t *p = static_cast<const uint8_t *>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fileno(spill), p + done, size - done, off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errorFromErrno(errno);
+        }
+        done += size_t(n);
+    }
+    spillEnd += off_t(size);
+    return GIFSKI_OK;
+}
+
+GifskiError Encoder::readSpill(void *data, size_t size, off_t offset)
+{
+    uint8_t *p = static_cast<uint8_t *>(data);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fileno(spill), p + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return GIFSKI_IO;
+        done += size_t(n);
+    }
+    return GIFSKI_OK;
+}
+
+GifskiError Encoder::reload(Slot &s)
+{
+    try {
+        if (s.inputSpilled && s.input.empty()) {
+            s.input.resize(size_t(w) * h * 4);
+            const GifskiError e = readSpill(s.input.data(), s.input.size(), s.inputOffset);
+            if (e != GIFSKI_OK)
+                return e;
+            s.inputSpilled = false;
+        }
+        if (s.quantizedSpilled && !s.quantized) {
+            std::vector<uint8_t> data(s.quantizedSize);
+            GifskiError e = readSpill(data.data(), data.size(), s.quantizedOffset);
+            if (e != GIFSKI_OK)
+                return e;
+            auto frame = std::make_unique<QuantizedFrame>();
+            if (!frame->deserialize(data.data(), data.size()))
+                return GIFSKI_IO;
+            s.quantized = std::move(frame);
+            s.quantizedSpilled = false;
+        }
+    } catch (const std::bad_alloc &) {
+        return GIFSKI_OUT_OF_MEMORY;
+    }
+    return GIFSKI_OK;
+}
+
+GifskiError Encoder::finish()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!writer) {
+        stopping = true;
+        changed.notify_all();
+        return GIFSKI_INVALID_STATE;
+    }
+    finishing = true;
+    changed.notify_all();
+    changed.wait(lock, [this] {
+        if (error != GIFSKI_OK)
+            return true;
+        for (const auto &entry : slots)
+            if (entry.second.state != State::Written)
+                return false;
+        return active == 0;
+    });
+    stopping = true;
+    changed.notify_all();
+    lock.unlock();
+    for (std::thread &t : workers)
+        t.join();
+    workers.clear();
+
+    if (error != GIFSKI_OK) {
+        writer->discard();
+        return error;
+    }
+    if (!pending.valid) {
+        writer->discard();
+        return GIFSKI_NO_FRAMES;
+    }
+    // The last frame lasts as long as the one before it.
+    pending.delay += lastDelay;
+    GifskiError e = writePending();
+    if (e == GIFSKI_OK)
+        e = writer->commit();
+    else
+        writer->discard();
+    return e;
+}
+
+} // namespace vgif

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "encoder/FrameQuantizer.h"
+#include "encoder/GifWriter.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <sys/types.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vgif {
+
+// Runs one encode: frames are quantized on a pool of worker threads in any order, then compared
+// with the picture on screen and written strictly in number order by one worker at a time.
+class Encoder
+{
+public:
+    Encoder(const GifskiSettings &settings, int threads);
+    ~Encoder();  // stops the workers; an unfinished encode writes nothing
+    Encoder(const Encoder &) = delete;
+    Encoder &operator=(const Encoder &) = delete;
+
+    GifskiError setOutput(const std::string &destination);
+    // `rgba` is width * height pixels in the canonical form of quantizeFrame; taken over.
+    GifskiError addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts);
+    GifskiError finish();
+
+    int width() const { return w; }
+    int height() const { return h; }
+    // Frames that may be held in memory at once before producers wait.
+    size_t memoryLimit() const { return limit; }
+    size_t spilledFrames() const;
+
+private:
+    enum class State { Waiting, Quantizing, Quantized, Writing, Written };
+    struct Slot
+    {
+        double pts = 0;
+        State state = State::Waiting;
+        std::vector<uint8_t> input;  // empty when spilled or dropped
+        bool inputSpilled = false;
+        bool inputDropped = false;   // no longer needed by anyone but the comparison
+        off_t inputOffset = 0;
+        std::unique_ptr<QuantizedFrame> quantized;
+        bool quantizedSpilled = false;
+        off_t quantizedOffset = 0;
+        size_t quantizedSize = 0;
+        bool successorDone = false;  // the next frame's quantization has used our input
+        int busy = 0;
+    };
+    struct Task
+    {
+        enum Kind { None, Quantize, Write } kind = None;
+        uint32_t number = 0;
+        Slot *slot = nullptr;
+        Slot *previous = nullptr;  // the frame before, or null for the first
+    };
+    // The frame already on screen and the one waiting for its delay before it is written.
+    struct Pending
+    {
+        bool valid = false;
+        Rect rect;
+        std::vector<uint8_t> indices;
+        std::vector<Rgba> palette;
+        int transparent = 0;
+        int disposal = 1;
+        long long delay = 0;
+    };
+
+    void workerLoop();
+    bool findTask(Task &task);  // looks only
+    bool pickTask(Task &task);  // takes the task found
+    bool previousFor(std::map<uint32_t, Slot>::iterator it, Slot *&previous);
+    void runQuantize(const Task &task);
+    void runWrite(const Task &task);
+    void release(std::map<uint32_t, Slot>::iterator it);
+    size_t heldInMemory() const;
+    bool spillOne();
+    GifskiError reload(Slot &slot);
+    GifskiError writeSpill(const void *data, size_t size, off_t &offset);
+    GifskiError readSpill(void *data, size_t size, off_t offset);
+    GifskiError writePending();
+    void fail(GifskiError error);
+
+    const int w, h;
+    const int quality;
+    const bool fast;
+    const int repeat;
+    const int threshold;
+    size_t limit = 4;
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::map<uint32_t, Slot> slots;
+    std::vector<std::thread> workers;
+    int active = 0;
+    bool writing = false;
+    bool finishing = false;
+    bool stopping = false;
+    bool anyFrame = false;
+    uint32_t writeCursor = 0;
+    GifskiError error = GIFSKI_OK;
+
+    // Owned by the one write task at a time.
+    std::vector<Rgba> screen;
+    Pending pending;
+    long long lastCs = 0;
+    long long lastDelay = 0;
+    bool firstWritten = false;
+    std::unique_ptr<GifWriter> writer;
+
+    std::FILE *spill = nullptr;
+    off_t spillEnd = 0;
+    size_t spilledCount = 0;
+};
+
+} // namespace vgif

@@ -1,0 +1,188 @@
+#include "encoder/FrameQuantizer.h"
+
+#include <libimagequant.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vgif {
+
+Rect Rect::united(const Rect &o) const
+{
+    if (empty())
+        return o;
+    if (o.empty())
+        return *this;
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    const int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+struct Bounds
+{
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+    void add(int x, int y)
+    {
+        x0 = std::min(x0, x); x1 = std::max(x1, x);
+        y0 = std::min(y0, y); y1 = std::max(y1, y);
+    }
+    void addRow(int y, int xa, int xb)
+    {
+        x0 = std::min(x0, xa); x1 = std::max(x1, xb);
+        y0 = std::min(y0, y); y1 = std::max(y1, y);
+    }
+    Rect rect() const { return x1 < 0 ? Rect{} : Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1}; }
+};
+
+inline uint32_t load(const uint8_t *p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+struct LiqAttr { liq_attr *p = liq_attr_create(); ~LiqAttr() { if (p) liq_attr_destroy(p); } };
+struct LiqImage { liq_image *p = nullptr; ~LiqImage() { if (p) liq_image_destroy(p); } };
+struct LiqResult { liq_result *p = nullptr; ~LiqResult() { if (p) liq_result_destroy(p); } };
+
+} // namespace
+
+GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int width, int height,
+                          const QuantizerOptions &options, QuantizedFrame &out)
+{
+    out = QuantizedFrame{};
+
+    // Where transparency appears, the previous frame's area gets cleared and must be redrawn.
+    Bounds clear;
+    if (previous) {
+        for (int y = 0; y < height; ++y) {
+            const uint8_t *c = current + size_t(y) * width * 4;
+            const uint8_t *p = previous + size_t(y) * width * 4;
+            for (int x = 0; x < width; ++x)
+                if (p[x * 4 + 3] && !c[x * 4 + 3])
+                    clear.add(x, y);
+        }
+    }
+    out.clearBox = clear.rect();
+    out.needsClear = !out.clearBox.empty();
+
+    // Opaque pixels that must be drawn: those that changed. When transparency appears, the frame
+    // before is cleared over an area only the writer knows, so every opaque pixel is drawn.
+    const uint8_t *base = out.needsClear ? nullptr : previous;
+    Bounds active;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *c = current + size_t(y) * width * 4;
+        const uint8_t *p = base ? base + size_t(y) * width * 4 : nullptr;
+        int first = -1, last = -1;
+        for (int x = 0; x < width; ++x) {
+            if (!c[x * 4 + 3])
+                continue;
+            if (p && load(c + x * 4) == load(p + x * 4))
+                continue;
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+        if (first >= 0)
+            active.addRow(y, first, last);
+    }
+    Rect crop = active.rect().united(out.clearBox);
+    if (crop.empty())
+        return GIFSKI_OK;  // nothing to draw
+
+    std::vector<uint8_t> pixels(size_t(crop.w) * crop.h * 4);
+    bool hasTransparent = false;
+    for (int y = 0; y < crop.h; ++y) {
+        const int cy = crop.y + y;
+        const uint8_t *c = current + (size_t(cy) * width + crop.x) * 4;
+        const uint8_t *p = base ? base + (size_t(cy) * width + crop.x) * 4 : nullptr;
+        uint8_t *o = pixels.data() + size_t(y) * crop.w * 4;
+        for (int x = 0; x < crop.w; ++x) {
+            const bool drawn = c[x * 4 + 3] && !(p && load(c + x * 4) == load(p + x * 4));
+            if (drawn) {
+                std::memcpy(o + x * 4, c + x * 4, 4);
+            } else {
+                std::memset(o + x * 4, 0, 4);
+                hasTransparent = true;
+            }
+        }
+    }
+
+    LiqAttr attr;
+    if (!attr.p)
+        return GIFSKI_OUT_OF_MEMORY;
+    const int quality = std::clamp(options.quality, 1, 100);
+    // One index stays free for "unchanged" when the frame itself has no transparent pixel.
+    liq_set_max_colors(attr.p, hasTransparent ? 256 : 255);
+    liq_set_quality(attr.p, 0, quality);
+    liq_set_speed(attr.p, options.fast ? 8 : (quality >= 80 ? 4 : 5));
+    LiqImage image;
+    image.p = liq_image_create_rgba(attr.p, pixels.data(), crop.w, crop.h, 0);
+    if (!image.p)
+        return GIFSKI_QUANT;
+    LiqResult result;
+    if (liq_image_quantize(image.p, attr.p, &result.p) != LIQ_OK || !result.p)
+        return GIFSKI_QUANT;
+    // Dithering hides banding but costs compression; low qualities favour size.
+    const float dither = quality >= 30 ? std::min(1.0f, float(quality - 20) / 70.0f) : 0.0f;
+    liq_set_dithering_level(result.p, dither);
+
+    out.indices.resize(size_t(crop.w) * crop.h);
+    if (liq_write_remapped_image(result.p, image.p, out.indices.data(), out.indices.size())
+        != LIQ_OK)
+        return GIFSKI_QUANT;
+    const liq_palette *palette = liq_get_palette(result.p);
+    out.palette.resize(palette->count);
+    out.transparent = -1;
+    for (unsigned i = 0; i < palette->count; ++i) {
+        const liq_color &e = palette->entries[i];
+        out.palette[i] = Rgba{e.r, e.g, e.b, uint8_t(e.a < 128 ? 0 : 255)};
+        if (e.a < 128 && out.transparent < 0)
+            out.transparent = int(i);
+    }
+    if (out.transparent < 0) {
+        out.transparent = int(out.palette.size());
+        out.palette.push_back(Rgba{});
+    }
+    out.rect = crop;
+    return GIFSKI_OK;
+}
+
+std::vector<uint8_t> QuantizedFrame::serialize() const
+{
+    const int32_t head[11] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
+                              clearBox.x, clearBox.y, clearBox.w, clearBox.h,
+                              int32_t(palette.size())};
+    const size_t colours = palette.size() * sizeof(Rgba);
+    std::vector<uint8_t> data(sizeof head + colours + indices.size());
+    std::memcpy(data.data(), head, sizeof head);
+    if (colours)
+        std::memcpy(data.data() + sizeof head, palette.data(), colours);
+    if (!indices.empty())
+        std::memcpy(data.data() + sizeof head + colours, indices.data(), indices.size());
+    return data;
+}
+
+bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
+{
+    int32_t head[11];
+    if (size < sizeof head)
+        return false;
+    std::memcpy(head, data, sizeof head);
+    rect = Rect{head[0], head[1], head[2], head[3]};
+    transparent = head[4];
+    needsClear = head[5] != 0;
+    clearBox = Rect{head[6], head[7], head[8], head[9]};
+    const size_t colours = size_t(head[10]);
+    const size_t count = rect.empty() ? 0 : size_t(rect.w) * rect.h;
+    if (colours > 256 || size != sizeof head + colours * sizeof(Rgba) + count)
+        return false;
+    palette.resize(colours);
+    std::memcpy(palette.data(), data + sizeof head, colours * sizeof(Rgba));
+    indices.assign(data + sizeof head + colours * sizeof(Rgba), data + size);
+    return true;
+}
+
+} // namespace vgif

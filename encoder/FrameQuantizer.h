@@ -1,0 +1,52 @@
+#pragma once
+
+#include "encoder/gifski.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vgif {
+
+struct Rgba
+{
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+struct Rect
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    Rect united(const Rect &o) const;
+};
+
+// One frame after palette quantization, before it is compared with what is on screen.
+struct QuantizedFrame
+{
+    Rect rect;                     // canvas area covered by `indices`
+    std::vector<uint8_t> indices;  // rect.w * rect.h palette indices
+    std::vector<Rgba> palette;     // up to 256 entries
+    int transparent = 0;           // index that shows what is already on screen
+    bool needsClear = false;       // pixels turn transparent that were opaque before
+    Rect clearBox;                 // bounds of those pixels
+
+    std::vector<uint8_t> serialize() const;
+    bool deserialize(const uint8_t *data, size_t size);
+};
+
+struct QuantizerOptions
+{
+    int quality = 90;  // 1..100
+    bool fast = false;
+};
+
+// Input frames are width * height RGBA with alpha either 0 or 255, and the colour of transparent
+// pixels set to zero, so that two pixels compare equal exactly when they look the same.
+//
+// Builds the palette and the dithered indices of `current`. With a `previous` frame, pixels that
+// are exactly unchanged are left out (they map to the transparent index and cost no palette
+// entries), unless transparency appears: then the screen gets cleared and all is redrawn.
+GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int width, int height,
+                          const QuantizerOptions &options, QuantizedFrame &out);
+
+} // namespace vgif

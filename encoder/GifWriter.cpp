@@ -1,0 +1,242 @@
+#include "encoder/GifWriter.h"
+
+#include <gif_lib.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vgif {
+
+GifskiError errorFromErrno(int error)
+{
+    switch (error) {
+    case EACCES: case EPERM: case EROFS: return GIFSKI_PERMISSION_DENIED;
+    case ENOENT: case ENOTDIR: return GIFSKI_NOT_FOUND;
+    case ENOSPC: case EDQUOT: case EFBIG: return GIFSKI_NO_SPACE;
+    case ENOMEM: return GIFSKI_OUT_OF_MEMORY;
+    default: return GIFSKI_IO;
+    }
+}
+
+GifWriter::GifWriter(int width, int height, int repeat) : width(width), height(height), repeat(repeat)
+{
+}
+
+GifWriter::~GifWriter()
+{
+    discard();
+}
+
+GifskiError GifWriter::open(const std::string &dest)
+{
+    if (fd >= 0)
+        return GIFSKI_INVALID_STATE;
+    if (dest.empty() || dest.back() == '/')
+        return GIFSKI_INVALID_INPUT;
+    struct stat st;
+    if (::stat(dest.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return GIFSKI_INVALID_INPUT;
+    destination = dest;
+    const size_t slash = dest.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string(".")
+                          : slash == 0 ? std::string("/") : dest.substr(0, slash);
+    const std::string base = slash == std::string::npos ? dest : dest.substr(slash + 1);
+    folder = dir;
+    baseName = base;
+
+    // The mode 0666 lets the umask give the file the permissions of any new file of the user.
+    fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        anonymous = true;
+    } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+        std::mt19937_64 rng(std::random_device{}()
+                            ^ uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            char suffix[32];
+            std::snprintf(suffix, sizeof suffix, ".%012llx.part",
+                          static_cast<unsigned long long>(rng() & 0xffffffffffffULL));
+            tempPath = dir + "/." + base + suffix;
+            fd = ::open(tempPath.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd < 0)
+            tempPath.clear();
+    }
+    if (fd < 0)
+        return errorFromErrno(errno);
+    buffer.reserve(1 << 18);
+    return GIFSKI_OK;
+}
+
+int GifWriter::output(GifFileType *gif, const unsigned char *data, int size)
+{
+    GifWriter *self = static_cast<GifWriter *>(gif->UserData);
+    if (self->ioError != GIFSKI_OK)
+        return 0;
+    self->buffer.insert(self->buffer.end(), data, data + size);
+    if (self->buffer.size() >= (1 << 18) && self->flush() != GIFSKI_OK)
+        return 0;
+    return size;
+}
+
+GifskiError GifWriter::flush()
+{
+    size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t n = ::write(fd, buffer.data() + done, buffer.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ioError = errorFromErrno(errno);
+            return ioError;
+        }
+        done += size_t(n);
+    }
+    buffer.clear();
+    return GIFSKI_OK;
+}
+
+GifskiError GifWriter::startStream()
+{
+    int error = 0;
+    gif = EGifOpen(this, &GifWriter::output, &error);
+    if (!gif)
+        return GIFSKI_GIF;
+    EGifSetGifVersion(gif, true);
+    if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR)
+        return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
+    if (repeat >= 0) {
+        const unsigned char loop[3] = {1, uint8_t(repeat & 0xff), uint8_t((repeat >> 8) & 0xff)};
+        if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR
+            || EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_ERROR
+            || EGifPutExtensionBlock(gif, 3, loop) == GIF_ERROR
+            || EGifPutExtensionTrailer(gif) == GIF_ERROR)
+            return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
+    }
+    return GIFSKI_OK;
+}
+
+GifskiError GifWriter::writeFrame(const Rect &rect, const uint8_t *indices,
+                                  const std::vector<Rgba> &palette, int transparent, int disposal,
+                                  int delayCs)
+{
+    if (fd < 0)
+        return GIFSKI_INVALID_STATE;
+    if (ioError != GIFSKI_OK)
+        return ioError;
+    if (!gif) {
+        const GifskiError e = startStream();
+        if (e != GIFSKI_OK)
+            return e;
+    }
+
+    GraphicsControlBlock gcb;
+    gcb.DisposalMode = disposal;
+    gcb.UserInputFlag = false;
+    gcb.DelayTime = delayCs;
+    gcb.TransparentColor = transparent;
+    GifByteType ext[4];
+    EGifGCBToExtension(&gcb, ext);
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_ERROR)
+        return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
+
+    // The colour table holds a power of two entries; the smallest that fits keeps codes short.
+    const int needed = std::max<int>(int(palette.size()), transparent + 1);
+    int size = 2;
+    while (size < needed)
+        size <<= 1;
+    GifColorType colours[256] = {};
+    for (size_t i = 0; i < palette.size() && i < 256; ++i)
+        colours[i] = GifColorType{palette[i].r, palette[i].g, palette[i].b};
+    ColorMapObject *map = GifMakeMapObject(size, colours);
+    if (!map)
+        return GIFSKI_OUT_OF_MEMORY;
+    const int put = EGifPutImageDesc(gif, rect.x, rect.y, rect.w, rect.h, false, map);
+    GifFreeMapObject(map);
+    if (put == GIF_ERROR)
+        return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
+    for (int y = 0; y < rect.h; ++y) {
+        if (EGifPutLine(gif, const_cast<GifPixelType *>(indices + size_t(y) * rect.w), rect.w)
+            == GIF_ERROR)
+            return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
+    }
+    return GIFSKI_OK;
+}
+
+GifskiError GifWriter::commit()
+{
+    if (fd < 0 || !gif)
+        return GIFSKI_INVALID_STATE;
+    int error = 0;
+    const int closed = EGifCloseFile(gif, &error);
+    gif = nullptr;
+    if (closed == GIF_ERROR || ioError != GIFSKI_OK) {
+        const GifskiError e = ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
+        discard();
+        return e;
+    }
+    GifskiError e = flush();
+    if (e == GIFSKI_OK && ::fsync(fd) != 0)
+        e = errorFromErrno(errno);
+    if (e == GIFSKI_OK && anonymous) {
+        // Give the unnamed file a hidden name beside the target, then rename it over the target.
+        char procPath[64];
+        std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
+        std::mt19937_64 rng(std::random_device{}());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            char suffix[32];
+            std::snprintf(suffix, sizeof suffix, ".%012llx.part",
+                          static_cast<unsigned long long>(rng() & 0xffffffffffffULL));
+            const std::string name = folder + "/." + baseName + suffix;
+            if (::linkat(AT_FDCWD, procPath, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                tempPath = name;
+                break;
+            }
+            if (errno != EEXIST) {
+                e = errorFromErrno(errno);
+                break;
+            }
+        }
+        if (e == GIFSKI_OK && tempPath.empty())
+            e = GIFSKI_IO;
+    }
+    if (::close(fd) != 0 && e == GIFSKI_OK)
+        e = errorFromErrno(errno);
+    fd = -1;
+    if (e == GIFSKI_OK && ::rename(tempPath.c_str(), destination.c_str()) != 0)
+        e = errorFromErrno(errno);
+    if (e != GIFSKI_OK) {
+        if (!tempPath.empty())
+            ::unlink(tempPath.c_str());
+    }
+    tempPath.clear();
+    return e;
+}
+
+void GifWriter::discard()
+{
+    if (gif) {
+        int error = 0;
+        ioError = GIFSKI_ABORTED;  // nothing more reaches the file
+        EGifCloseFile(gif, &error);
+        gif = nullptr;
+    }
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (!tempPath.empty()) {
+        ::unlink(tempPath.c_str());
+        tempPath.clear();
+    }
+    buffer.clear();
+}
+
+} // namespace vgif
