@@ -1,7 +1,53 @@
-#include <QApplication>
+#include <memory>
+
+#include <QProcess>
+#include <QStyleFactory>
+
+#include "app/Languages.h"
+#include "app/MainWindow.h"
+#include "app/NativeMainWindow.h"
+#include "app/Product.h"
+#include "app/RestartRequest.h"
+#include "app/Settings.h"
+#include "app/UniqueApplication.h"
+#include "imageformats/ImportPlugins.h"
+#include "platform/WindowsVersion.h"
+
+#ifndef VG_VERSION
+#define VG_VERSION "1.0.0"
+#endif
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    // The version enters the single-instance key, as a version resource would on other systems.
+    QCoreApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
+
+    int exitCode = 0;
+    QString program;
+    {
+        UniqueApplication app(argc, argv, false, UniqueApplication::PerUser, 1000, QString());
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+        QApplication::setApplicationDisplayName(productTitle());
+        QApplication::setApplicationName(productTitle());
+        installTranslators();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+        quint32 version = 0;
+        const bool versionKnown = queryVersionWord(&version);
+        std::unique_ptr<QWidget> window;
+        if (prefersFramelessWindow(versionKnown, version))
+            window = std::make_unique<MainWindow>();
+        else
+            window = std::make_unique<NativeMainWindow>();
+
+        exitCode = QApplication::exec();
+        Settings::instance()->sync();
+        window.reset();
+        program = QCoreApplication::applicationFilePath();
+        // The new copy must find no running instance, or it would just hand over and exit.
+        app.releaseInstance();
+    }
+    if (restartRequested())
+        QProcess::startDetached(program, QStringList(), QString());
+    return exitCode;
 }

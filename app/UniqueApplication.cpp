@@ -1,0 +1,528 @@
+#include "app/UniqueApplication.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRandomGenerator>
+#include <QSharedMemory>
+#include <QThread>
+
+#include "app/UniqueApplicationPrivate.h"
+#include "platform/UserAccount.h"
+
+namespace {
+
+constexpr int BlockSize = int(sizeof(InstanceBlock));
+constexpr int InconsistentBlockTimeoutMs = 5000;
+constexpr char Acknowledgement = '\n';
+
+// Spreads out launches that start at the same moment.
+void randomPause()
+{
+    QThread::msleep(8 + QRandomGenerator::global()->bounded(10));
+}
+
+int remaining(const QElapsedTimer &timer, int timeoutMs)
+{
+    return int(qMax<qint64>(0, timeoutMs - timer.elapsed()));
+}
+
+QDataStream &configure(QDataStream &stream)
+{
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream.setByteOrder(QDataStream::BigEndian);
+    return stream;
+}
+
+} // namespace
+
+namespace InstanceProtocol {
+
+quint16 blockChecksum(const InstanceBlock &block)
+{
+    return qChecksum(QByteArrayView(reinterpret_cast<const char *>(&block),
+                                    offsetof(InstanceBlock, checksum)),
+                     Qt::ChecksumIso3309);
+}
+
+void initialiseBlock(InstanceBlock *block)
+{
+    block->hasPrimary = 0;
+    block->secondaryCount = 0;
+    block->primaryProcessId = -1;
+    block->primaryUserName[0] = '\0';
+    block->checksum = blockChecksum(*block);
+}
+
+void storeUserName(InstanceBlock *block, const QString &name)
+{
+    const QByteArray utf8 = name.toUtf8().left(127);
+    std::memcpy(block->primaryUserName, utf8.constData(), size_t(utf8.size()));
+    block->primaryUserName[utf8.size()] = '\0';
+}
+
+QString deriveKey(const KeyParts &parts)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayLiteral("UniqueApplication"));
+    hash.addData(parts.applicationName.toUtf8());
+    hash.addData(parts.organizationName.toUtf8());
+    hash.addData(parts.organizationDomain.toUtf8());
+    if (!parts.extras.isEmpty())
+        hash.addData(parts.extras.join(QString()).toUtf8());
+    if (!parts.version.isNull())
+        hash.addData(parts.version.toUtf8());
+    if (!parts.filePath.isNull())
+        hash.addData(parts.filePath.toLower().toUtf8());
+    if (!parts.userName.isNull())
+        hash.addData(parts.userName.toUtf8());
+    return QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'),
+                                                                 QLatin1Char('_'));
+}
+
+QByteArray lengthHeader(qint64 length)
+{
+    QByteArray header;
+    QDataStream stream(&header, QIODevice::WriteOnly);
+    configure(stream) << length;
+    return header;
+}
+
+QByteArray helloBody(const QString &key, ContactKind kind, quint32 instanceNumber)
+{
+    QByteArray body;
+    QDataStream stream(&body, QIODevice::WriteOnly);
+    configure(stream);
+    stream << key.toLatin1();
+    stream << quint8(kind);
+    stream << instanceNumber;
+    stream << qChecksum(QByteArrayView(body), Qt::ChecksumIso3309);
+    return body;
+}
+
+bool parseHello(const QByteArray &body, const QString &key, quint8 *kind,
+                quint32 *instanceNumber)
+{
+    QDataStream stream(body);
+    configure(stream);
+    QByteArray sentKey;
+    quint8 sentKind = 0;
+    quint32 sentNumber = 0;
+    quint16 sentChecksum = 0;
+    stream >> sentKey >> sentKind >> sentNumber >> sentChecksum;
+    if (stream.status() != QDataStream::Ok || body.size() < 2)
+        return false;
+    const quint16 checksum =
+        qChecksum(QByteArrayView(body.constData(), body.size() - 2), Qt::ChecksumIso3309);
+    const int nul = sentKey.indexOf('\0');
+    const QString keyText = QString::fromLatin1(nul < 0 ? sentKey : sentKey.left(nul));
+    if (keyText != key || checksum != sentChecksum)
+        return false;
+    *kind = sentKind;
+    *instanceNumber = sentNumber;
+    return true;
+}
+
+} // namespace InstanceProtocol
+
+using namespace InstanceProtocol;
+
+UniqueApplicationPrivate::UniqueApplicationPrivate(UniqueApplication *owner)
+    : q(owner)
+{
+}
+
+UniqueApplicationPrivate::~UniqueApplicationPrivate()
+{
+    if (socket) {
+        socket->close();
+        delete socket;
+        socket = nullptr;
+    }
+    release();
+    delete memory;
+    memory = nullptr;
+}
+
+void UniqueApplicationPrivate::release()
+{
+    if (!memory)
+        return;
+    memory->lock();
+    if (server) {
+        server->close();
+        delete server;
+        server = nullptr;
+        InstanceBlock *b = block();
+        b->hasPrimary = 0;
+        b->primaryProcessId = -1;
+        b->primaryUserName[0] = '\0';
+        b->checksum = blockChecksum(*b);
+    }
+    memory->unlock();
+}
+
+InstanceBlock *UniqueApplicationPrivate::block() const
+{
+    return static_cast<InstanceBlock *>(memory->data());
+}
+
+void UniqueApplicationPrivate::abortStart(const char *message)
+{
+    qCritical("UniqueApplication: %d %s", int(memory->error()),
+              qPrintable(memory->errorString()));
+    if (message)
+        qCritical("%s", message);
+    delete this;
+    std::exit(1);
+}
+
+void UniqueApplicationPrivate::lockOrAbort(const char *message)
+{
+    if (!memory->lock())
+        abortStart(message);
+}
+
+void UniqueApplicationPrivate::start(bool allowSecondaries, int timeoutMs)
+{
+    randomPause();
+    memory = new QSharedMemory(key);
+    if (memory->create(BlockSize, QSharedMemory::ReadWrite)) {
+        lockOrAbort("UniqueApplication: Unable to lock memory block after create.");
+        initialiseBlock(block());
+    } else {
+        if (memory->error() != QSharedMemory::AlreadyExists)
+            abortStart("UniqueApplication: Unable to create block.");
+        if (!memory->attach(QSharedMemory::ReadWrite))
+            abortStart("UniqueApplication: Unable to attach to shared memory block.");
+        lockOrAbort("UniqueApplication: Unable to lock memory block after attach.");
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    forever {
+        InstanceBlock *b = block();
+        if (b->checksum == blockChecksum(*b)) {
+            if (b->hasPrimary && !allowSecondaries) {
+                const qint64 primaryPid = b->primaryProcessId;
+                memory->unlock();
+                const bool contacted = connectToPrimary(timeoutMs, ContactKind::RefusedLaunch);
+                // A primary that crashed leaves its record behind; without this every later
+                // launch would end here silently.
+                const bool primaryGone =
+                    !processIsRunning(primaryPid)
+                    || !processRunsExecutable(primaryPid, QCoreApplication::applicationFilePath());
+                if (contacted || !primaryGone) {
+                    delete this;
+                    std::exit(0);
+                }
+                if (socket) {
+                    socket->abort();
+                    delete socket;
+                    socket = nullptr;
+                }
+                lockOrAbort("UniqueApplication: Unable to lock memory after random wait.");
+                b = block();
+                if (b->checksum == blockChecksum(*b) && b->hasPrimary
+                    && b->primaryProcessId == primaryPid) {
+                    b->hasPrimary = 0;
+                    b->primaryProcessId = -1;
+                    b->primaryUserName[0] = '\0';
+                    b->checksum = blockChecksum(*b);
+                }
+                continue;
+            }
+            if (b->hasPrimary) {
+                b->secondaryCount += 1;
+                b->checksum = blockChecksum(*b);
+                instanceNumber = b->secondaryCount;
+                if (options.testFlag(UniqueApplication::NotifySecondary))
+                    connectToPrimary(timeoutMs, ContactKind::SecondaryLaunch);
+            } else {
+                becomePrimary();
+            }
+            memory->unlock();
+            return;
+        }
+        // Another process is between writes, or the block is damaged.
+        if (timer.elapsed() > InconsistentBlockTimeoutMs)
+            initialiseBlock(b);
+        memory->unlock();
+        randomPause();
+        lockOrAbort("UniqueApplication: Unable to lock memory after random wait.");
+    }
+}
+
+void UniqueApplicationPrivate::becomePrimary()
+{
+    InstanceBlock *b = block();
+    b->hasPrimary = 1;
+    b->primaryProcessId = QCoreApplication::applicationPid();
+    storeUserName(b, ::currentUserName());
+    b->checksum = blockChecksum(*b);
+    instanceNumber = 0;
+
+    QLocalServer::removeServer(key);
+    server = new QLocalServer;
+    server->setSocketOptions(options.testFlag(UniqueApplication::PerUser)
+                                 ? QLocalServer::UserAccessOption
+                                 : QLocalServer::WorldAccessOption);
+    server->listen(key);
+    connect(server, &QLocalServer::newConnection, this,
+            &UniqueApplicationPrivate::slotConnectionEstablished);
+}
+
+bool UniqueApplicationPrivate::connectToPrimary(int timeoutMs, ContactKind kind)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!socket)
+        socket = new QLocalSocket;
+    if (socket->state() == QLocalSocket::ConnectedState)
+        return true;
+    forever {
+        randomPause();
+        if (socket->state() != QLocalSocket::ConnectingState)
+            socket->connectToServer(key, QIODevice::ReadWrite);
+        if (socket->state() == QLocalSocket::ConnectingState && remaining(timer, timeoutMs) > 0)
+            socket->waitForConnected(remaining(timer, timeoutMs));
+        if (socket->state() == QLocalSocket::ConnectedState)
+            break;
+        if (timer.elapsed() >= timeoutMs)
+            return false;
+    }
+    return writeConfirmedMessage(remaining(timer, timeoutMs),
+                                 helloBody(key, kind, instanceNumber));
+}
+
+bool UniqueApplicationPrivate::writeConfirmedMessage(int timeoutMs, const QByteArray &message)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!writeConfirmedFrame(remaining(timer, timeoutMs), lengthHeader(message.size())))
+        return false;
+    return writeConfirmedFrame(remaining(timer, timeoutMs), message);
+}
+
+bool UniqueApplicationPrivate::writeConfirmedFrame(int timeoutMs, const QByteArray &bytes)
+{
+    socket->write(bytes);
+    socket->flush();
+    if (socket->bytesAvailable() < 1) {
+        if (timeoutMs <= 0 || !socket->waitForReadyRead(timeoutMs))
+            return false;
+    }
+    char ack = 0;
+    socket->getChar(&ack);
+    return true;
+}
+
+void UniqueApplicationPrivate::slotConnectionEstablished()
+{
+    QLocalSocket *peer = server->nextPendingConnection();
+    if (!peer)
+        return;
+    peers.insert(peer, PeerConnection());
+    connect(peer, &QLocalSocket::aboutToClose, this, [this, peer] {
+        slotClientConnectionClosed(peer, peers.value(peer).instanceNumber);
+    });
+    connect(peer, &QLocalSocket::disconnected, peer, &QLocalSocket::deleteLater);
+    connect(peer, &QObject::destroyed, this, [this, peer] { peers.remove(peer); });
+    connect(peer, &QLocalSocket::readyRead, this, [this, peer] { readyRead(peer); });
+}
+
+void UniqueApplicationPrivate::readyRead(QLocalSocket *peer)
+{
+    if (!peers.contains(peer))
+        return;
+    switch (peers.value(peer).stage) {
+    case AwaitHelloHeader:
+        readHeader(peer, AwaitHelloBody, MaxHelloLength);
+        break;
+    case AwaitHelloBody:
+        readHello(peer);
+        break;
+    case AwaitMessageHeader:
+        readHeader(peer, AwaitMessageBody, MaxMessageLength);
+        break;
+    case AwaitMessageBody:
+        slotDataAvailable(peer, peers.value(peer).instanceNumber);
+        break;
+    default:
+        break;
+    }
+}
+
+void UniqueApplicationPrivate::readHeader(QLocalSocket *peer, PeerStage next, qint64 limit)
+{
+    if (!peers.contains(peer) || peer->bytesAvailable() < 8)
+        return;
+    QDataStream stream(peer);
+    configure(stream);
+    qint64 length = 0;
+    stream >> length;
+    // An announced length that no hello or message can have ends the connection.
+    if (length < 0 || length > limit) {
+        peers.remove(peer);
+        peer->abort();
+        return;
+    }
+    PeerConnection &connection = peers[peer];
+    connection.expectedLength = length;
+    connection.stage = next;
+    acknowledge(peer);
+    // The frame may have arrived with the header.
+    if (peer->bytesAvailable() > 0)
+        readyRead(peer);
+}
+
+bool UniqueApplicationPrivate::frameComplete(QLocalSocket *peer) const
+{
+    const auto it = peers.constFind(peer);
+    return it != peers.constEnd() && peer->bytesAvailable() >= it->expectedLength;
+}
+
+void UniqueApplicationPrivate::readHello(QLocalSocket *peer)
+{
+    if (!frameComplete(peer))
+        return;
+    const QByteArray body = peer->readAll();
+    quint8 kind = 0;
+    quint32 number = 0;
+    if (!parseHello(body, key, &kind, &number)) {
+        peers.remove(peer);
+        peer->close();
+        return;
+    }
+    PeerConnection &connection = peers[peer];
+    connection.instanceNumber = number;
+    connection.stage = AwaitMessageHeader;
+    if (kind == quint8(ContactKind::RefusedLaunch)
+        || (kind == quint8(ContactKind::SecondaryLaunch)
+            && options.testFlag(UniqueApplication::NotifySecondary))) {
+        emit q->instanceStarted();
+    }
+    acknowledge(peer);
+}
+
+void UniqueApplicationPrivate::slotDataAvailable(QLocalSocket *peer, uint instanceId)
+{
+    if (!frameComplete(peer))
+        return;
+    const QByteArray message = peer->readAll();
+    emit q->receivedMessage(instanceId, message);
+    acknowledge(peer);
+    if (peers.contains(peer))
+        peers[peer].stage = AwaitMessageHeader;
+}
+
+void UniqueApplicationPrivate::slotClientConnectionClosed(QLocalSocket *peer, uint instanceId)
+{
+    if (peer->bytesAvailable() > 0)
+        slotDataAvailable(peer, instanceId);
+}
+
+void UniqueApplicationPrivate::acknowledge(QLocalSocket *peer)
+{
+    if (peer->isOpen())
+        peer->putChar(Acknowledgement);
+}
+
+UniqueApplication::UniqueApplication(int &argc, char **argv, bool allowSecondaries,
+                                     InstanceOptions options, int timeoutMs,
+                                     const QString &keyExtra)
+    : QApplication(argc, argv)
+    , d(new UniqueApplicationPrivate(this))
+{
+    d->options = options;
+    if (!keyExtra.isEmpty())
+        d->keyExtras.append(keyExtra);
+
+    KeyParts parts;
+    parts.applicationName = QCoreApplication::applicationName();
+    parts.organizationName = QCoreApplication::organizationName();
+    parts.organizationDomain = QCoreApplication::organizationDomain();
+    parts.extras = d->keyExtras;
+    if (!options.testFlag(KeyWithoutVersion))
+        parts.version = QCoreApplication::applicationVersion();
+    if (!options.testFlag(KeyWithoutPath))
+        parts.filePath = QCoreApplication::applicationFilePath();
+    if (options.testFlag(PerUser))
+        parts.userName = ::currentUserName();
+    d->key = deriveKey(parts);
+    d->start(allowSecondaries, timeoutMs);
+}
+
+UniqueApplication::~UniqueApplication()
+{
+    delete d;
+}
+
+bool UniqueApplication::isPrimaryInstance() const
+{
+    return d->server != nullptr;
+}
+
+bool UniqueApplication::isSecondaryInstance() const
+{
+    return d->server == nullptr;
+}
+
+quint32 UniqueApplication::instanceNumber() const
+{
+    return d->instanceNumber;
+}
+
+qint64 UniqueApplication::primaryProcessId() const
+{
+    d->memory->lock();
+    const qint64 pid = static_cast<const InstanceBlock *>(d->memory->constData())->primaryProcessId;
+    d->memory->unlock();
+    return pid;
+}
+
+QString UniqueApplication::primaryUserName() const
+{
+    d->memory->lock();
+    const auto *b = static_cast<const InstanceBlock *>(d->memory->constData());
+    const QString name = QString::fromUtf8(b->primaryUserName,
+                                           int(qstrnlen(b->primaryUserName, 128)));
+    d->memory->unlock();
+    return name;
+}
+
+QString UniqueApplication::currentUserName() const
+{
+    return ::currentUserName();
+}
+
+QStringList UniqueApplication::keyExtras() const
+{
+    return d->keyExtras;
+}
+
+QString UniqueApplication::instanceKey() const
+{
+    return d->key;
+}
+
+bool UniqueApplication::sendToPrimary(const QByteArray &message, int timeoutMs)
+{
+    if (isPrimaryInstance())
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    if (!d->connectToPrimary(timeoutMs, ContactKind::MessageSender))
+        return false;
+    return d->writeConfirmedMessage(remaining(timer, timeoutMs), message);
+}
+
+void UniqueApplication::releaseInstance()
+{
+    d->release();
+}
