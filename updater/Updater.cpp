@@ -17,6 +17,7 @@
 
 namespace {
 const char *TooLargeProperty = "vgFeedTooLarge";
+const char *RequestUrlProperty = "vgFeedRequestUrl";
 
 // "channel" as a whole number; anything else reads as 0.
 int channelOf(const QJsonValue &value)
@@ -92,6 +93,7 @@ void Updater::sendRequest()
     if (!m_userAgentString.isEmpty())
         request.setRawHeader("User-Agent", m_userAgentString.toUtf8());
     QNetworkReply *reply = m_manager->get(request);
+    reply->setProperty(RequestUrlProperty, address);
     // Stop reading a feed that grows beyond any sensible size.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > MaxFeedSize || total > MaxFeedSize) {
@@ -124,6 +126,10 @@ void Updater::onReply(QNetworkReply *reply)
         finishCheck(false);
         return;
     }
+
+    // Redirects that the network layer followed move the feed's address along with them.
+    if (reply->url() != reply->property(RequestUrlProperty).toUrl())
+        m_url = reply->url().toDisplayString();
 
     const QByteArray data = reply->read(MaxFeedSize + 1);
     if (data.size() > MaxFeedSize) {
