@@ -1,0 +1,3 @@
+#include "canvas/CanvasExporting.h"
+
+bool canvasExporting = false;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRect>
+
+class QPainter;
+
+// The look of an outline shape: the two gradient colours, the alpha they get and the margin
+// by which the shape grows the content.
+struct FrameAppearance
+{
+    QColor topColor;
+    QColor bottomColor;
+    int alpha = 255;
+    int margin = 0;
+};
+
+// An outline shape drawn behind a content; it may also clip the content to its outline and it
+// draws the content's selection outline.
+class Frame
+{
+public:
+    virtual ~Frame();
+
+    virtual int classId() const = 0;
+    virtual QRect frameRect(const QRect &contents) const;
+    virtual bool clipsContents() const;
+    virtual QPainterPath clipPath(const QRect &rect) const;
+    virtual bool hasShape() const;
+    virtual QPainterPath shapePath(const QRect &rect) const;
+    virtual void paint(QPainter *painter, const QRect &rect, bool selected, bool opaqueContent) = 0;
+    virtual QPixmap preview(int width, int height);
+};
