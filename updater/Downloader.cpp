@@ -41,7 +41,10 @@ Downloader::Downloader(QWidget *parent)
 Downloader::~Downloader()
 {
     delete ui;
-    delete m_reply;
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        delete m_reply;
+    }
     delete m_manager;
 }
 

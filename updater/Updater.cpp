@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 const char *TooLargeProperty = "vgFeedTooLarge";
@@ -86,7 +87,8 @@ void Updater::sendRequest()
 {
     const QUrl address(m_url, QUrl::TolerantMode);
     if (!UpdatePolicy::isFetchAllowed(address)) {
-        finishCheck(false);
+        // Reported from the event loop, as a network failure would be.
+        QTimer::singleShot(0, this, [this] { finishCheck(false); });
         return;
     }
     QNetworkRequest request(address);

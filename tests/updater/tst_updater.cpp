@@ -456,6 +456,30 @@ private slots:
         }
     }
 
+    void refusedFeedAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain http elsewhere") << "http://192.0.2.1/feed.json";
+        QTest::newRow("local file") << "file:///etc/passwd";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/feed.json";
+    }
+
+    void refusedFeedAddress()
+    {
+        QFETCH(QString, address);
+        Updater updater;
+        setUp(updater, address);
+        updater.setNotifyOnFinish(true);
+        QSignalSpy checked(&updater, &Updater::checkingFinished);
+        updater.checkForUpdates();
+        QCOMPARE(checked.count(), 0); // reported later, like any failed check
+        QVERIFY(checked.wait(2000));
+        QCOMPARE(checked.first().at(0).toString(), address);
+        QVERIFY(!updater.updateAvailable());
+        QCOMPARE(m_boxes.size(), 1); // only the "latest version" notice that was asked for
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
     void feedEntryMatching()
     {
         QJsonArray entries{
