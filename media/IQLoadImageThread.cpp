@@ -1,0 +1,31 @@
+#include "media/IQLoadImageThread.h"
+
+#include <QImageReader>
+
+QImage readPicture(const QString &path)
+{
+    // The allocation limit is the one set at start-up; a worker never changes it.
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+IQLoadImageThread::IQLoadImageThread(const QStringList &files)
+    : QThread(nullptr)
+    , files(files)
+{
+}
+
+void IQLoadImageThread::abort()
+{
+    abortRequested = true;
+}
+
+void IQLoadImageThread::run()
+{
+    for (int index = 0; index < files.size() && !abortRequested; ++index) {
+        const QString file = files.at(index);
+        emit loading(index, file);
+        emit loaded(index, file, readPicture(file));
+    }
+}
