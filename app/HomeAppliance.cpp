@@ -3,22 +3,36 @@
 #include <QHBoxLayout>
 #include <QWidget>
 
+#include "app/HomeScene.h"
+#include "app/SceneView.h"
 #include "app/Workflow.h"
 
-// Placeholder home screen: an empty dark area until the tile scene lands.
 HomeAppliance::HomeAppliance(QObject *parent)
     : QObject(parent)
 {
     homeWidget = new QWidget;
-    homeWidget->setObjectName(QStringLiteral("homeWidget"));
-    homeWidget->setStyleSheet(QStringLiteral("QWidget#homeWidget {background-color:#1a1a1a;}"));
-    homeWidget->setAttribute(Qt::WA_StyledBackground);
-    new QHBoxLayout(homeWidget);
+    auto *layout = new QHBoxLayout(homeWidget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    view = new SceneView;
+    layout->addWidget(view);
+
+    scene = new HomeScene;
+    view->setScene(scene);
+    view->update();
+
+    connect(scene, SIGNAL(startVideoGif()), this, SLOT(slotStartVideoGif()));
+    connect(scene, SIGNAL(startGifEditor()), this, SLOT(slotStartGifEditor()));
+    connect(scene, SIGNAL(startPhotosGif()), this, SLOT(slotPhotosGif()));
+
     setCentralWidget(homeWidget);
 }
 
 HomeAppliance::~HomeAppliance()
 {
+    delete scene;
+    delete view;
     delete homeWidget;
 }
 
@@ -33,15 +47,18 @@ void HomeAppliance::slotOpenFile()
 
 void HomeAppliance::slotStartVideoGif()
 {
-    Workflow::instance()->startVideoGif();
+    if (Workflow *workflow = Workflow::instance())
+        workflow->startVideoGif();
 }
 
 void HomeAppliance::slotStartGifEditor()
 {
-    Workflow::instance()->startGifEditor();
+    if (Workflow *workflow = Workflow::instance())
+        workflow->startGifEditor();
 }
 
 void HomeAppliance::slotPhotosGif()
 {
-    Workflow::instance()->startPhotosGif();
+    if (Workflow *workflow = Workflow::instance())
+        workflow->startPhotosGif();
 }

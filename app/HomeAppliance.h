@@ -4,7 +4,11 @@
 
 #include "app/AbstractAppliance.h"
 
-// The root appliance of the workflow: the home screen.
+class HomeScene;
+class SceneView;
+class QWidget;
+
+// The root appliance of the workflow: the home screen with its three tiles.
 class HomeAppliance : public QObject, public PlugGui::AbstractAppliance
 {
     Q_OBJECT
@@ -14,6 +18,9 @@ public:
 
     QString name() override;
 
+    SceneView *sceneView() const { return view; }
+    HomeScene *homeScene() const { return scene; }
+
 private slots:
     void slotOpenFile();
     void slotStartVideoGif();
@@ -22,4 +29,6 @@ private slots:
 
 private:
     QWidget *homeWidget = nullptr;
+    SceneView *view = nullptr;
+    HomeScene *scene = nullptr;
 };

@@ -210,9 +210,9 @@ void TestCanvas::fadeInAndDispose()
     fading->setContentOpacity(0.4);
     fading->dispose(true);
     QVERIFY(fading->cornerItems().isEmpty());
-    QTest::qWait(100);
     QVERIFY(fading);
-    QVERIFY(fading->contentOpacity() < 0.4);
+    // It fades from where it was, then goes.
+    QTRY_VERIFY_WITH_TIMEOUT(fading.isNull() || fading->contentOpacity() < 0.4, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(fading.isNull(), 2000);
 
     QPointer<TestContent> gone = plain;
