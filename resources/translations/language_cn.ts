@@ -1,0 +1,236 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>AbstractContent</name>
+    <message>
+        <source>Drag with Left or Right mouse button.
+ - Hold down SHIFT for free resize
+ - Hold down COMMAND to scale only
+ - Hold down ALT to rotate only
+ - Double click to restore rotation.</source>
+        <translation>使用滑鼠左鍵或右鍵拖曳。
+ - 按住 SHIFT 可自由調整大小
+ - 按住 COMMAND 僅縮放
+ - 按住 ALT 僅旋轉
+ - 按兩下可還原旋轉。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>GifAppliance</name>
+    <message>
+        <source>GIF Editor</source>
+        <translation>GIF 編輯器</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScene</name>
+    <message>
+        <source>Photo to GIF</source>
+        <translation>圖片轉 GIF</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>影片轉 GIF</translation>
+    </message>
+    <message>
+        <source>GIF Editor</source>
+        <translation>GIF 編輯器</translation>
+    </message>
+</context>
+<context>
+    <name>MPVGLWidget</name>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>無法顯示影片預覽。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>線上說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>產品常見問題</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>聯絡客服</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>語言已切換成功，請重新啟動應用程式。</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>線上說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>產品常見問題</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>聯絡客服</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>語言已切換成功，請重新啟動應用程式。</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAppliance</name>
+    <message>
+        <source>Photo to GIF</source>
+        <translation>圖片轉 GIF</translation>
+    </message>
+</context>
+<context>
+    <name>Photos2GIFEncoder</name>
+    <message numerus="yes">
+        <source>%n picture(s) could not be read and were left out of the GIF.</source>
+        <translation>
+            <numerusform>有 %n 張圖片無法讀取，已從 GIF 中略過。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>儲存檔案</translation>
+    </message>
+</context>
+<context>
+    <name>ScaffoldAppliance</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+</context>
+<context>
+    <name>SceneView</name>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAppliance</name>
+    <message>
+        <source>Video to GIF</source>
+        <translation>影片轉 GIF</translation>
+    </message>
+</context>
+<context>
+    <name>WindowShell</name>
+    <message>
+        <source>Help</source>
+        <translation type="vanished">說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation type="vanished">線上說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation type="vanished">產品常見問題</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation type="vanished">聯絡客服</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation type="vanished">關於</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="vanished">語言</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation type="vanished">語言已切換成功，請重新啟動應用程式。</translation>
+    </message>
+</context>
+<context>
+    <name>Workflow</name>
+    <message>
+        <source>Leave</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Do you want to leave?</source>
+        <translation>您確定要離開嗎？</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>您確定要結束程式嗎？</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+</context>
+</TS>

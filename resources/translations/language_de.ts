@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AbstractContent</name>
+    <message>
+        <source>Drag with Left or Right mouse button.
+ - Hold down SHIFT for free resize
+ - Hold down COMMAND to scale only
+ - Hold down ALT to rotate only
+ - Double click to restore rotation.</source>
+        <translation>Mit der linken oder rechten Maustaste ziehen.
+ - UMSCHALT gedrückt halten: Größe frei ändern
+ - BEFEHL gedrückt halten: nur skalieren
+ - ALT gedrückt halten: nur drehen
+ - Doppelklick: Drehung zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>GifAppliance</name>
+    <message>
+        <source>GIF Editor</source>
+        <translation>GIF-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScene</name>
+    <message>
+        <source>Photo to GIF</source>
+        <translation>Foto zu GIF</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video zu GIF</translation>
+    </message>
+    <message>
+        <source>GIF Editor</source>
+        <translation>GIF-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>MPVGLWidget</name>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Die Videovorschau kann nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Häufige Fragen zum Produkt</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kundendienst kontaktieren</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Die Sprache wurde umgestellt. Bitte starten Sie die Anwendung neu.</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Häufige Fragen zum Produkt</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kundendienst kontaktieren</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Die Sprache wurde umgestellt. Bitte starten Sie die Anwendung neu.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAppliance</name>
+    <message>
+        <source>Photo to GIF</source>
+        <translation>Foto zu GIF</translation>
+    </message>
+</context>
+<context>
+    <name>Photos2GIFEncoder</name>
+    <message numerus="yes">
+        <source>%n picture(s) could not be read and were left out of the GIF.</source>
+        <translation>
+            <numerusform>%n Bild(er) konnte(n) nicht gelesen werden und fehlt/fehlen im GIF.</numerusform>
+            <numerusform>%n Bild(er) konnte(n) nicht gelesen werden und fehlt/fehlen im GIF.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ScaffoldAppliance</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>SceneView</name>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAppliance</name>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video zu GIF</translation>
+    </message>
+</context>
+<context>
+    <name>WindowShell</name>
+    <message>
+        <source>Help</source>
+        <translation type="vanished">Hilfe</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation type="vanished">Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation type="vanished">Häufige Fragen zum Produkt</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation type="vanished">Kundendienst kontaktieren</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation type="vanished">Über</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="vanished">Sprache</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation type="vanished">Die Sprache wurde umgestellt. Bitte starten Sie die Anwendung neu.</translation>
+    </message>
+</context>
+<context>
+    <name>Workflow</name>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Do you want to leave?</source>
+        <translation>Möchten Sie die Bearbeitung verlassen?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Die Datei kann nicht geöffnet werden. Sie ist beschädigt oder wird nicht unterstützt.</translation>
+    </message>
+</context>
+</TS>

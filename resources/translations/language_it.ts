@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AbstractContent</name>
+    <message>
+        <source>Drag with Left or Right mouse button.
+ - Hold down SHIFT for free resize
+ - Hold down COMMAND to scale only
+ - Hold down ALT to rotate only
+ - Double click to restore rotation.</source>
+        <translation>Trascina con il tasto sinistro o destro del mouse.
+ - Tieni premuto MAIUSC per ridimensionare liberamente
+ - Tieni premuto COMANDO per scalare soltanto
+ - Tieni premuto ALT per ruotare soltanto
+ - Fai doppio clic per annullare la rotazione.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>GifAppliance</name>
+    <message>
+        <source>GIF Editor</source>
+        <translation>Editor GIF</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScene</name>
+    <message>
+        <source>Photo to GIF</source>
+        <translation>Da foto a GIF</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Da video a GIF</translation>
+    </message>
+    <message>
+        <source>GIF Editor</source>
+        <translation>Editor GIF</translation>
+    </message>
+</context>
+<context>
+    <name>MPVGLWidget</name>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Impossibile mostrare l&apos;anteprima del video.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Guida online</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Domande frequenti sul prodotto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contatta l&apos;assistenza clienti</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>La lingua è stata cambiata. Riavvia l&apos;applicazione.</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Guida online</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Domande frequenti sul prodotto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contatta l&apos;assistenza clienti</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>La lingua è stata cambiata. Riavvia l&apos;applicazione.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAppliance</name>
+    <message>
+        <source>Photo to GIF</source>
+        <translation>Da foto a GIF</translation>
+    </message>
+</context>
+<context>
+    <name>Photos2GIFEncoder</name>
+    <message numerus="yes">
+        <source>%n picture(s) could not be read and were left out of the GIF.</source>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n immagine/i, esclusa/e dalla GIF.</numerusform>
+            <numerusform>Non è stato possibile leggere %n immagine/i, esclusa/e dalla GIF.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salva file</translation>
+    </message>
+</context>
+<context>
+    <name>ScaffoldAppliance</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+</context>
+<context>
+    <name>SceneView</name>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAppliance</name>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Da video a GIF</translation>
+    </message>
+</context>
+<context>
+    <name>WindowShell</name>
+    <message>
+        <source>Help</source>
+        <translation type="vanished">Guida</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation type="vanished">Guida online</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation type="vanished">Domande frequenti sul prodotto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation type="vanished">Contatta l&apos;assistenza clienti</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation type="vanished">Informazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="vanished">Lingua</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation type="vanished">La lingua è stata cambiata. Riavvia l&apos;applicazione.</translation>
+    </message>
+</context>
+<context>
+    <name>Workflow</name>
+    <message>
+        <source>Leave</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Do you want to leave?</source>
+        <translation>Vuoi uscire?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Vuoi davvero uscire dal programma?</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Impossibile aprire il file. È danneggiato o non è supportato.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv" sourcelanguage="en">
+<context>
+    <name>AbstractContent</name>
+    <message>
+        <source>Drag with Left or Right mouse button.
+ - Hold down SHIFT for free resize
+ - Hold down COMMAND to scale only
+ - Hold down ALT to rotate only
+ - Double click to restore rotation.</source>
+        <translation>Dra med vänster eller höger musknapp.
+ - Håll ned SHIFT för att ändra storlek fritt
+ - Håll ned COMMAND för att bara skala
+ - Håll ned ALT för att bara rotera
+ - Dubbelklicka för att återställa rotationen.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>GifAppliance</name>
+    <message>
+        <source>GIF Editor</source>
+        <translation>GIF-redigerare</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScene</name>
+    <message>
+        <source>Photo to GIF</source>
+        <translation>Foto till GIF</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video till GIF</translation>
+    </message>
+    <message>
+        <source>GIF Editor</source>
+        <translation>GIF-redigerare</translation>
+    </message>
+</context>
+<context>
+    <name>MPVGLWidget</name>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Förhandsvisningen av videon kan inte visas.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Onlinehjälp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Vanliga frågor om produkten</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kontakta kundtjänst</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Språket har bytts. Starta om programmet.</translation>
+    </message>
+</context>
+<context>
+    <name>NativeMainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Onlinehjälp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Vanliga frågor om produkten</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kontakta kundtjänst</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Språket har bytts. Starta om programmet.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoAppliance</name>
+    <message>
+        <source>Photo to GIF</source>
+        <translation>Foto till GIF</translation>
+    </message>
+</context>
+<context>
+    <name>Photos2GIFEncoder</name>
+    <message numerus="yes">
+        <source>%n picture(s) could not be read and were left out of the GIF.</source>
+        <translation>
+            <numerusform>%n bild(er) kunde inte läsas och utelämnades ur GIF-filen.</numerusform>
+            <numerusform>%n bild(er) kunde inte läsas och utelämnades ur GIF-filen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Spara fil</translation>
+    </message>
+</context>
+<context>
+    <name>ScaffoldAppliance</name>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+</context>
+<context>
+    <name>SceneView</name>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+</context>
+<context>
+    <name>VideoAppliance</name>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video till GIF</translation>
+    </message>
+</context>
+<context>
+    <name>WindowShell</name>
+    <message>
+        <source>Help</source>
+        <translation type="vanished">Hjälp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation type="vanished">Onlinehjälp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation type="vanished">Vanliga frågor om produkten</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation type="vanished">Kontakta kundtjänst</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation type="vanished">Om</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="vanished">Språk</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation type="vanished">Språket har bytts. Starta om programmet.</translation>
+    </message>
+</context>
+<context>
+    <name>Workflow</name>
+    <message>
+        <source>Leave</source>
+        <translation>Lämna</translation>
+    </message>
+    <message>
+        <source>Do you want to leave?</source>
+        <translation>Vill du lämna redigeringen?</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Vill du verkligen avsluta?</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan inte öppnas. Den är skadad eller stöds inte.</translation>
+    </message>
+</context>
+</TS>
