@@ -1,22 +1,36 @@
 #include "LocalHttpServer.h"
 
 #include <QHostAddress>
+#include <QSslServer>
 
-bool LocalHttpServer::start()
+bool LocalHttpServer::start(const std::optional<QSslConfiguration> &tls)
 {
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    m_tls = tls.has_value();
+    if (m_tls) {
+        auto *server = new QSslServer;
+        server->setSslConfiguration(*tls);
+        m_server.reset(server);
+    } else {
+        m_server = std::make_unique<QTcpServer>();
+    }
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
             m_open.append(socket);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            if (socket->bytesAvailable() > 0)
+                serve(socket);
         }
     });
-    return m_server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    return m_server->listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
 }
 
 QString LocalHttpServer::url(const QByteArray &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()) + QString::fromLatin1(path);
+    return QStringLiteral("%1://127.0.0.1:%2")
+                   .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+                   .arg(m_server->serverPort())
+            + QString::fromLatin1(path);
 }
 
 void LocalHttpServer::reset()

@@ -6,14 +6,17 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <memory>
 #include <optional>
 
-// A small HTTP/1.1 server on 127.0.0.1 for the updater tests. Every answer closes the
-// connection; a route can misstate its length or hold the connection open.
+// A small HTTP/1.1 (or, with a TLS configuration, HTTPS) server on 127.0.0.1 for the updater
+// tests. Every answer closes the connection; a route can misstate its length or hold the
+// connection open.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
@@ -34,7 +37,7 @@ public:
         QByteArray userAgent;
     };
 
-    bool start();
+    bool start(const std::optional<QSslConfiguration> &tls = std::nullopt);
     QString url(const QByteArray &path) const;
 
     void setRoute(const QByteArray &path, const Route &route) { m_routes.insert(path, route); }
@@ -49,7 +52,8 @@ public:
 private:
     void serve(QTcpSocket *socket);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
     QHash<QByteArray, Route> m_routes;
     std::optional<Route> m_fallback;
     QList<Request> m_requests;

@@ -18,6 +18,8 @@
 #include <QNetworkProxy>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSslCertificate>
+#include <QSslKey>
 
 namespace {
 struct SeenBox {
@@ -51,6 +53,8 @@ class tst_Updater : public QObject
 
     QTemporaryDir m_home;
     LocalHttpServer m_server;
+    LocalHttpServer m_tlsServer;
+    bool m_tlsReady = false;
     UrlSink m_sink;
     QList<SeenBox> m_boxes;
     QList<int> m_answers;
@@ -96,6 +100,34 @@ class tst_Updater : public QObject
         return QJsonDocument(QJsonObject{{"linux", QJsonArray{entry}}}).toJson();
     }
 
+    // An HTTPS server with a certificate made for this run, which this process alone trusts.
+    void startTlsServer()
+    {
+        const QString key = m_home.filePath("tls.key");
+        const QString cert = m_home.filePath("tls.crt");
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
+                                  "-out", cert});
+        if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0)
+            return;
+        QFile keyFile(key);
+        QFile certFile(cert);
+        if (!keyFile.open(QIODevice::ReadOnly) || !certFile.open(QIODevice::ReadOnly))
+            return;
+        const QSslCertificate certificate(&certFile, QSsl::Pem);
+        const QSslKey privateKey(&keyFile, QSsl::Rsa, QSsl::Pem);
+        if (certificate.isNull() || privateKey.isNull())
+            return;
+        QSslConfiguration server = QSslConfiguration::defaultConfiguration();
+        server.setLocalCertificate(certificate);
+        server.setPrivateKey(privateKey);
+        QSslConfiguration client = QSslConfiguration::defaultConfiguration();
+        client.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(client);
+        m_tlsReady = m_tlsServer.start(server);
+    }
+
     void setUp(Updater &updater, const QString &feedUrl)
     {
         updater.setUrl(feedUrl);
@@ -125,6 +157,8 @@ private slots:
             QDesktopServices::setUrlHandler(scheme, &m_sink, "open");
         QVERIFY(m_server.start());
 
+        startTlsServer();
+
         m_appData = m_home.path() + "/.local/share/Vandrel GIF";
         QVERIFY(QDir().mkpath(m_appData));
         m_marker = m_home.path() + "/installer-ran";
@@ -146,6 +180,7 @@ private slots:
         m_quits = 0;
         m_sink.opened.clear();
         m_server.reset();
+        m_tlsServer.reset();
         QFile::remove(m_marker);
         QDir(updatesDir()).removeRecursively();
         QFile sentinel(sentinelPath());
@@ -477,6 +512,61 @@ private slots:
         QCOMPARE(checked.first().at(0).toString(), address);
         QVERIFY(!updater.updateAvailable());
         QCOMPARE(m_boxes.size(), 1); // only the "latest version" notice that was asked for
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    // Over https the download may be redirected, but never down to plain http.
+    void httpsDownloads_data()
+    {
+        QTest::addColumn<int>("answer"); // 0 installer, 1 redirect to http, 2 "Location" to http
+        QTest::addColumn<bool>("started");
+        QTest::newRow("https installer") << 0 << true;
+        QTest::newRow("redirect to plain http") << 1 << false;
+        QTest::newRow("Location to plain http on success") << 2 << false;
+    }
+
+    void httpsDownloads()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, started);
+        if (!m_tlsReady)
+            QSKIP("no TLS test server (openssl or Qt's TLS backend missing)");
+        const QByteArray plain = m_server.url("/dl/v.sh").toUtf8();
+        m_server.setRoute("/dl/v.sh", LocalHttpServer::ok(m_installer));
+        LocalHttpServer::Route route = LocalHttpServer::ok(m_installer);
+        if (answer == 1)
+            route = LocalHttpServer::redirect(302, plain);
+        else if (answer == 2)
+            route.headers.append({"Location", plain});
+        m_tlsServer.setRoute("/dl/v.sh", route);
+
+        Downloader downloader;
+        downloader.setDownloadDir(m_appData);
+        downloader.setFileName("v.sh");
+        downloader.setSha256(sha256Of(m_installer));
+        downloader.startDownload(QUrl(m_tlsServer.url("/dl/v.sh")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_quits > 0 || criticalBoxes("Cannot execute downloaded package!") > 0, 10000);
+        QCOMPARE(m_tlsServer.requests().size(), 1);
+        QVERIFY(m_server.requests().isEmpty());
+        if (started)
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 5000);
+        QCOMPARE(criticalBoxes("Cannot execute downloaded package!"), started ? 0 : 1);
+        QCOMPARE(QFile::exists(downloader.finalFilePath()), started);
+    }
+
+    void httpsFeedNotRedirectedToHttp()
+    {
+        if (!m_tlsReady)
+            QSKIP("no TLS test server (openssl or Qt's TLS backend missing)");
+        m_server.setRoute("/feed.json", LocalHttpServer::ok(feed("2.0", m_server.url("/dl/v.sh"), QString())));
+        m_tlsServer.setRoute("/feed.json", LocalHttpServer::redirect(301, m_server.url("/feed.json").toUtf8()));
+        Updater updater;
+        setUp(updater, m_tlsServer.url("/feed.json"));
+        QSignalSpy checked(&updater, &Updater::checkingFinished);
+        updater.checkForUpdates();
+        QVERIFY(checked.wait(5000));
+        QVERIFY(!updater.updateAvailable());
+        QVERIFY(m_boxes.isEmpty());
         QVERIFY(m_server.requests().isEmpty());
     }
 
