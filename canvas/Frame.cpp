@@ -2,6 +2,20 @@
 
 #include <QPainter>
 
+void FrameAppearance::setColor(const QColor &color)
+{
+    topColor = color;
+    bottomColor = color;
+    topColor.setAlpha(alpha);
+    bottomColor.setAlpha(alpha);
+}
+
+void FrameAppearance::setAlpha(int top, int bottom)
+{
+    topColor.setAlpha(top);
+    bottomColor.setAlpha(bottom);
+}
+
 Frame::~Frame() = default;
 
 QRect Frame::frameRect(const QRect &contents) const

@@ -15,6 +15,13 @@ struct FrameAppearance
     QColor bottomColor;
     int alpha = 255;
     int margin = 0;
+
+    // Both colours become color, each with the appearance's alpha.
+    void setColor(const QColor &color);
+    // The alphas of the two colours; the alpha field is left alone.
+    void setAlpha(int top, int bottom);
+    // The alpha of the top colour.
+    int colorAlpha() const { return topColor.alpha(); }
 };
 
 // An outline shape drawn behind a content; it may also clip the content to its outline and it

@@ -9,21 +9,17 @@
 
 void DefaultFrameRecord::setColor(const QColor &color)
 {
-    appearance.topColor = color;
-    appearance.bottomColor = color;
-    appearance.topColor.setAlpha(appearance.alpha);
-    appearance.bottomColor.setAlpha(appearance.alpha);
+    appearance.setColor(color);
 }
 
 void DefaultFrameRecord::setAlpha(int top, int bottom)
 {
-    appearance.topColor.setAlpha(top);
-    appearance.bottomColor.setAlpha(bottom);
+    appearance.setAlpha(top, bottom);
 }
 
 int DefaultFrameRecord::alpha() const
 {
-    return appearance.topColor.alpha();
+    return appearance.colorAlpha();
 }
 
 void DefaultFrameRecord::setMargin(int margin)

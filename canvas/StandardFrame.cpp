@@ -51,19 +51,15 @@ void StandardFrame::paint(QPainter *painter, const QRect &rect, bool selected, b
 
 void StandardFrame::setColor(const QColor &color)
 {
-    m_appearance.topColor = color;
-    m_appearance.bottomColor = color;
-    m_appearance.topColor.setAlpha(m_appearance.alpha);
-    m_appearance.bottomColor.setAlpha(m_appearance.alpha);
+    m_appearance.setColor(color);
 }
 
 void StandardFrame::setAlpha(int top, int bottom)
 {
-    m_appearance.topColor.setAlpha(top);
-    m_appearance.bottomColor.setAlpha(bottom);
+    m_appearance.setAlpha(top, bottom);
 }
 
 int StandardFrame::alpha() const
 {
-    return m_appearance.topColor.alpha();
+    return m_appearance.colorAlpha();
 }

@@ -90,6 +90,16 @@ bool hasControlBlue(const QImage &image)
     return false;
 }
 
+// The union of every area a scene reported as changed.
+QRectF repaintedArea(const QSignalSpy &changed)
+{
+    QRectF area;
+    for (const QList<QVariant> &args : changed)
+        for (const QRectF &r : args.at(0).value<QList<QRectF>>())
+            area |= r;
+    return area;
+}
+
 bool sameColor(const QColor &a, const QColor &b, int tolerance = 3)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
@@ -458,11 +468,7 @@ void TestCanvas::shapeMarginAnnouncesGeometry()
     QVERIFY(scene.items(QPointF(1000, 2052)).contains(&item));
     QCOMPARE(scene.itemAt(QPointF(1000, 2052), QTransform()), &item);
     QTRY_VERIFY(changed.count() > 0);
-    QRectF repainted;
-    for (const QList<QVariant> &args : std::as_const(changed))
-        for (const QRectF &r : args.at(0).value<QList<QRectF>>())
-            repainted |= r;
-    QVERIFY(repainted.contains(item.sceneBoundingRect()));
+    QVERIFY(repaintedArea(changed).contains(item.sceneBoundingRect()));
 }
 
 void TestCanvas::keyMoves_data()
@@ -712,11 +718,7 @@ void TestCanvas::zoomAnnouncesHandleGeometry()
     QSignalSpy changed(&scene, &QGraphicsScene::changed);
     scene.setViewScale(0.25);
     QTRY_VERIFY(changed.count() > 0);
-    QRectF repainted;
-    for (const QList<QVariant> &args : std::as_const(changed))
-        for (const QRectF &r : args.at(0).value<QList<QRectF>>())
-            repainted |= r;
-    QVERIFY(repainted.contains(handle->sceneBoundingRect()));
+    QVERIFY(repaintedArea(changed).contains(handle->sceneBoundingRect()));
     QCOMPARE(scene.itemAt(handle->scenePos() + QPointF(20, 20), QTransform()), handle);
 }
 
