@@ -570,6 +570,20 @@ private slots:
         QVERIFY(m_server.requests().isEmpty());
     }
 
+    void feedRedirectLoopEnds()
+    {
+        m_server.setRoute("/feed.json", LocalHttpServer::redirect(302, "/feed.json"));
+        Updater updater;
+        setUp(updater, m_server.url("/feed.json"));
+        QSignalSpy checked(&updater, &Updater::checkingFinished);
+        updater.checkForUpdates();
+        QVERIFY(checked.wait(10000));
+        QTest::qWait(100);
+        QCOMPARE(checked.count(), 1);
+        QVERIFY(m_server.requests().size() <= 60);
+        QVERIFY(!updater.updateAvailable());
+    }
+
     void feedEntryMatching()
     {
         QJsonArray entries{
