@@ -1,0 +1,105 @@
+#include "media/GIF2GIFEncoder.h"
+
+#include "media/AnimationController.h"
+#include "media/AnimationEncoder.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+namespace {
+
+struct ExportFrameContext
+{
+    AnimationEncoder *encoder = nullptr;
+    GIF2GIFEncoder *exporter = nullptr;
+    GifExportInfo job;
+    const QList<double> *reverseTimes = nullptr; // Reverse: one time per frame that will come
+    QString sourceName;
+    int added = 0;
+};
+
+} // namespace
+
+GIF2GIFEncoder::GIF2GIFEncoder(QObject *parent)
+    : GifExporterBase(parent)
+{
+}
+
+void GIF2GIFEncoder::setJobs(const QList<GifExportInfo> &list)
+{
+    QMutexLocker locker(&mutex);
+    abortRequested = false;
+    jobs = list;
+}
+
+void GIF2GIFEncoder::run()
+{
+    QMutexLocker locker(&mutex);
+    for (const GifExportInfo &job : qAsConst(jobs)) {
+        if (abortRequested)
+            break;
+        runJob(job);
+    }
+}
+
+void GIF2GIFEncoder::runJob(const GifExportInfo &job)
+{
+    AnimationController player;
+    if (!player.open(job.sourcePath, QString())) {
+        reportSourceUnreadable(job.sourcePath);
+        return;
+    }
+    std::unique_ptr<AnimationEncoder> encoder = openEncoder(job);
+    if (!encoder)
+        return;
+
+    ExportFrameContext context;
+    context.encoder = encoder.get();
+    context.exporter = this;
+    context.job = job;
+    context.sourceName = QFileInfo(job.sourcePath).fileName();
+
+    timestamps.clear();
+    if (job.direction == Reverse) {
+        // Number the reversed frames by what the file really holds, and show each for its own
+        // delay: output frame k holds source frame n-1-k, so its time sums the delays of the
+        // source frames shown before it.
+        const QList<int> delays = player.frameDelays(job.startFrame, job.endFrame);
+        const int n = int(delays.size());
+        double t = 0.0;
+        for (int k = 0; k < n; ++k) {
+            timestamps << (job.sourceTiming ? t : k * job.interval);
+            t += delays.at(n - 1 - k) / 1000.0;
+        }
+        context.reverseTimes = &timestamps;
+    }
+    player.decode(&GIF2GIFEncoder::frameCallback, &context, job.startFrame, job.endFrame);
+    if (context.added == 0 && !aborted()) {
+        reportSourceUnreadable(job.sourcePath);
+        return; // the unfinished encoder leaves any file at the target untouched
+    }
+    finishEncoder(std::move(encoder), job, context.added);
+}
+
+bool GIF2GIFEncoder::frameCallback(int index, int count, const QImage &frame, double time, void *user)
+{
+    auto *context = static_cast<ExportFrameContext *>(user);
+    const GifExportInfo &job = context->job;
+    int number = index;
+    int total = count;
+    if (context->reverseTimes) {
+        total = int(context->reverseTimes->size());
+        number = total - 1 - index;
+        if (number < 0)
+            return context->exporter->aborted(); // more frames than were timed: left out
+        time = context->reverseTimes->at(number);
+    } else if (!job.sourceTiming) {
+        time = index * job.interval;
+    }
+    const QImage adjusted = applyFrameAdjustment(frame, job.adjustment);
+    const QColor color = job.useBackground ? job.background : QColor(Qt::transparent);
+    if (context->encoder->addFrame(unsigned(number), adjusted, color, time) == 1)
+        ++context->added;
+    context->exporter->reportConverting(context->sourceName, index, total);
+    return context->exporter->aborted();
+}

@@ -1,0 +1,102 @@
+#include "media/Photos2GIFEncoder.h"
+
+#include "media/AnimationEncoder.h"
+#include "media/IQLoadImageThread.h"
+#include "media/QStdMovie.h"
+
+#include <QFile>
+#include <QMutexLocker>
+
+struct Photos2GIFEncoder::Progress
+{
+    unsigned number = 0;  // next output frame number; only frames the encoder took count
+    double time = 0.0;
+    int done = 0;         // source frames handled, for the progress value
+    int total = 0;
+    int unreadable = 0;   // pictures left out
+};
+
+Photos2GIFEncoder::Photos2GIFEncoder(QObject *parent)
+    : GifExporterBase(parent)
+{
+}
+
+void Photos2GIFEncoder::setJob(const QList<QSharedPointer<IQAnimFrame>> &list, const BaseExportInfo &job)
+{
+    QMutexLocker locker(&mutex);
+    abortRequested = false;
+    frames = list;
+    info = job;
+}
+
+void Photos2GIFEncoder::run()
+{
+    QMutexLocker locker(&mutex);
+    std::unique_ptr<AnimationEncoder> encoder = openEncoder(info);
+    if (!encoder)
+        return;
+    Progress state;
+    for (const QSharedPointer<IQAnimFrame> &item : qAsConst(frames))
+        state.total += item->animated ? qMax(1, item->frameCount) : 1;
+
+    for (const QSharedPointer<IQAnimFrame> &item : qAsConst(frames)) {
+        if (abortRequested)
+            break;
+        if (item->animated)
+            addAnimation(*item, encoder.get(), state);
+        else
+            addStill(*item, encoder.get(), state);
+    }
+    if (state.number == 0 && !aborted()) {
+        reportSourceUnreadable(frames.isEmpty() ? QString() : frames.constFirst()->sourcePath);
+        return; // nothing to write; any file at the target stays as it was
+    }
+    finishEncoder(std::move(encoder), info, int(state.number));
+    if (state.unreadable > 0)
+        emit exportFailed(tr("%n picture(s) could not be read and were left out of the GIF.", "", state.unreadable));
+}
+
+bool Photos2GIFEncoder::submit(AnimationEncoder *encoder, const IQAnimFrame &item, const QImage &image,
+                               Progress &state)
+{
+    const QColor color = info.useBackground ? info.background : QColor(Qt::transparent);
+    // A frame the encoder refuses takes no number, so the file never has a gap.
+    const bool added = !image.isNull()
+            && encoder->addFrame(state.number, applyFrameAdjustment(image, item.adjustment), color, state.time) == 1;
+    if (added)
+        ++state.number;
+    reportConverting(item.sourcePath, state.done++, state.total);
+    return added;
+}
+
+void Photos2GIFEncoder::addAnimation(const IQAnimFrame &item, AnimationEncoder *encoder, Progress &state)
+{
+    QStdMovie movie;
+    movie.open(item.sourcePath, item.format);
+    if (!movie.jumpToFrame(0)) {
+        ++state.unreadable;
+        return;
+    }
+    bool anyAdded = false;
+    while (!abortRequested) {
+        const bool last = movie.currentFrameNumber() == movie.frameCount() - 1;
+        const bool added = submit(encoder, item, movie.currentImage(), state);
+        anyAdded = anyAdded || added;
+        if (added) {
+            state.time += item.ownTiming ? double(float(movie.nextFrameDelay()) / 1000.0f) : item.duration;
+        }
+        if (last || !movie.jumpToNextFrame())
+            break;
+    }
+    if (!anyAdded && !abortRequested)
+        ++state.unreadable;
+}
+
+void Photos2GIFEncoder::addStill(const IQAnimFrame &item, AnimationEncoder *encoder, Progress &state)
+{
+    const QImage image = QFile::exists(item.cachePath) ? QImage(item.cachePath) : readPicture(item.sourcePath);
+    if (submit(encoder, item, image, state))
+        state.time += item.duration;
+    else
+        ++state.unreadable;
+}

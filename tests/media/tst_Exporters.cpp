@@ -1,0 +1,479 @@
+#include "MediaTestSuite.h"
+#include "MediaTestTools.h"
+
+#include "media/GIF2GIFEncoder.h"
+#include "media/Photos2GIFEncoder.h"
+#include "media/Video2GifEncoder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using namespace MediaTestTools;
+
+namespace {
+
+QList<QColor> rainbow(int n)
+{
+    QList<QColor> colors;
+    for (int i = 0; i < n; ++i)
+        colors << QColor::fromHsv(i * 300 / n, 255, 255);
+    return colors;
+}
+
+struct Reports
+{
+    QList<QPair<QString, int>> progress;
+    QStringList failures;
+
+    QList<int> convertingValues() const
+    {
+        QList<int> values;
+        for (const auto &p : progress)
+            if (p.first.startsWith(QLatin1String("Converting")))
+                values << p.second;
+        return values;
+    }
+    int compressing() const
+    {
+        int n = 0;
+        for (const auto &p : progress)
+            n += p.first.startsWith(QLatin1String("Compressing")) && p.second == 99;
+        return n;
+    }
+};
+
+// Runs an exporter on the calling thread and gathers what it reports.
+Reports runExporter(GifExporterBase &exporter)
+{
+    Reports reports;
+    QObject::connect(&exporter, &GifExporterBase::progress, &exporter,
+                     [&](const QString &text, int value) { reports.progress << qMakePair(text, value); });
+    QObject::connect(&exporter, &GifExporterBase::exportFailed, &exporter,
+                     [&](const QString &text) { reports.failures << text; });
+    exporter.run();
+    return reports;
+}
+
+template<typename Info>
+void fill(Info &job, const QString &out, QSize size = QSize(16, 16))
+{
+    job.outputPath = out;
+    job.width = size.width();
+    job.height = size.height();
+    job.quality = 90;
+    job.repeat = 0;
+}
+
+QColor centre(const QImage &image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_Exporters : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString source; // ten frames of distinct colours, frame i lasting (i + 2) cs
+    QString greyVideo; // 30 frames, frame i of grey level 8 * i
+    QString rotatedVideo;
+
+    QString out(const QString &name) { return dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        source = out(QStringLiteral("source.gif"));
+        QList<int> delays;
+        for (int i = 0; i < 10; ++i)
+            delays << i + 2;
+        QVERIFY(makeGif(source, rainbow(10), delays));
+
+        QTemporaryDir frames;
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(solidImage(QSize(16, 16), QColor(8 * i, 8 * i, 8 * i)).save(frames.filePath(QStringLiteral("f%1.png").arg(i, 2, 10, QLatin1Char('0')))));
+        greyVideo = out(QStringLiteral("grey.mp4"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-framerate", "20", "-i", frames.filePath("f%02d.png"),
+                 "-c:v", "mpeg4", "-q:v", "1", "-pix_fmt", "yuv420p", greyVideo }));
+
+        const QString plain = out(QStringLiteral("plain.mp4"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-f", "lavfi", "-i",
+                 "color=c=red:s=32x16:r=10,drawbox=x=16:y=0:w=16:h=16:color=blue:t=fill",
+                 "-frames:v", "3", "-c:v", "mpeg4", "-q:v", "2", plain }));
+        rotatedVideo = out(QStringLiteral("rotated.mp4"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-i", plain, "-c", "copy",
+                 "-metadata:s:v:0", "rotate=90", rotatedVideo }));
+    }
+
+    void gifJobs_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("sourceTiming");
+        QTest::addColumn<int>("repeat");
+        QTest::addColumn<QList<int>>("order");   // source frame shown by each output frame
+        QTest::addColumn<QList<int>>("delays");  // cs, all but the last frame
+        QTest::addColumn<int>("loop");           // as gifsicle reports it
+        const QList<int> forwards { 5, 6, 7, 8, 9 }, backwards { 9, 8, 7, 6, 5 };
+        QTest::newRow("normal, interval") << int(Normal) << false << 0 << forwards << QList<int> { 10, 10, 10, 10 } << 0;
+        QTest::newRow("reverse, interval") << int(Reverse) << false << 3 << backwards << QList<int> { 10, 10, 10, 10 } << 3;
+        QTest::newRow("normal, source timing") << int(Normal) << true << -1 << forwards << QList<int> { 7, 8, 9, 10 } << -2;
+        // Each reversed frame keeps its own delay.
+        QTest::newRow("reverse, source timing") << int(Reverse) << true << 0 << backwards << QList<int> { 11, 10, 9, 8 } << 0;
+    }
+    void gifJobs()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, sourceTiming);
+        QFETCH(int, repeat);
+        QFETCH(QList<int>, order);
+        QFETCH(QList<int>, delays);
+        QFETCH(int, loop);
+        GifExportInfo job;
+        fill(job, out(QStringLiteral("gif-%1-%2.gif").arg(direction).arg(sourceTiming)));
+        job.repeat = repeat;
+        job.direction = direction;
+        job.sourcePath = source;
+        job.sourceTiming = sourceTiming;
+        job.interval = 0.1;
+        job.startFrame = 5;
+        job.endFrame = 9;
+        GIF2GIFEncoder exporter;
+        exporter.setJobs({ job });
+        const Reports reports = runExporter(exporter);
+        QVERIFY2(reports.failures.isEmpty(), qPrintable(reports.failures.join(QLatin1Char('\n'))));
+        QCOMPARE(reports.convertingValues(), (QList<int> { 0, 19, 39, 58, 78 }));
+        QCOMPARE(reports.progress.first().first, QStringLiteral("Converting source.gif"));
+        QCOMPARE(reports.progress.last(), qMakePair(QStringLiteral("Compressing ") + QFileInfo(job.outputPath).fileName(), 99));
+
+        const GifFacts facts = gifInfo(job.outputPath);
+        QCOMPARE(facts.frames, 5);
+        QCOMPARE(facts.size, QSize(16, 16));
+        QCOMPARE(facts.delaysCs.mid(0, 4), delays);
+        QCOMPARE(facts.loop, loop);
+        const QList<QImage> frames = readFrames(job.outputPath);
+        QCOMPARE(frames.size(), 5);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(near(centre(frames.at(i)), rainbow(10).at(order.at(i))), qPrintable(QString::number(i)));
+    }
+
+    void gifAdjustmentAndLetterbox()
+    {
+        GifExportInfo job;
+        fill(job, out(QStringLiteral("letterbox.gif")), QSize(32, 16));
+        job.sourcePath = source;
+        job.startFrame = 0;
+        job.endFrame = 1;
+        job.useBackground = true;
+        job.background = Qt::black;
+        job.adjustment.flipHorizontal = true;
+        GIF2GIFEncoder exporter;
+        exporter.setJobs({ job });
+        QVERIFY(runExporter(exporter).failures.isEmpty());
+        const QList<QImage> frames = readFrames(job.outputPath);
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames.at(0).size(), QSize(32, 16));
+        QVERIFY(near(frames.at(0).pixelColor(3, 8), Qt::black));   // band
+        QVERIFY(near(frames.at(0).pixelColor(28, 8), Qt::black));  // band
+        QVERIFY(near(frames.at(0).pixelColor(16, 8), rainbow(10).at(0)));
+    }
+
+    void twoJobsWriteTwoFiles()
+    {
+        GifExportInfo first, second;
+        fill(first, out(QStringLiteral("first.gif")));
+        first.sourcePath = source;
+        first.endFrame = 2;
+        fill(second, out(QStringLiteral("second.gif")), QSize(8, 8));
+        second.sourcePath = source;
+        second.startFrame = 3;
+        second.endFrame = 9;
+        GIF2GIFEncoder exporter;
+        exporter.setJobs({ first, second });
+        const Reports reports = runExporter(exporter);
+        QCOMPARE(reports.compressing(), 2);
+        QCOMPARE(gifInfo(first.outputPath).frames, 3);
+        QCOMPARE(gifInfo(second.outputPath).frames, 7);
+        QCOMPARE(gifInfo(second.outputPath).size, QSize(8, 8));
+    }
+
+    // As the editors run it: on its own thread, progress queued to the GUI thread, Cancel from
+    // the dialog. The frames so far are written, "Compressing" still comes, no second job starts.
+    void cancelOnWorkerThread()
+    {
+        GifExportInfo first, second;
+        fill(first, out(QStringLiteral("cancelled.gif")));
+        first.sourcePath = source;
+        first.endFrame = 9;
+        fill(second, out(QStringLiteral("never.gif")));
+        second.sourcePath = source;
+        auto *exporter = new GIF2GIFEncoder;
+        exporter->setJobs({ first, second });
+        auto *thread = new QThread;
+        exporter->moveToThread(thread);
+        QList<QPair<QString, int>> progress;
+        bool allOnGui = true;
+        QObject dialog;
+        connect(exporter, &GifExporterBase::progress, &dialog, [&](const QString &text, int value) {
+            progress << qMakePair(text, value);
+            allOnGui = allOnGui && QThread::currentThread() == qApp->thread();
+        });
+        // The Cancel button: here pressed right after the second frame went in.
+        connect(exporter, &GifExporterBase::progress, exporter, [exporter](const QString &, int value) {
+            if (value == 9)
+                exporter->abort();
+        }, Qt::DirectConnection);
+        connect(thread, &QThread::started, exporter, &GifExporterBase::runInThread);
+        connect(thread, &QThread::finished, exporter, &QObject::deleteLater);
+        QSignalSpy finished(thread, &QThread::finished);
+        thread->start();
+        QVERIFY(finished.wait(20000));
+        QCoreApplication::processEvents();
+        delete thread;
+        QVERIFY(allOnGui);
+        QCOMPARE(progress.size(), 3);
+        QCOMPARE(progress.last(), qMakePair(QStringLiteral("Compressing cancelled.gif"), 99));
+        QCOMPARE(gifInfo(first.outputPath).frames, 2);
+        QVERIFY(!QFile::exists(second.outputPath));
+    }
+
+    void videoReverse()
+    {
+        VideoExportInfo job;
+        fill(job, out(QStringLiteral("reverse.gif")));
+        job.sourcePath = greyVideo;
+        job.direction = Reverse;
+        job.interval = 0.05;
+        Video2GifEncoder exporter;
+        exporter.setJobs({ job });
+        const Reports reports = runExporter(exporter);
+        QVERIFY(reports.failures.isEmpty());
+        const QList<int> values = reports.convertingValues();
+        QCOMPARE(values.size(), 30);
+        QCOMPARE(values.first(), 0);
+        QCOMPARE(values.last(), 94);
+        QCOMPARE(reports.progress.first().first, QStringLiteral("Converting grey.mp4"));
+        const GifFacts facts = gifInfo(job.outputPath);
+        QCOMPARE(facts.frames, 30);
+        QCOMPARE(facts.delaysCs.mid(0, 29), QList<int>(29, 5));
+        const QList<QImage> frames = readFrames(job.outputPath);
+        QCOMPARE(frames.size(), 30);
+        QVERIFY(qAbs(qGray(centre(frames.first()).rgb()) - 232) < 12);
+        QVERIFY(qGray(centre(frames.at(15)).rgb()) > qGray(centre(frames.at(16)).rgb()));
+        QVERIFY(qGray(centre(frames.last()).rgb()) < 12);
+    }
+
+    // A cut-off video announces more frames than it holds: the reversed file still starts at
+    // frame number 0 and has every frame that was there.
+    void videoReverseOfCutOffFile()
+    {
+        const QString full = out(QStringLiteral("full.mkv"));
+        QVERIFY(makeVideo(full, 40, 10, QSize(16, 16), { QStringLiteral("-c:v"), QStringLiteral("mpeg4") }));
+        const QByteArray data = contents(full);
+        const QString cut = out(QStringLiteral("cut.mkv"));
+        QFile f(cut);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(data.left(data.size() / 2));
+        f.close();
+        VideoExportInfo job;
+        fill(job, out(QStringLiteral("cut.gif")));
+        job.sourcePath = cut;
+        job.direction = Reverse;
+        Video2GifEncoder exporter;
+        exporter.setJobs({ job });
+        const Reports reports = runExporter(exporter);
+        QVERIFY(reports.failures.isEmpty());
+        const int delivered = int(reports.convertingValues().size());
+        QVERIFY(delivered > 0 && delivered < 40);
+        const GifFacts facts = gifInfo(job.outputPath);
+        QCOMPARE(facts.frames, delivered);
+        QCOMPARE(facts.delaysCs.mid(0, delivered - 1), QList<int>(delivered - 1, 10));
+    }
+
+    void videoRotatedComesOutUpright()
+    {
+        const QString reference = out(QStringLiteral("upright.png"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-i", rotatedVideo, "-frames:v", "1", reference }));
+        const QImage upright(reference);
+        QCOMPARE(upright.size(), QSize(16, 32));
+        VideoExportInfo job;
+        fill(job, out(QStringLiteral("upright.gif")), QSize(32, 32));
+        job.sourcePath = rotatedVideo;
+        job.useBackground = true;
+        job.background = Qt::green;
+        Video2GifEncoder exporter;
+        exporter.setJobs({ job });
+        QVERIFY(runExporter(exporter).failures.isEmpty());
+        const QList<QImage> frames = readFrames(job.outputPath); // equal frames may be merged
+        QVERIFY(!frames.isEmpty());
+        const QImage &frame = frames.first();
+        QCOMPARE(frame.size(), QSize(32, 32));
+        QVERIFY(near(frame.pixelColor(3, 16), Qt::green));  // band left of the 16 x 32 picture
+        QVERIFY(near(frame.pixelColor(28, 16), Qt::green)); // and right of it
+        QVERIFY(near(frame.pixelColor(16, 6), upright.pixelColor(8, 6)));
+        QVERIFY(near(frame.pixelColor(16, 26), upright.pixelColor(8, 26)));
+        QVERIFY(!near(frame.pixelColor(16, 6), frame.pixelColor(16, 26)));
+    }
+
+    void videoAdjustments()
+    {
+        VideoExportInfo job;
+        fill(job, out(QStringLiteral("adjusted.gif")), QSize(32, 16));
+        job.sourcePath = out(QStringLiteral("plain.mp4"));
+        job.mirrorH = true;
+        job.brightness = 100; // + 250: everything white
+        Video2GifEncoder exporter;
+        exporter.setJobs({ job });
+        QVERIFY(runExporter(exporter).failures.isEmpty());
+        const QImage frame = readFrames(job.outputPath).value(0);
+        QVERIFY(near(frame.pixelColor(4, 8), QColor(255, 250, 250), 20));
+    }
+
+    void photoJob()
+    {
+        const QString red = out(QStringLiteral("red.png")), green = out(QStringLiteral("green.png"));
+        QVERIFY(solidImage(QSize(16, 16), Qt::red).save(red));
+        QVERIFY(solidImage(QSize(16, 16), Qt::green).save(green));
+        const QString anim = out(QStringLiteral("anim.gif"));
+        QVERIFY(makeGif(anim, { Qt::blue, Qt::cyan, Qt::magenta }, { 10, 0, 5 }));
+
+        QSharedPointer<IQAnimFrame> a(new IQAnimFrame(red)), b(new IQAnimFrame(green)), c(new IQAnimFrame(anim));
+        a->duration = 1.5;
+        a->frameCount = 1;
+        b->duration = 2.0;
+        b->frameCount = 1;
+        c->animated = c->ownTiming = true;
+        c->format = QStringLiteral("gif");
+        c->frameCount = 3;
+        c->duration = 9; // not used: own timing
+        BaseExportInfo info;
+        fill(info, out(QStringLiteral("photos.gif")));
+        info.repeat = 2;
+        Photos2GIFEncoder exporter;
+        exporter.setJob({ a, b, c }, info);
+        const Reports reports = runExporter(exporter);
+        QVERIFY(reports.failures.isEmpty());
+        QCOMPARE(reports.convertingValues(), (QList<int> { 0, 19, 39, 58, 78 }));
+        QCOMPARE(reports.progress.first().first, QStringLiteral("Converting ") + red);
+        QCOMPARE(reports.compressing(), 1);
+        // Times 0, 1.5, 3.5, 3.6, 3.7.
+        const GifFacts facts = gifInfo(info.outputPath);
+        QCOMPARE(facts.frames, 5);
+        QCOMPARE(facts.delaysCs.mid(0, 4), (QList<int> { 150, 200, 10, 10 }));
+        QCOMPARE(facts.loop, 2);
+        const QList<QImage> frames = readFrames(info.outputPath);
+        const QList<QColor> expected { Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta };
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(near(centre(frames.at(i)), expected.at(i)));
+    }
+
+    // The cached copy is read instead of the source; an unreadable picture is left out without a
+    // gap in the frame numbers, and the user is told.
+    void photoCacheAndUnreadablePicture()
+    {
+        QSharedPointer<IQAnimFrame> cached(new IQAnimFrame(out(QStringLiteral("photo.cr2"))));
+        cached->cachePath = out(QStringLiteral("copy.bmp"));
+        QVERIFY(solidImage(QSize(16, 16), Qt::yellow).save(cached->cachePath, "bmp"));
+        QSharedPointer<IQAnimFrame> missing(new IQAnimFrame(out(QStringLiteral("missing.png"))));
+        QSharedPointer<IQAnimFrame> blue(new IQAnimFrame(out(QStringLiteral("blue.png"))));
+        QVERIFY(solidImage(QSize(16, 16), Qt::blue).save(blue->sourcePath));
+        cached->duration = 0.5;
+        missing->duration = 0.7;
+        blue->duration = 0.3;
+        blue->adjustment.contrast = -100; // every channel becomes the brightness: black
+        BaseExportInfo info;
+        fill(info, out(QStringLiteral("cached.gif")));
+        Photos2GIFEncoder exporter;
+        exporter.setJob({ cached, missing, blue }, info);
+        const Reports reports = runExporter(exporter);
+        QCOMPARE(reports.failures.size(), 1);
+        const GifFacts facts = gifInfo(info.outputPath);
+        QCOMPARE(facts.frames, 2);
+        QCOMPARE(facts.delaysCs.first(), 50);
+        const QList<QImage> frames = readFrames(info.outputPath);
+        QVERIFY(near(centre(frames.at(0)), Qt::yellow));
+        QVERIFY(near(centre(frames.at(1)), Qt::black));
+    }
+
+    void failuresAreReportedAndKeepExistingFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("damaged gif") << "gif";
+        QTest::newRow("damaged video") << "video";
+        QTest::newRow("unreadable pictures") << "photo";
+        QTest::newRow("no such encoder") << "encoder";
+    }
+    void failuresAreReportedAndKeepExistingFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("keep.gif"));
+        QVERIFY(makeGif(target, { Qt::red }, { 10 }));
+        const QByteArray before = contents(target);
+        const QString damaged = folder.filePath(kind == QLatin1String("video") ? QStringLiteral("bad.mp4") : QStringLiteral("bad.gif"));
+        QFile bad(damaged);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray("GIF89a\x10\x00\x10\x00", 10) + QByteArray(64, '\x7f'));
+        bad.close();
+
+        std::unique_ptr<GifExporterBase> exporter;
+        if (kind == QLatin1String("gif") || kind == QLatin1String("encoder")) {
+            GifExportInfo job;
+            fill(job, target);
+            job.sourcePath = kind == QLatin1String("gif") ? damaged : source;
+            job.encoderType = kind == QLatin1String("encoder") ? 1 : 0;
+            auto *e = new GIF2GIFEncoder;
+            e->setJobs({ job });
+            exporter.reset(e);
+        } else if (kind == QLatin1String("video")) {
+            VideoExportInfo job;
+            fill(job, target);
+            job.sourcePath = damaged;
+            auto *e = new Video2GifEncoder;
+            e->setJobs({ job });
+            exporter.reset(e);
+        } else {
+            BaseExportInfo info;
+            fill(info, target);
+            auto *e = new Photos2GIFEncoder;
+            e->setJob({ QSharedPointer<IQAnimFrame>(new IQAnimFrame(damaged)) }, info);
+            exporter.reset(e);
+        }
+        const Reports reports = runExporter(*exporter);
+        QCOMPARE(reports.failures.size(), 1);
+        QCOMPARE(reports.compressing(), 0);
+        QCOMPARE(contents(target), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
+    }
+
+    void unwritableFolderIsReported()
+    {
+        const QString notAFolder = out(QStringLiteral("plain-file"));
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        GifExportInfo job;
+        fill(job, notAFolder + QStringLiteral("/out.gif"));
+        job.sourcePath = source;
+        job.endFrame = 3;
+        GIF2GIFEncoder exporter;
+        exporter.setJobs({ job });
+        const Reports reports = runExporter(exporter);
+        QCOMPARE(reports.failures.size(), 1);
+        QVERIFY(reports.failures.first().contains(QLatin1String("out.gif")));
+        QVERIFY(!QFile::exists(job.outputPath));
+    }
+};
+
+VG_MEDIA_TEST(tst_Exporters)
+#include "tst_Exporters.moc"
