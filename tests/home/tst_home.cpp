@@ -108,6 +108,7 @@ private slots:
     void tileLayout_data();
     void tileLayout();
     void homeLooks();
+    void tileSizeFromPicture();
     void tileGrowsUnderPointer();
     void tileGrowsWithFocus();
     void tileSignals_data();
@@ -400,6 +401,21 @@ void TestHome::homeLooks()
         QVERIFY(qAbs((left + right) / 2 - content.center().x()) <= 3);
         QVERIFY(!tile->cornerItems().first()->isVisible());
     }
+}
+
+void TestHome::tileSizeFromPicture()
+{
+    // Tile pictures are drawn for high-density screens: at a ratio of 1 they show at half size.
+    QCOMPARE(qApp->devicePixelRatio(), 1.0);
+    HomeScene scene;
+    QPixmap picture(600, 400);
+    picture.fill(Qt::darkCyan);
+    HomeLabel tile(QStringLiteral("Tile"), picture, &scene);
+    QCOMPARE(tile.contentRect(), QRect(-150, -100, 300, 200));
+    QCOMPARE(tile.frameClass(), 4);
+    QVERIFY(!(tile.flags() & QGraphicsItem::ItemIsSelectable));
+    QVERIFY(!(tile.flags() & QGraphicsItem::ItemIsMovable));
+    QVERIFY(tile.flags() & QGraphicsItem::ItemIsFocusable);
 }
 
 void TestHome::tileGrowsUnderPointer()
