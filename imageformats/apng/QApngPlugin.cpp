@@ -1,0 +1,25 @@
+#include "imageformats/apng/QApngPlugin.h"
+
+#include "imageformats/apng/ApngImageHandler.h"
+#include "imageformats/apng/ApngReader.h"
+
+QImageIOPlugin::Capabilities QApngPlugin::capabilities(QIODevice *device, const QByteArray &format) const
+{
+    if (format == "apng")
+        return CanRead;
+    if (!format.isEmpty() || !device)
+        return {};
+    if (device->isOpen() && device->isReadable() && device->bytesAvailable() > 7 && ApngReader::isPng(device))
+        return CanRead;
+    return {};
+}
+
+QImageIOHandler *QApngPlugin::create(QIODevice *device, const QByteArray &format) const
+{
+    if (!device || !(capabilities(device, format) & CanRead))
+        return nullptr;
+    QImageIOHandler *handler = new ApngImageHandler;
+    handler->setDevice(device);
+    handler->setFormat(format);
+    return handler;
+}

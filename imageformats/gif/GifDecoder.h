@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QImage>
+#include <QtGlobal>
+
+#include <functional>
+
+// Incremental GIF decoder: a byte-driven state machine that can stop anywhere in the input and
+// resume with the next bytes. It stops by itself after each complete frame; every frame is drawn
+// onto the previous one in the target image.
+class GifDecoder
+{
+public:
+    enum GifState {
+        Header,
+        LogicalScreen,
+        GlobalColorTable,
+        LocalColorTable,
+        Introducer,
+        ImageDescriptor,
+        LzwMinimumCodeSize,
+        SubBlockSize,
+        SubBlockData,
+        ExtensionLabel,
+        GraphicControl,
+        ApplicationExtension,
+        LoopSubBlockSize,
+        LoopSubBlock,
+        SkipSubBlockSize,
+        SkipSubBlock,
+        Trailer,
+        Failed
+    };
+
+    enum GifDisposal { NoDisposal, DoNotDispose, RestoreBackground, RestorePrevious };
+
+    // Allocates a first-frame image within the reader's allocation limit; false when it cannot.
+    using Allocator = std::function<bool(QSize, QImage::Format, QImage *)>;
+
+    explicit GifDecoder(Allocator allocator = Allocator());
+    ~GifDecoder();
+    GifDecoder(const GifDecoder &) = delete;
+    GifDecoder &operator=(const GifDecoder &) = delete;
+
+    // Consumes bytes into the target image; returns the number used, or -1 on failure.
+    int decode(QImage *image, const uchar *buffer, int length, int *nextDelay, int *loopCount);
+
+    bool frameDone = false;   // a whole frame has been decoded and not yet taken
+    bool framePartial = false; // at least one data sub-block of the current frame was decoded
+
+    GifState state() const { return m_state; }
+
+private:
+    QRgb colour(int index) const;
+    bool processByte(uchar byte, QImage *image, int *nextDelay, int *loopCount);
+    bool imageDescriptor(QImage *image);
+    bool handleCode(int code);
+    bool push(quint16 value);
+    void writePixel(int v);
+    void nextRow();
+    void copyRowDown(int rows);
+    void disposePrevious();
+    void fillArea(int l, int t, int r, int b, QRgb colour);
+    void refreshBits(QImage *image);
+    bool fail();
+
+    Allocator m_allocate;
+
+    QRgb *m_globalTable = nullptr;
+    QRgb *m_localTable = nullptr;
+    QImage m_backingStore;
+    uchar m_hold[16] = {};
+    int m_count = 0;
+    int m_coloursRead = 0;
+    int m_subBlockLength = 0;
+    GifState m_state = Header;
+    int m_globalCount = 0;
+    int m_localCount = 0;
+    int m_countInForce = 0;
+    int m_lzwMinimum = 0;
+    bool m_localFlag = false;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+    int m_width = 0, m_height = 0, m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
+    int m_disposal = NoDisposal;
+    bool m_disposed = false;
+    int m_transparent = -1;
+    bool m_globalFlag = false;
+    int m_background = -1;
+    int m_pass = 0;
+    quint32 m_bitBuffer = 0;
+    int m_bitCount = 0;
+    int m_codeSize = 0, m_clearCode = 0, m_endCode = 0, m_limit = 0, m_nextFree = 0;
+    int m_firstCode = 0, m_oldCode = 0, m_incoming = 0;
+    quint16 *m_tables = nullptr; // stack (8192), prefix (4096), suffix (4096)
+    int m_stackTop = 0;
+    bool m_needFirst = true;
+    int m_x = 0, m_y = 0;
+    int m_frameIndex = -1;
+    bool m_outOfBounds = false;
+    bool m_stop = false;
+
+    // The target image's pixels, taken again whenever the image is (re)allocated.
+    uchar *m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
+    int m_imageWidth = 0;
+    int m_imageHeight = 0;
+};

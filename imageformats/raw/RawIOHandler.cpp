@@ -1,0 +1,56 @@
+#include "imageformats/raw/RawIOHandler.h"
+
+#include "imageformats/raw/RawSource.h"
+
+#include <QImage>
+#include <QVariant>
+
+RawIOHandler::RawIOHandler()
+    : source(new RawSource(this))
+{
+}
+
+RawIOHandler::~RawIOHandler() = default;
+
+bool RawIOHandler::canRead() const
+{
+    if (!device())
+        return false;
+    if (!RawSource::probeRaw(device()))
+        return false;
+    const_cast<RawIOHandler *>(this)->setFormat("raw");
+    return true;
+}
+
+bool RawIOHandler::read(QImage *image)
+{
+    if (!image || !source->load(device()))
+        return false;
+    return source->read(image);
+}
+
+QVariant RawIOHandler::option(ImageOption option) const
+{
+    switch (option) {
+    case Size:
+        source->load(device());
+        return source->defaultSize();
+    case ScaledSize:
+        return source->scaledSize();
+    case ImageFormat:
+        return int(QImage::Format_RGB32);
+    default:
+        return QVariant();
+    }
+}
+
+void RawIOHandler::setOption(ImageOption option, const QVariant &value)
+{
+    if (option == ScaledSize)
+        source->setScaledSize(value.toSize());
+}
+
+bool RawIOHandler::supportsOption(ImageOption option) const
+{
+    return option == Size || option == ScaledSize || option == ImageFormat;
+}
