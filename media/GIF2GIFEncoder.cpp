@@ -4,7 +4,6 @@
 #include "media/AnimationEncoder.h"
 
 #include <QFileInfo>
-#include <QMutexLocker>
 
 namespace {
 
@@ -27,19 +26,12 @@ GIF2GIFEncoder::GIF2GIFEncoder(QObject *parent)
 
 void GIF2GIFEncoder::setJobs(const QList<GifExportInfo> &list)
 {
-    QMutexLocker locker(&mutex);
-    abortRequested = false;
-    jobs = list;
+    replaceJobs(jobs, list);
 }
 
 void GIF2GIFEncoder::run()
 {
-    QMutexLocker locker(&mutex);
-    for (const GifExportInfo &job : qAsConst(jobs)) {
-        if (abortRequested)
-            break;
-        runJob(job);
-    }
+    runJobs(jobs, [this](const GifExportInfo &job) { runJob(job); });
 }
 
 void GIF2GIFEncoder::runJob(const GifExportInfo &job)

@@ -2,6 +2,8 @@
 
 #include "media/ExportInfo.h"
 
+#include <QList>
+#include <QMutexLocker>
 #include <QObject>
 #include <QRecursiveMutex>
 
@@ -34,6 +36,26 @@ signals:
     void exportFailed(const QString &message);
 
 protected:
+    // Under the run lock: the jobs are replaced and a new run may start.
+    template<typename Job>
+    void replaceJobs(QList<Job> &jobs, const QList<Job> &list)
+    {
+        QMutexLocker locker(&mutex);
+        abortRequested = false;
+        jobs = list;
+    }
+    // Runs the jobs in order under the run lock; a cancel stops before the next job.
+    template<typename Job, typename RunJob>
+    void runJobs(const QList<Job> &jobs, RunJob runJob)
+    {
+        QMutexLocker locker(&mutex);
+        for (const Job &job : jobs) {
+            if (abortRequested)
+                break;
+            runJob(job);
+        }
+    }
+
     QString translated(const char *text) const;
     bool aborted() const { return abortRequested; }
 

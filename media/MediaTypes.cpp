@@ -42,10 +42,25 @@ void appendPatterns(QString &filter, const QList<QByteArray> &list)
         filter += QLatin1Char(' ') + QStringLiteral("%1.%2").arg(QStringLiteral("*"), QString::fromUtf8(suffix));
 }
 
-void applyStartDirectory(QFileDialog &dialog, const QString &dir)
+// Runs a prepared dialog modally. On acceptance the selection replaces *files, or its first
+// path replaces *file; a cancelled dialog changes neither.
+int runDialog(QFileDialog &dialog, const QString &dir, QFileDialog::AcceptMode mode, const QString &filter,
+              QStringList *files, QString *file)
 {
     if (!dir.isEmpty())
         dialog.setDirectory(dir);
+    dialog.setAcceptMode(mode);
+    if (!filter.isEmpty())
+        dialog.selectNameFilter(filter);
+    const int result = dialog.exec();
+    if (result != QDialog::Accepted)
+        return result;
+    const QStringList selected = dialog.selectedFiles();
+    if (files)
+        *files = selected;
+    if (file && !selected.isEmpty())
+        *file = selected.constFirst();
+    return result;
 }
 
 bool isAnimatedPng(const QString &path)
@@ -147,43 +162,25 @@ int openFilesDialog(QWidget *parent, QStringList &files, int flags, const QStrin
 {
     const QString filter = fileTypeNameFilter(flags);
     QFileDialog dialog(parent, QObject::tr("Open File"), QString(), filter);
-    applyStartDirectory(dialog, dir);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
-    dialog.selectNameFilter(filter);
-    const int result = dialog.exec();
-    if (result == QDialog::Accepted)
-        files = dialog.selectedFiles();
-    return result;
+    return runDialog(dialog, dir, QFileDialog::AcceptOpen, filter, &files, nullptr);
 }
 
 int openGifDialog(QWidget *parent, QString &file, const QString &dir)
 {
     const QString filter = QStringLiteral("(*.gif)");
     QFileDialog dialog(parent, QObject::tr("Open File"), QString(), filter);
-    applyStartDirectory(dialog, dir);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.selectNameFilter(filter);
-    const int result = dialog.exec();
-    if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        file = dialog.selectedFiles().constFirst();
-    return result;
+    return runDialog(dialog, dir, QFileDialog::AcceptOpen, filter, nullptr, &file);
 }
 
 int saveGifDialog(QWidget *parent, QString &file, const QString &dir)
 {
     const QString filter = QStringLiteral("GIF image (*.gif)");
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filter);
-    applyStartDirectory(dialog, dir);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectNameFilter(filter);
     // Set before the dialog runs: its overwrite question must see "clip" as "clip.gif".
     dialog.setDefaultSuffix(QStringLiteral("gif"));
-    const int result = dialog.exec();
-    if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        file = dialog.selectedFiles().constFirst();
-    return result;
+    return runDialog(dialog, dir, QFileDialog::AcceptSave, filter, nullptr, &file);
 }
 
 int saveImageDialog(QWidget *parent, QString &file, const QString &dir, const QString &selectFilter)
@@ -194,10 +191,7 @@ int saveImageDialog(QWidget *parent, QString &file, const QString &dir, const QS
     static const QString gif = QStringLiteral("GIF image (*.gif)");
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(),
                        QStringList { jpeg, png, bmp, gif }.join(QStringLiteral(";;")));
-    applyStartDirectory(dialog, dir);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectNameFilter(selectFilter.isEmpty() ? png : selectFilter);
-
+    const QString selected = selectFilter.isEmpty() ? png : selectFilter;
     auto suffixFor = [&](const QString &filter) {
         if (filter == bmp)
             return QStringLiteral("bmp");
@@ -211,25 +205,17 @@ int saveImageDialog(QWidget *parent, QString &file, const QString &dir, const QS
     };
     // Keep the default suffix in step with the filter while the dialog runs, so that the
     // overwrite question sees the name the file will really get.
-    dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
+    dialog.setDefaultSuffix(suffixFor(selected));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&](const QString &filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
-    const int result = dialog.exec();
-    if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        file = dialog.selectedFiles().constFirst();
-    return result;
+    return runDialog(dialog, dir, QFileDialog::AcceptSave, selected, nullptr, &file);
 }
 
 int openFolderDialog(QWidget *parent, QString &path, const QString &dir)
 {
     QFileDialog dialog(parent);
-    applyStartDirectory(dialog, dir);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
-    const int result = dialog.exec();
-    if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        path = dialog.selectedFiles().constFirst();
-    return result;
+    return runDialog(dialog, dir, QFileDialog::AcceptOpen, QString(), nullptr, &path);
 }
 
 QString uniqueFilePath(const QString &fileName, const QString &dir)

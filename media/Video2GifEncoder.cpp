@@ -4,7 +4,6 @@
 #include "media/FFMPEGVideoDecoder.h"
 
 #include <QFileInfo>
-#include <QMutexLocker>
 
 #include <opencv2/core.hpp>
 
@@ -45,19 +44,12 @@ Video2GifEncoder::Video2GifEncoder(QObject *parent)
 
 void Video2GifEncoder::setJobs(const QList<VideoExportInfo> &list)
 {
-    QMutexLocker locker(&mutex);
-    abortRequested = false;
-    jobs = list;
+    replaceJobs(jobs, list);
 }
 
 void Video2GifEncoder::run()
 {
-    QMutexLocker locker(&mutex);
-    for (const VideoExportInfo &job : qAsConst(jobs)) {
-        if (abortRequested)
-            break;
-        runJob(job);
-    }
+    runJobs(jobs, [this](const VideoExportInfo &job) { runJob(job); });
 }
 
 void Video2GifEncoder::runJob(const VideoExportInfo &job)

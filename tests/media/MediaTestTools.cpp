@@ -21,6 +21,14 @@ bool run(const QString &program, const QStringList &arguments, QByteArray *outpu
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+QList<QColor> rainbow(int n, int hueRange)
+{
+    QList<QColor> colors;
+    for (int i = 0; i < n; ++i)
+        colors << QColor::fromHsv(i * hueRange / n, 255, 255);
+    return colors;
+}
+
 QImage solidImage(const QSize &size, const QColor &color, QImage::Format format)
 {
     QImage image(size, format);

@@ -36,6 +36,9 @@ GifFacts gifInfo(const QString &path);
 // All frames of a GIF as Qt's reader decodes them.
 QList<QImage> readFrames(const QString &path);
 
+// n distinct, fully saturated colours spread over the first `hueRange` degrees of the hue circle.
+QList<QColor> rainbow(int n, int hueRange = 360);
+
 QImage solidImage(const QSize &size, const QColor &color, QImage::Format format = QImage::Format_RGB32);
 
 // Colour comparison with a tolerance for palette quantization.

@@ -12,14 +12,6 @@ using namespace MediaTestTools;
 
 namespace {
 
-QList<QColor> rainbow(int n)
-{
-    QList<QColor> colors;
-    for (int i = 0; i < n; ++i)
-        colors << QColor::fromHsv(i * 360 / n, 255, 255);
-    return colors;
-}
-
 struct Delivered
 {
     QList<int> indices;

@@ -16,14 +16,6 @@ using namespace MediaTestTools;
 
 namespace {
 
-QList<QColor> rainbow(int n)
-{
-    QList<QColor> colors;
-    for (int i = 0; i < n; ++i)
-        colors << QColor::fromHsv(i * 300 / n, 255, 255);
-    return colors;
-}
-
 struct Reports
 {
     QList<QPair<QString, int>> progress;
@@ -98,7 +90,7 @@ private slots:
         QList<int> delays;
         for (int i = 0; i < 10; ++i)
             delays << i + 2;
-        QVERIFY(makeGif(source, rainbow(10), delays));
+        QVERIFY(makeGif(source, rainbow(10, 300), delays));
 
         QTemporaryDir frames;
         for (int i = 0; i < 30; ++i)
@@ -164,7 +156,7 @@ private slots:
         const QList<QImage> frames = readFrames(job.outputPath);
         QCOMPARE(frames.size(), 5);
         for (int i = 0; i < 5; ++i)
-            QVERIFY2(near(centre(frames.at(i)), rainbow(10).at(order.at(i))), qPrintable(QString::number(i)));
+            QVERIFY2(near(centre(frames.at(i)), rainbow(10, 300).at(order.at(i))), qPrintable(QString::number(i)));
     }
 
     void gifAdjustmentAndLetterbox()
@@ -185,7 +177,7 @@ private slots:
         QCOMPARE(frames.at(0).size(), QSize(32, 16));
         QVERIFY(near(frames.at(0).pixelColor(3, 8), Qt::black));   // band
         QVERIFY(near(frames.at(0).pixelColor(28, 8), Qt::black));  // band
-        QVERIFY(near(frames.at(0).pixelColor(16, 8), rainbow(10).at(0)));
+        QVERIFY(near(frames.at(0).pixelColor(16, 8), rainbow(10, 300).at(0)));
     }
 
     void twoJobsWriteTwoFiles()

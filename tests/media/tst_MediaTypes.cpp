@@ -144,12 +144,13 @@ private slots:
         if (!QImageReader::supportedImageFormats().contains("apng"))
             QSKIP("the animated PNG reader is not linked in yet");
         QTemporaryDir dir;
-        const QString source = dir.filePath(QStringLiteral("f.png"));
-        QVERIFY(MediaTestTools::solidImage(QSize(8, 8), Qt::red).save(source));
-        QVERIFY(MediaTestTools::solidImage(QSize(8, 8), Qt::blue).save(dir.filePath(QStringLiteral("g.png"))));
-        const QString apng = dir.filePath(QStringLiteral("anim.data"));
-        QVERIFY(MediaTestTools::run(QStringLiteral("apngasm"),
-                                    { apng, source, dir.filePath(QStringLiteral("g.png")), QStringLiteral("1"), QStringLiteral("10") }));
+        // apngasm numbers its input: frame1.png, frame2.png, ...
+        QVERIFY(MediaTestTools::solidImage(QSize(8, 8), Qt::red).save(dir.filePath(QStringLiteral("frame1.png"))));
+        QVERIFY(MediaTestTools::solidImage(QSize(8, 8), Qt::blue).save(dir.filePath(QStringLiteral("frame2.png"))));
+        const QString apng = dir.filePath(QStringLiteral("anim.data")); // found by content, not suffix
+        MediaTestTools::run(QStringLiteral("apngasm"),
+                            { apng, dir.filePath(QStringLiteral("frame1.png")), QStringLiteral("1"), QStringLiteral("10") });
+        QVERIFY(QFile::exists(apng));
         QString format;
         QVERIFY(isAnimatedImage(apng, format));
         QCOMPARE(format, QStringLiteral("apng"));
