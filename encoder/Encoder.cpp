@@ -76,6 +76,12 @@ size_t Encoder::spilledFrames() const
     return spilledCount;
 }
 
+size_t Encoder::peakHeld() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return peak;
+}
+
 void Encoder::fail(GifskiError e)
 {
     if (error == GIFSKI_OK)
@@ -139,6 +145,7 @@ bool Encoder::pickTask(Task &task)
         fail(e);
         return false;
     }
+    peak = std::max(peak, heldInMemory());
     task.slot->busy++;
     if (task.kind == Task::Write) {
         task.slot->state = State::Writing;
@@ -215,7 +222,7 @@ void Encoder::runWrite(const Task &task)
 {
     Slot &slot = *task.slot;
     const QuantizedFrame &q = *slot.quantized;
-    const uint8_t *input = slot.input.empty() ? nullptr : slot.input.data();
+    const uint8_t *input = slot.input.data();
     GifskiError e = GIFSKI_OK;
 
     try {
@@ -257,7 +264,7 @@ void Encoder::runWrite(const Task &task)
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
             uint8_t *o = out.data() + size_t(y) * r.w;
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
-            const uint8_t *in = input ? input + (size_t(r.y + y) * w + r.x) * 4 : nullptr;
+            const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
             int first = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
                 const Rgba &c = q.palette[idx[x]];
@@ -266,14 +273,10 @@ void Encoder::runWrite(const Task &task)
                     continue;
                 }
                 if (s[x].a) {
-                    bool kept;
-                    if (in) {
-                        const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
-                        kept = distance(source, s[x]) <= distance(source, c) + threshold;
-                    } else {
-                        kept = distance(c, s[x]) <= threshold;
-                    }
-                    if (kept) {
+                    // Keep what is on screen when it is about as close to the input as the new
+                    // (dithered) colour would be: rewriting would only trade one error for another.
+                    const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
+                    if (distance(source, s[x]) <= distance(source, c) + threshold) {
                         o[x] = keep;
                         continue;
                     }
@@ -370,6 +373,7 @@ GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, doub
     Slot &slot = slots[number];
     slot.pts = pts;
     slot.input = std::move(rgba);
+    peak = std::max(peak, heldInMemory());
     anyFrame = true;
     changed.notify_all();
     return GIFSKI_OK;
@@ -383,13 +387,8 @@ bool Encoder::spillOne()
             continue;
         GifskiError e = GIFSKI_OK;
         if (!s.input.empty()) {
-            if (s.successorDone && s.state == State::Quantized) {
-                // Only the comparison would still read it; it falls back to the palette colours.
-                s.inputDropped = true;
-            } else {
-                e = writeSpill(s.input.data(), s.input.size(), s.inputOffset);
-                s.inputSpilled = e == GIFSKI_OK;
-            }
+            e = writeSpill(s.input.data(), s.input.size(), s.inputOffset);
+            s.inputSpilled = e == GIFSKI_OK;
         }
         if (e == GIFSKI_OK && s.quantized) {
             const std::vector<uint8_t> data = s.quantized->serialize();

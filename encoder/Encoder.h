@@ -35,6 +35,8 @@ public:
     // Frames that may be held in memory at once before producers wait.
     size_t memoryLimit() const { return limit; }
     size_t spilledFrames() const;
+    // The most frames held in memory at any time so far.
+    size_t peakHeld() const;
 
 private:
     enum class State { Waiting, Quantizing, Quantized, Writing, Written };
@@ -42,9 +44,8 @@ private:
     {
         double pts = 0;
         State state = State::Waiting;
-        std::vector<uint8_t> input;  // empty when spilled or dropped
+        std::vector<uint8_t> input;  // empty while spilled
         bool inputSpilled = false;
-        bool inputDropped = false;   // no longer needed by anyone but the comparison
         off_t inputOffset = 0;
         std::unique_ptr<QuantizedFrame> quantized;
         bool quantizedSpilled = false;
@@ -117,6 +118,7 @@ private:
     std::FILE *spill = nullptr;
     off_t spillEnd = 0;
     size_t spilledCount = 0;
+    size_t peak = 0;
 };
 
 } // namespace vgif

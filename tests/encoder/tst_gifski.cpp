@@ -1,0 +1,488 @@
+// The encoder library on its own: its C interface, the fidelity of what it writes, its memory
+// bound and what a failure leaves behind.
+#include "encoder/Encoder.h"
+#include "encoder/gifski.h"
+
+#include "GifReadBack.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+GifskiSettings settings(int w, int h, int quality = 90, int repeat = 0)
+{
+    GifskiSettings s;
+    s.width = uint32_t(w);
+    s.height = uint32_t(h);
+    s.quality = uint8_t(quality);
+    s.fast = false;
+    s.repeat = int16_t(repeat);
+    return s;
+}
+
+// Frames are RGBA8888 images; their times are number * step seconds.
+GifskiError encode(const QString &path, const QVector<QImage> &frames, QVector<int> order = {},
+                   double step = 0.1, int quality = 90)
+{
+    if (order.isEmpty())
+        for (int i = 0; i < frames.size(); ++i)
+            order.push_back(i);
+    const GifskiSettings s = settings(frames.first().width(), frames.first().height(), quality);
+    gifski *g = gifski_new(&s);
+    if (!g)
+        return GIFSKI_NULL_ARG;
+    GifskiError e = gifski_set_file_output(g, path.toUtf8().constData());
+    for (int i : order) {
+        if (e != GIFSKI_OK)
+            break;
+        const QImage &f = frames[i];
+        e = gifski_add_frame_rgba_stride(g, uint32_t(i), uint32_t(f.width()), uint32_t(f.height()),
+                                         uint32_t(f.bytesPerLine()), f.constBits(), i * step);
+    }
+    if (e != GIFSKI_OK) {
+        gifski_abandon(g);
+        return e;
+    }
+    return gifski_finish(g);
+}
+
+QImage gradient(int w, int h, int shift = 0)
+{
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            f.setPixel(x, y, qRgba(std::min(255, x * 255 / w + shift), std::min(255, y * 255 / h + shift),
+                                   std::min(255, 90 + shift), 255));
+    return f;
+}
+
+void square(QImage &f, int x0, int y0, int size, QRgb colour)
+{
+    for (int y = y0; y < y0 + size; ++y)
+        for (int x = x0; x < x0 + size; ++x)
+            if (f.rect().contains(x, y))
+                f.setPixel(x, y, colour);
+}
+
+using Scene = std::function<QVector<QImage>()>;
+
+QVector<QImage> movingSquare()
+{
+    QVector<QImage> frames;
+    for (int i = 0; i < 12; ++i) {
+        QImage f = gradient(64, 48);
+        square(f, 2 + i * 4, 10 + (i % 3) * 5, 12, qRgba(250, 240, 10, 255));
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+// Every frame one step brighter: comparing with the previous input instead of the screen would
+// let the error grow with every frame.
+QVector<QImage> slowFade()
+{
+    QVector<QImage> frames;
+    for (int i = 0; i < 40; ++i)
+        frames.push_back(gradient(64, 48, i));
+    return frames;
+}
+
+// A sprite on a transparent background, and a frame that is transparent all over.
+QVector<QImage> sprite()
+{
+    QVector<QImage> frames;
+    for (int i = 0; i < 10; ++i) {
+        QImage f(64, 48, QImage::Format_RGBA8888);
+        f.fill(Qt::transparent);
+        if (i != 5) {
+            square(f, 4 + i * 5, 8 + i * 2, 14, qRgba(20, 200, 60, 255));
+            square(f, 8 + i * 5, 12 + i * 2, 5, qRgba(200, 20, 60, 90));  // below half alpha
+        }
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+// Sensor noise everywhere, as in a video.
+QVector<QImage> noisy()
+{
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> noise(-3, 3);
+    QVector<QImage> frames;
+    for (int i = 0; i < 10; ++i) {
+        QImage f = gradient(64, 48);
+        for (int y = 0; y < 48; ++y) {
+            uchar *row = f.scanLine(y);
+            for (int x = 0; x < 64 * 4; ++x)
+                if (x % 4 != 3)
+                    row[x] = uchar(std::clamp(row[x] + noise(rng), 0, 255));
+        }
+        square(f, 40 - i * 3, 20, 10, qRgba(10, 10, 240, 255));
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+// The decoded picture shown at each input frame's time.
+QVector<QImage> shownAtInputTimes(const ReadBack &r, int inputs, double step)
+{
+    QVector<QImage> shown;
+    int j = 0, start = 0;
+    for (int i = 0; i < inputs && !r.frames.isEmpty(); ++i) {
+        const int t = qRound(i * step * 1000);
+        while (j + 1 < r.frames.size() && start + r.delaysMs[j] <= t) {
+            start += r.delaysMs[j];
+            ++j;
+        }
+        shown.push_back(r.frames[j]);
+    }
+    return shown;
+}
+
+struct Error
+{
+    double mean = 0;
+    int alphaMismatches = 0;
+};
+
+Error compareFrames(const QImage &input, const QImage &decoded)
+{
+    Error e;
+    long long sum = 0, count = 0;
+    for (int y = 0; y < input.height(); ++y)
+        for (int x = 0; x < input.width(); ++x) {
+            const QRgb a = input.pixel(x, y), b = decoded.pixel(x, y);
+            const bool opaqueIn = qAlpha(a) >= 128, opaqueOut = qAlpha(b) == 255;
+            if (opaqueIn != opaqueOut || (qAlpha(b) != 0 && qAlpha(b) != 255))
+                ++e.alphaMismatches;
+            if (opaqueIn && opaqueOut) {
+                sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                count += 3;
+            }
+        }
+    e.mean = count ? double(sum) / count : 0;
+    return e;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestGifski : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void settingsRecord();
+    void apiErrors();
+    void rgbWithPaddedRows();
+    void fidelity_data();
+    void fidelity();
+    void outOfOrderGivesSameFile();
+    void unchangedFramesCostNothing();
+    void missingNumbersAreLeftOut();
+    void memoryStaysBounded();
+    void failuresLeaveExistingFile_data();
+    void failuresLeaveExistingFile();
+    void newFilePermissions();
+
+private:
+    QScopedPointer<QTemporaryDir> dir;
+};
+
+void TestGifski::init()
+{
+    dir.reset(new QTemporaryDir);
+    QVERIFY(dir->isValid());
+}
+
+void TestGifski::settingsRecord()
+{
+    QCOMPARE(sizeof(GifskiSettings), size_t(12));
+    QCOMPARE(offsetof(GifskiSettings, quality), size_t(8));
+    QCOMPARE(offsetof(GifskiSettings, fast), size_t(9));
+    QCOMPARE(offsetof(GifskiSettings, repeat), size_t(10));
+}
+
+void TestGifski::apiErrors()
+{
+    QVERIFY(gifski_new(nullptr) == nullptr);
+    GifskiSettings s = settings(0, 10);
+    QVERIFY(gifski_new(&s) == nullptr);
+    s = settings(70000, 10);
+    QVERIFY(gifski_new(&s) == nullptr);
+    QCOMPARE(gifski_set_file_output(nullptr, "x.gif"), GIFSKI_NULL_ARG);
+    QCOMPARE(gifski_finish(nullptr), GIFSKI_NULL_ARG);
+    gifski_abandon(nullptr);
+
+    s = settings(4, 4);
+    const QByteArray px(4 * 4 * 4, char(200));
+    const auto *pixels = reinterpret_cast<const unsigned char *>(px.constData());
+    gifski *g = gifski_new(&s);
+    QVERIFY(g);
+    QCOMPARE(gifski_add_frame_rgba_stride(g, 0, 4, 4, 16, pixels, 0), GIFSKI_INVALID_STATE);
+    const QString path = dir->filePath("api.gif");
+    QCOMPARE(gifski_set_file_output(g, path.toUtf8().constData()), GIFSKI_OK);
+    QCOMPARE(gifski_set_file_output(g, path.toUtf8().constData()), GIFSKI_INVALID_STATE);
+    QCOMPARE(gifski_add_frame_rgba_stride(g, 0, 4, 4, 16, nullptr, 0), GIFSKI_NULL_ARG);
+    QCOMPARE(gifski_add_frame_rgba_stride(g, 0, 5, 4, 20, pixels, 0), GIFSKI_INVALID_INPUT);
+    QCOMPARE(gifski_add_frame_rgba_stride(g, 0, 4, 4, 12, pixels, 0), GIFSKI_INVALID_INPUT);
+    QCOMPARE(gifski_add_frame_rgba_stride(g, 0, 4, 4, 16, pixels, std::nan("")), GIFSKI_INVALID_INPUT);
+    QCOMPARE(gifski_add_frame_rgba_stride(g, 0, 4, 4, 16, pixels, 0), GIFSKI_OK);
+    QCOMPARE(gifski_add_frame_rgba_stride(g, 0, 4, 4, 16, pixels, 0), GIFSKI_DUPLICATE_FRAME);
+    const QByteArray other(4 * 4 * 3, char(20));
+    const auto *rgb = reinterpret_cast<const unsigned char *>(other.constData());
+    QCOMPARE(gifski_add_frame_rgb(g, 1, 4, 11, 4, rgb, 0.1), GIFSKI_INVALID_INPUT);
+    QCOMPARE(gifski_add_frame_rgb(g, 1, 4, 12, 4, rgb, 0.1), GIFSKI_OK);
+    QCOMPARE(gifski_finish(g), GIFSKI_OK);
+    QCOMPARE(readWithQt(path).frames.size(), 2);
+
+    // Finishing without frames, or without an output, writes nothing and says so.
+    g = gifski_new(&s);
+    QCOMPARE(gifski_set_file_output(g, dir->filePath("none.gif").toUtf8().constData()), GIFSKI_OK);
+    QCOMPARE(gifski_finish(g), GIFSKI_NO_FRAMES);
+    QVERIFY(!QFile::exists(dir->filePath("none.gif")));
+    g = gifski_new(&s);
+    QCOMPARE(gifski_finish(g), GIFSKI_INVALID_STATE);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"api.gif"});
+}
+
+void TestGifski::rgbWithPaddedRows()
+{
+    // 5 pixels of 3 bytes in rows of 16 bytes; the padding must not show.
+    const int w = 5, h = 3, stride = 16;
+    QByteArray px(stride * h, char(0x77));
+    const QRgb colours[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            px[y * stride + x * 3] = char(qRed(colours[y]));
+            px[y * stride + x * 3 + 1] = char(qGreen(colours[y]));
+            px[y * stride + x * 3 + 2] = char(qBlue(colours[y]));
+        }
+    const GifskiSettings s = settings(w, h);
+    gifski *g = gifski_new(&s);
+    const QString path = dir->filePath("rgb.gif");
+    QCOMPARE(gifski_set_file_output(g, path.toUtf8().constData()), GIFSKI_OK);
+    QCOMPARE(gifski_add_frame_rgb(g, 0, w, stride, h,
+                                  reinterpret_cast<const unsigned char *>(px.constData()), 0),
+             GIFSKI_OK);
+    QCOMPARE(gifski_finish(g), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            QCOMPARE(r.frames[0].pixel(x, y), colours[y]);
+}
+
+void TestGifski::fidelity_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::newRow("moving square") << Scene(movingSquare);
+    QTest::newRow("slow fade") << Scene(slowFade);
+    QTest::newRow("sprite with transparency") << Scene(sprite);
+    QTest::newRow("noise") << Scene(noisy);
+}
+
+void TestGifski::fidelity()
+{
+    QFETCH(Scene, scene);
+    const QVector<QImage> frames = scene();
+    const QString path = dir->filePath("fidelity.gif");
+    QCOMPARE(encode(path, frames), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    const QVector<QImage> shown = shownAtInputTimes(r, frames.size(), 0.1);
+    QCOMPARE(shown.size(), frames.size());
+    // Every frame shows its own transparency exactly, and the colour error of later frames stays
+    // near that of the first one (a 64x48 gradient has more colours than a palette holds).
+    const double first = compareFrames(frames[0], shown[0]).mean;
+    QVERIFY(first < 3.5);
+    for (int i = 0; i < frames.size(); ++i) {
+        const Error e = compareFrames(frames[i], shown[i]);
+        const QByteArray where = QByteArray::number(i) + ": mean " + QByteArray::number(e.mean);
+        QVERIFY2(e.alphaMismatches == 0, where.constData());
+        QVERIFY2(e.mean <= first + 1.0, where.constData());
+    }
+}
+
+void TestGifski::outOfOrderGivesSameFile()
+{
+    const QVector<QImage> frames = sprite();
+    QVector<int> shuffled;
+    for (int i = 0; i < frames.size(); ++i)
+        shuffled.push_back(i);
+    std::mt19937 rng(11);
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    QVector<int> reversed(shuffled);
+    std::sort(reversed.begin(), reversed.end(), std::greater<int>());
+    const QString a = dir->filePath("a.gif"), b = dir->filePath("b.gif"), c = dir->filePath("c.gif");
+    QCOMPARE(encode(a, frames), GIFSKI_OK);
+    QCOMPARE(encode(b, frames, shuffled), GIFSKI_OK);
+    QCOMPARE(encode(c, frames, reversed), GIFSKI_OK);
+    QCOMPARE(fileBytes(b), fileBytes(a));
+    QCOMPARE(fileBytes(c), fileBytes(a));
+}
+
+void TestGifski::unchangedFramesCostNothing()
+{
+    // Three identical frames become one frame that lasts as long as the three.
+    QVector<QImage> frames = {gradient(64, 48), gradient(64, 48), gradient(64, 48), gradient(64, 48)};
+    square(frames[3], 10, 10, 8, qRgba(255, 0, 0, 255));
+    const QString path = dir->filePath("static.gif");
+    QCOMPARE(encode(path, frames), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 2);
+    QCOMPARE(r.delaysMs, (QVector<int>{300, 100}));
+    const GifsicleInfo info = readWithGifsicle(path);
+    if (!info.ok)
+        QSKIP("gifsicle is not installed");
+    QCOMPARE(info.images, 2);
+}
+
+void TestGifski::missingNumbersAreLeftOut()
+{
+    const QVector<QImage> frames = movingSquare();
+    const QString path = dir->filePath("gaps.gif");
+    QCOMPARE(encode(path, frames, {0, 1, 3, 4}), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 4);
+    QCOMPARE(r.delaysMs, (QVector<int>{100, 200, 100, 100}));
+    QVERIFY(compareFrames(frames[3], r.frames[2]).mean < 3.5);
+}
+
+void TestGifski::memoryStaysBounded()
+{
+    const int w = 48, h = 32, n = 40;
+    auto frameAt = [&](int i) {
+        std::vector<uint8_t> px(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t *p = &px[(size_t(y) * w + x) * 4];
+                const bool box = x >= i && x < i + 8 && y >= 8 && y < 16;
+                p[0] = box ? 250 : uint8_t(x * 5);
+                p[1] = box ? 30 : uint8_t(y * 7);
+                p[2] = uint8_t(100 + i);
+                p[3] = 255;
+            }
+        return px;
+    };
+    auto run = [&](bool reverse, const QString &path, size_t &peak, size_t &spilled) {
+        vgif::Encoder encoder(settings(w, h), 2);
+        if (encoder.setOutput(path.toStdString()) != GIFSKI_OK)
+            return false;
+        for (int k = 0; k < n; ++k) {
+            const int i = reverse ? n - 1 - k : k;
+            if (encoder.addFrame(uint32_t(i), frameAt(i), i * 0.04) != GIFSKI_OK)
+                return false;
+        }
+        peak = encoder.peakHeld();
+        spilled = encoder.spilledFrames();
+        // Held frames: those the producer may get ahead by, plus what the workers reload.
+        if (peak > encoder.memoryLimit() + 4)
+            return false;
+        return encoder.finish() == GIFSKI_OK;
+    };
+    size_t peak = 0, spilled = 0;
+    const QString forward = dir->filePath("forward.gif"), backward = dir->filePath("backward.gif");
+    QVERIFY(run(false, forward, peak, spilled));
+    QCOMPARE(spilled, size_t(0));
+    QVERIFY(run(true, backward, peak, spilled));
+    QVERIFY(spilled > 0);  // frame 0 came last: everything else had to wait somewhere
+
+    // Parked frames come back whole: the file is the same.
+    QCOMPARE(fileBytes(backward), fileBytes(forward));
+    QCOMPARE(readWithQt(backward).frames.size(), n);
+}
+
+void TestGifski::failuresLeaveExistingFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("never finished") << "abandon";
+    QTest::newRow("no frames") << "empty";
+    QTest::newRow("disk full") << "full";
+}
+
+void TestGifski::failuresLeaveExistingFile()
+{
+    QFETCH(QString, how);
+    const QString path = dir->filePath("existing.gif");
+    const QByteArray old("GIF89a previous export, not to be lost");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const int w = 200, h = 150;
+    const GifskiSettings s = settings(w, h, 100);
+    gifski *g = gifski_new(&s);
+    QCOMPARE(gifski_set_file_output(g, path.toUtf8().constData()), GIFSKI_OK);
+    std::mt19937 rng(5);
+    auto addNoise = [&](uint32_t number) {
+        QByteArray px(w * h * 4, 0);
+        for (int i = 0; i < px.size(); ++i)
+            px[i] = (i % 4 == 3) ? char(255) : char(rng() & 0xff);
+        return gifski_add_frame_rgba_stride(g, number, w, h, w * 4,
+                                            reinterpret_cast<const unsigned char *>(px.constData()),
+                                            number * 0.1);
+    };
+    if (how == "abandon") {
+        QCOMPARE(addNoise(0), GIFSKI_OK);
+        QCOMPARE(addNoise(1), GIFSKI_OK);
+        gifski_abandon(g);
+    } else if (how == "empty") {
+        QCOMPARE(gifski_finish(g), GIFSKI_NO_FRAMES);
+    } else {
+        // A file size limit makes writes fail the way a full disk does.
+        struct rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        struct rlimit small = saved;
+        small.rlim_cur = 20000;
+        auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        GifskiError e = GIFSKI_OK;
+        for (uint32_t i = 0; i < 4 && e == GIFSKI_OK; ++i)
+            e = addNoise(i);
+        const GifskiError finished = gifski_finish(g);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(e != GIFSKI_OK || finished != GIFSKI_OK);
+        if (e == GIFSKI_OK)
+            QCOMPARE(finished, GIFSKI_NO_SPACE);
+    }
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"existing.gif"});
+}
+
+void TestGifski::newFilePermissions()
+{
+    const mode_t mask = umask(022);
+    const QString path = dir->filePath("mode.gif");
+    QCOMPARE(encode(path, movingSquare()), GIFSKI_OK);
+    umask(mask);
+    struct stat st;
+    QCOMPARE(stat(path.toLocal8Bit().constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0644);
+}
+
+int runGifskiTests(int argc, char **argv)
+{
+    TestGifski t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_gifski.moc"
