@@ -93,7 +93,10 @@ bool FFMPEGVideoDecoder::open(const char *file)
     if (path.isEmpty() || !openCapture(*created, path.constData()))
         return false;
     capture = std::move(created);
-    rotation = readContainerFacts(path.constData()).rotation;
+    const ContainerFacts facts = readContainerFacts(path.constData());
+    rotation = facts.rotation;
+    containerFps = facts.fps;
+    containerDuration = facts.duration;
     return true;
 }
 
@@ -114,13 +117,12 @@ FFMPEGVideoDecoder::Range FFMPEGVideoDecoder::rangeOf(cv::VideoCapture &cap, dou
 {
     double total = cap.get(cv::CAP_PROP_FRAME_COUNT);
     double fps = cap.get(cv::CAP_PROP_FPS);
-    if (!(total > 0) || !(fps > 0)) {
-        const ContainerFacts facts = readContainerFacts(path.constData());
-        if (!(fps > 0))
-            fps = facts.fps;
-        if (!(total > 0) && fps > 0 && facts.duration > 0)
-            total = std::floor(facts.duration * fps + 0.5);
-    }
+    // Without a frame count the capture has no timing from the container either, and its rate
+    // is then the stream's time base (a raw stream gives 1200000): take the container's rate.
+    if (!(fps > 0) || (!(total > 0) && containerFps > 0))
+        fps = containerFps;
+    if (!(total > 0) && fps > 0 && containerDuration > 0)
+        total = std::floor(containerDuration * fps + 0.5);
     Range range;
     if (!(fps > 0))
         return range; // no time scale: the whole stream, from its first frame
@@ -141,7 +143,13 @@ bool FFMPEGVideoDecoder::seekTo(cv::VideoCapture &cap, qint64 frame)
     if (frame <= 0)
         return true;
     try {
-        return cap.set(cv::CAP_PROP_POS_FRAMES, double(frame));
+        cap.set(cv::CAP_PROP_POS_FRAMES, double(frame));
+        // The capture can claim success and stay where it was (streams without an index): then
+        // read forward to the frame. A seek that ends anywhere else delivers nothing.
+        double position = cap.get(cv::CAP_PROP_POS_FRAMES);
+        while (position < double(frame) && cap.grab())
+            position = cap.get(cv::CAP_PROP_POS_FRAMES);
+        return position == double(frame);
     } catch (const cv::Exception &) {
         return false;
     }
@@ -179,7 +187,7 @@ void FFMPEGVideoDecoder::decode(VideoFrameCallback callback, void *user, double 
 
 int FFMPEGVideoDecoder::countFrames(double start, double end)
 {
-    if (path.isEmpty())
+    if (!capture)
         return 0;
     cv::VideoCapture counter;
     if (!openCapture(counter, path.constData()))

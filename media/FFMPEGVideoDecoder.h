@@ -41,7 +41,10 @@ private:
     std::unique_ptr<cv::VideoCapture> capture;
     std::atomic_bool abortRequested { false };
     QByteArray path;
-    int rotation = 0; // clockwise degrees, from the stream's display matrix
+    // Read from the container at open, where the capture does not tell them.
+    int rotation = 0;         // clockwise degrees, from the stream's display matrix
+    double containerFps = 0;
+    double containerDuration = 0;
 };
 
 // The first frame at or after `seconds` whose brightness looks like picture content (not a

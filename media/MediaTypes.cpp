@@ -138,13 +138,13 @@ QString fileTypeNameFilter(int flags)
 
 bool isAnimatedImage(const QString &path, QString &format)
 {
-    const QByteArray mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).name().toUtf8();
     const QString suffix = QFileInfo(path).suffix().toLower();
-
+    // A GIF is taken by its name alone; its file is not read.
     if (suffix == QLatin1String("gif")) {
         format = QStringLiteral("gif");
         return true;
     }
+    const QByteArray mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent).name().toUtf8();
     if (mime == "image/png" && isAnimatedPng(path)) {
         format = QStringLiteral("apng");
         return true;

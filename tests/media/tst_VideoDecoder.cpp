@@ -163,6 +163,30 @@ private slots:
         QCOMPARE(decoder.countFrames(0, 0), int(d.indices.size()));
     }
 
+    // A raw stream tells neither a frame count nor a duration: all of it arrives (count 0, not
+    // known), and times are taken at the stream's own frame rate.
+    void streamWithoutCount_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("delivered");
+        QTest::newRow("whole stream") << 0.0 << 20;
+        QTest::newRow("from 1 s") << 1.0 << 10;
+    }
+    void streamWithoutCount()
+    {
+        QFETCH(double, start);
+        QFETCH(int, delivered);
+        const QString raw = dir.filePath(QStringLiteral("raw.m4v"));
+        QVERIFY(makeVideo(raw, 20, 10, QSize(32, 16), { "-c:v", "mpeg4", "-f", "m4v" }));
+        FFMPEGVideoDecoder decoder;
+        QVERIFY(decoder.open(raw.toUtf8().constData()));
+        Delivered d;
+        decoder.decode(&collect, &d, start, 0);
+        QCOMPARE(d.indices, upTo(delivered));
+        QCOMPARE(d.counts.first(), 0);
+        QCOMPARE(decoder.countFrames(start, 0), delivered);
+    }
+
     void unopenableAndReopen()
     {
         const QString junk = dir.filePath(QStringLiteral("junk.mp4"));
