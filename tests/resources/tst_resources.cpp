@@ -342,6 +342,9 @@ void tst_Resources::germanCatalogueTranslates()
     QTranslator portuguese;
     QVERIFY(portuguese.load(":/qt/qtbase_pt_PT"));
     QCOMPARE(portuguese.translate("QProgressDialog", "Cancel"), QStringLiteral("Cancelar"));
+    // Message boxes take their button texts from this context.
+    QCOMPARE(portuguese.translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    QCOMPARE(portuguese.translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sim"));
     // Compiled in as shipped by the system; nothing loads it (it refers to further catalogues).
     QFile meta(":/qt/qt_zh_CN.qm");
     QVERIFY(meta.open(QIODevice::ReadOnly));
