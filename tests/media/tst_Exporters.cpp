@@ -292,6 +292,37 @@ private slots:
         QCOMPARE(facts.delaysCs.mid(0, delivered - 1), QList<int>(delivered - 1, 10));
     }
 
+    // A raw stream announces no frame count: no division by it, and both directions give
+    // every frame.
+    void videoWithoutFrameCount_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("normal") << int(Normal);
+        QTest::newRow("reverse") << int(Reverse);
+    }
+    void videoWithoutFrameCount()
+    {
+        QFETCH(int, direction);
+        const QString raw = out(QStringLiteral("grey.m4v"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-i", greyVideo, "-c:v", "mpeg4", "-q:v", "1", "-f", "m4v", raw }));
+        VideoExportInfo job;
+        fill(job, out(QStringLiteral("raw-%1.gif").arg(direction)));
+        job.sourcePath = raw;
+        job.direction = direction;
+        Video2GifEncoder exporter;
+        exporter.setJobs({ job });
+        const Reports reports = runExporter(exporter);
+        QVERIFY(reports.failures.isEmpty());
+        const QList<int> values = reports.convertingValues();
+        QCOMPARE(values.size(), 30);
+        for (int v : values)
+            QVERIFY(v >= 0 && v <= 98);
+        QCOMPARE(gifInfo(job.outputPath).frames, 30);
+        const QList<QImage> frames = readFrames(job.outputPath);
+        const int first = qGray(centre(frames.first()).rgb()), last = qGray(centre(frames.last()).rgb());
+        QVERIFY(direction == Reverse ? first > last : first < last);
+    }
+
     void videoRotatedComesOutUpright()
     {
         const QString reference = out(QStringLiteral("upright.png"));
