@@ -2,21 +2,22 @@
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
+
+#include "imageformats/gif/IQGifHandler.h"
 
 bool probeGif(const QString &file, BaseAnimationInfo *info)
 {
+    // The program's own GIF decoder; after a failed open the read fails.
     QFile device(file);
     device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device, QByteArrayLiteral("gif"));
-    const QImage first = reader.read();
-    if (first.isNull())
+    IQGifHandler handler;
+    handler.setDevice(&device);
+    QImage first;
+    if (!handler.read(&first) || first.isNull())
         return false;
     info->size = first.size();
-    info->frameCount = qint64(reader.imageCount());
-    // The reader reports -1 for "for ever"; the record keeps the stored count, 0 meaning for ever.
-    const int loops = reader.loopCount();
-    info->loopCount = loops < 0 ? 0 : loops;
-    info->delay = reader.nextImageDelay();
+    info->frameCount = qint64(handler.imageCount());
+    info->loopCount = handler.loopCount();
+    info->delay = handler.nextImageDelay();
     return true;
 }
