@@ -1,6 +1,7 @@
 #include "imageformats/apng/ApngStream.h"
 
-#include <QImageReader>
+#include "imageformats/ImageLimits.h"
+
 #include <QIODevice>
 
 #include <png.h>
@@ -55,14 +56,11 @@ bool isType(const char *type, const char *name)
     return std::memcmp(type, name, 4) == 0;
 }
 
-// Whether a picture of this size fits the readers' allocation limit at 4 bytes per pixel.
-bool fitsAllocationLimit(quint32 width, quint32 height)
+// A picture size the stream accepts: not empty, within libpng's user limits and the allocation limit.
+bool acceptableSize(quint32 width, quint32 height)
 {
-    const int limitMb = QImageReader::allocationLimit();
-    const quint64 bytes = quint64(width) * quint64(height) * 4;
-    if (limitMb <= 0)
-        return bytes <= quint64(1) << 32;
-    return bytes <= quint64(limitMb) * 1024 * 1024;
+    return width > 0 && height > 0 && width <= ApngStream::MaxSide && height <= ApngStream::MaxSide
+        && fitsAllocationLimit(quint64(width) * height);
 }
 
 void pngError(png_structp png, png_const_charp)
@@ -180,7 +178,7 @@ bool ApngStream::readChunk(QIODevice *device)
 bool ApngStream::startFrame(quint32 width, quint32 height)
 {
     destroyDecoder(m_decoder.release());
-    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide || !fitsAllocationLimit(width, height))
+    if (!acceptableSize(width, height))
         return fail();
 
     auto *d = new ApngFrameDecoder;
@@ -370,7 +368,7 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
         std::memcpy(m_ihdr, bytes, 13);
         const quint32 width = be32(m_ihdr);
         const quint32 height = be32(m_ihdr + 4);
-        if (width == 0 || height == 0 || width > MaxSide || height > MaxSide || !fitsAllocationLimit(width, height))
+        if (!acceptableSize(width, height))
             return fail();
         m_haveIhdr = true;
         return true;

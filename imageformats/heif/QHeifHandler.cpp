@@ -1,8 +1,9 @@
 #include "imageformats/heif/QHeifHandler.h"
 
+#include "imageformats/ImageLimits.h"
+
 #include <QDebug>
 #include <QImage>
-#include <QImageReader>
 #include <QIODevice>
 #include <QVariant>
 
@@ -26,15 +27,6 @@ public:
 
 // Neither side of a picture may exceed this; beyond it libheif refuses to decode.
 constexpr int MaxImageSide = 16384;
-
-// Whether a decoded RGBA picture of this size fits the readers' allocation limit.
-bool fitsAllocationLimit(int width, int height)
-{
-    const int limitMb = QImageReader::allocationLimit();
-    if (limitMb <= 0)
-        return true;
-    return quint64(width) * quint64(height) * 4 <= quint64(limitMb) * 1024 * 1024;
-}
 
 void releaseHeifImage(void *image)
 {
@@ -187,7 +179,7 @@ bool QHeifHandler::read(QImage *image)
     const int handleWidth = heif_image_handle_get_width(handle);
     const int handleHeight = heif_image_handle_get_height(handle);
     if (handleWidth <= 0 || handleHeight <= 0 || handleWidth > MaxImageSide || handleHeight > MaxImageSide
-        || !fitsAllocationLimit(handleWidth, handleHeight)) {
+        || !fitsAllocationLimit(quint64(handleWidth) * quint64(handleHeight))) {
         qWarning("QHeifHandler::read() invalid image size: %d x %d", handleWidth, handleHeight);
         return false;
     }

@@ -1,22 +1,16 @@
 #include "imageformats/raw/RawSource.h"
 
+#include "imageformats/ImageLimits.h"
+
 #include <QDebug>
 #include <QImage>
 #include <QImageIOHandler>
-#include <QImageReader>
 #include <QIODevice>
 #include <QTransform>
 
 #include <libraw/libraw.h>
 
 namespace {
-
-// Whether a picture of this many pixels (at 4 bytes each) fits the readers' allocation limit.
-bool fitsAllocationLimit(quint64 pixels)
-{
-    const int limitMb = QImageReader::allocationLimit();
-    return limitMb <= 0 || pixels * 4 <= quint64(limitMb) * 1024 * 1024;
-}
 
 bool isPortrait(int flip)
 {
@@ -71,6 +65,19 @@ QImage bitmapImage(const libraw_processed_image_t *output)
         }
     }
     return image;
+}
+
+// LibRaw's in-memory output as a picture: a JPEG preview decoded, a bitmap copied. The output
+// is freed here.
+QImage outputPicture(libraw_processed_image_t *output)
+{
+    QImage picture;
+    if (output->type == LIBRAW_IMAGE_JPEG)
+        picture.loadFromData(output->data, int(output->data_size), "JPEG");
+    else if (output->type == LIBRAW_IMAGE_BITMAP)
+        picture = bitmapImage(output);
+    LibRaw::dcraw_clear_mem(output);
+    return picture;
 }
 
 } // namespace
@@ -173,13 +180,7 @@ bool RawSource::decodePreview(QImage *image, const QSize &)
     libraw_processed_image_t *output = m_processor->dcraw_make_mem_thumb(&error);
     if (!output)
         return false;
-    QImage picture;
-    if (output->type == LIBRAW_IMAGE_JPEG) {
-        picture.loadFromData(output->data, int(output->data_size), "JPEG");
-    } else if (output->type == LIBRAW_IMAGE_BITMAP) {
-        picture = bitmapImage(output);
-    }
-    LibRaw::dcraw_clear_mem(output);
+    const QImage picture = outputPicture(output);
     if (picture.isNull())
         return false;
     // Both kinds of preview are stored unturned: turn them as the camera was held.
@@ -200,14 +201,11 @@ bool RawSource::decodeRaw(QImage *image)
     libraw_processed_image_t *output = m_processor->dcraw_make_mem_image(&error);
     if (!output)
         return false;
-    QImage picture;
-    if (output->type == LIBRAW_IMAGE_JPEG) {
-        picture.loadFromData(output->data, int(output->data_size), "JPEG");
+    // LibRaw turns a processed bitmap itself; a JPEG comes out as stored.
+    const bool jpeg = output->type == LIBRAW_IMAGE_JPEG;
+    QImage picture = outputPicture(output);
+    if (jpeg)
         picture = turned(picture, data.sizes.flip);
-    } else if (output->type == LIBRAW_IMAGE_BITMAP) {
-        picture = bitmapImage(output); // deep copy: the output is freed below
-    }
-    LibRaw::dcraw_clear_mem(output);
     *image = picture;
     return !picture.isNull();
 }

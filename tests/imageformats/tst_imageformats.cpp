@@ -128,6 +128,29 @@ bool nearlyEqual(const QImage &a, const QImage &b, int tolerance)
     return true;
 }
 
+// Our GIF reader on a GIF held in memory.
+class GifOnBuffer : public IQGifHandler
+{
+public:
+    explicit GifOnBuffer(const QByteArray &bytes) : data(bytes)
+    {
+        buffer.setBuffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        setDevice(&buffer);
+    }
+
+    QByteArray data;
+    QBuffer buffer;
+};
+
+QImageIOPlugin *staticPlugin(const char *className)
+{
+    for (QObject *instance : QPluginLoader::staticInstances())
+        if (instance->metaObject()->className() == QByteArray(className))
+            return qobject_cast<QImageIOPlugin *>(instance);
+    return nullptr;
+}
+
 QImage readImage(const QString &path, const QByteArray &format = QByteArray())
 {
     QImageReader reader(path, format);
@@ -305,10 +328,7 @@ void tst_ImageFormats::gifDelayAndLoop()
         gif.control(0, delay);
     gif.image(0, 0, 2, 2, QByteArray("\x00\x01\x01\x00", 4));
     gif.trailer();
-    QBuffer buffer(&gif.data);
-    buffer.open(QIODevice::ReadOnly);
-    IQGifHandler handler;
-    handler.setDevice(&buffer);
+    GifOnBuffer handler(gif.data);
     QCOMPARE(handler.nextImageDelay(), 100);
     QImage image;
     QVERIFY(handler.read(&image));
@@ -325,10 +345,7 @@ void tst_ImageFormats::gifScreenSizes()
     Gif wide(4000, 300, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
     wide.image(0, 0, 300, 300, QByteArray(300 * 300, '\x01'));
     wide.trailer();
-    QBuffer buffer(&wide.data);
-    buffer.open(QIODevice::ReadOnly);
-    IQGifHandler handler;
-    handler.setDevice(&buffer);
+    GifOnBuffer handler(wide.data);
     QCOMPARE(handler.option(QImageIOHandler::Size).toSize(), QSize(300, 300));
     QImage image;
     QVERIFY(handler.read(&image));
@@ -339,20 +356,14 @@ void tst_ImageFormats::gifScreenSizes()
     Gif zero(0, 5, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
     zero.image(2, 0, 3, 5, QByteArray(15, '\x01'));
     zero.trailer();
-    QBuffer buffer2(&zero.data);
-    buffer2.open(QIODevice::ReadOnly);
-    IQGifHandler handler2;
-    handler2.setDevice(&buffer2);
+    GifOnBuffer handler2(zero.data);
     QCOMPARE(handler2.option(QImageIOHandler::Size).toSize(), QSize(5, 5));
     QVERIFY(handler2.read(&image));
     QCOMPARE(image.size(), QSize(5, 5));
 
     // An empty device: no size, no frames.
     QByteArray nothing;
-    QBuffer empty(&nothing);
-    empty.open(QIODevice::ReadOnly);
-    IQGifHandler handler3;
-    handler3.setDevice(&empty);
+    GifOnBuffer handler3(nothing);
     QVERIFY(!handler3.option(QImageIOHandler::Size).isValid());
     QCOMPARE(handler3.imageCount(), 0);
     QVERIFY(!handler3.read(&image));
@@ -381,10 +392,7 @@ void tst_ImageFormats::gifInterlacedRows()
     Gif gif(2, rows, palette);
     gif.image(0, 0, 2, rows, indices, {}, true);
     gif.trailer();
-    QBuffer buffer(&gif.data);
-    buffer.open(QIODevice::ReadOnly);
-    IQGifHandler handler;
-    handler.setDevice(&buffer);
+    GifOnBuffer handler(gif.data);
     QImage image;
     QVERIFY(handler.read(&image));
     for (int i = 0; i < rows; ++i)
@@ -399,10 +407,7 @@ void tst_ImageFormats::gifFirstFrameFill()
     t.control(0, 10, 0);
     t.image(2, 1, 2, 2, QByteArray(4, '\x01'));
     t.trailer();
-    QBuffer b1(&t.data);
-    b1.open(QIODevice::ReadOnly);
-    IQGifHandler h1;
-    h1.setDevice(&b1);
+    GifOnBuffer h1(t.data);
     QImage image;
     QVERIFY(h1.read(&image));
     QCOMPARE(image.format(), QImage::Format_ARGB32);
@@ -413,10 +418,7 @@ void tst_ImageFormats::gifFirstFrameFill()
     Gif n(6, 4);
     n.image(2, 1, 2, 2, QByteArray(4, '\x01'), palette);
     n.trailer();
-    QBuffer b2(&n.data);
-    b2.open(QIODevice::ReadOnly);
-    IQGifHandler h2;
-    h2.setDevice(&b2);
+    GifOnBuffer h2(n.data);
     QVERIFY(h2.read(&image));
     QCOMPARE(image.format(), QImage::Format_RGB32);
     QCOMPARE(image.pixel(0, 0) & 0xFFFFFF, 0u);
@@ -429,10 +431,7 @@ void tst_ImageFormats::gifFirstFrameFill()
     later.control(1, 10, 1);
     later.image(0, 0, 2, 1, QByteArray("\x01\x00", 2));
     later.trailer();
-    QBuffer b3(&later.data);
-    b3.open(QIODevice::ReadOnly);
-    IQGifHandler h3;
-    h3.setDevice(&b3);
+    GifOnBuffer h3(later.data);
     QVERIFY(h3.read(&image));
     QCOMPARE(qAlpha(image.pixel(1, 0)), 0); // written transparent on the first frame
     QVERIFY(h3.read(&image));
@@ -451,10 +450,7 @@ void tst_ImageFormats::gifShortBlocksReadNoStaleFields()
     gif.control(0, 7, 1, 1); // flags only; the transparency bit is set
     gif.image(0, 0, 2, 1, QByteArray("\x01\x01", 2));
     gif.trailer();
-    QBuffer buffer(&gif.data);
-    buffer.open(QIODevice::ReadOnly);
-    IQGifHandler handler;
-    handler.setDevice(&buffer);
+    GifOnBuffer handler(gif.data);
     QImage image;
     QVERIFY(handler.read(&image));
     QCOMPARE(handler.nextImageDelay(), 50);
@@ -499,10 +495,7 @@ void tst_ImageFormats::gifTruncatedGivesPartialFrame()
     // Cut inside the first frame's data: that frame comes back partly, then nothing.
     const qsizetype firstData = bytes.indexOf(char(0x2C)) + 10 + 1;
     QByteArray cut = bytes.left(firstData + 20);
-    QBuffer buffer(&cut);
-    buffer.open(QIODevice::ReadOnly);
-    IQGifHandler handler;
-    handler.setDevice(&buffer);
+    GifOnBuffer handler(cut);
     QImage image;
     QVERIFY(handler.read(&image));
     QCOMPARE(image.size(), QSize(40, 30));
@@ -597,10 +590,7 @@ void tst_ImageFormats::apngPlainPng()
     QVERIFY(!handler.read(&image));
 
     // Probing finds the plug-in for PNG data with an unknown name; "png" itself stays Qt's.
-    QImageIOPlugin *plugin = nullptr;
-    for (QObject *instance : QPluginLoader::staticInstances())
-        if (instance->metaObject()->className() == QByteArray("QApngPlugin"))
-            plugin = qobject_cast<QImageIOPlugin *>(instance);
+    QImageIOPlugin *plugin = staticPlugin("QApngPlugin");
     QVERIFY(plugin);
     f.seek(0);
     QCOMPARE(plugin->capabilities(&f, QByteArray()), QImageIOPlugin::CanRead);
@@ -714,14 +704,22 @@ void tst_ImageFormats::apngInterlacedPlainPng()
 
 void tst_ImageFormats::apngThroughQMovie()
 {
-    QMovie movie(file("mixed.apng"), "apng");
+    // mixed.apng plays twice: the second pass shows the same five frames again.
+    QMovie movie(file("mixed.apng"));
     QVERIFY(movie.isValid());
+    QCOMPARE(movie.format(), QByteArray("apng"));
     QCOMPARE(movie.frameCount(), 5);
-    QVERIFY(movie.jumpToFrame(0));
-    const QImage first = movie.currentImage();
-    QCOMPARE(first.size(), QSize(36, 28));
-    QVERIFY(movie.jumpToNextFrame());
-    QCOMPARE(movie.nextFrameDelay(), 30);
+    QCOMPARE(movie.loopCount(), 2);
+    QList<QImage> shown;
+    connect(&movie, &QMovie::frameChanged, this, [&] { shown << argb(movie.currentImage()); });
+    QSignalSpy finished(&movie, &QMovie::finished);
+    movie.setSpeed(400);
+    movie.start();
+    QVERIFY(finished.wait(5000));
+    QVERIFY2(shown.size() >= 10, qPrintable(QString::number(shown.size())));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(shown[i] == shown[i + 5]);
+    QVERIFY(shown[0] != shown[1]);
 }
 
 // ---- HEIF -----------------------------------------------------------------------------------
@@ -858,10 +856,7 @@ void tst_ImageFormats::heicWriteReadBack()
     QByteArray bytes("not a heif file at all");
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
-    QImageIOPlugin *plugin = nullptr;
-    for (QObject *instance : QPluginLoader::staticInstances())
-        if (instance->metaObject()->className() == QByteArray("QHeifPlugin"))
-            plugin = qobject_cast<QImageIOPlugin *>(instance);
+    QImageIOPlugin *plugin = staticPlugin("QHeifPlugin");
     QVERIFY(plugin);
     QCOMPARE(plugin->capabilities(&buffer, QByteArray()), QImageIOPlugin::CanWrite);
     QCOMPARE(plugin->capabilities(nullptr, "heif"), QImageIOPlugin::CanRead | QImageIOPlugin::CanWrite);
@@ -969,10 +964,7 @@ void tst_ImageFormats::rawFallbacks()
 
 void tst_ImageFormats::rawCapabilities()
 {
-    QImageIOPlugin *plugin = nullptr;
-    for (QObject *instance : QPluginLoader::staticInstances())
-        if (instance->metaObject()->className() == QByteArray("QRawPlugin"))
-            plugin = qobject_cast<QImageIOPlugin *>(instance);
+    QImageIOPlugin *plugin = staticPlugin("QRawPlugin");
     QVERIFY(plugin);
     QCOMPARE(plugin->capabilities(nullptr, "CR2"), QImageIOPlugin::Capabilities());
     QCOMPARE(plugin->capabilities(nullptr, "cr2"), QImageIOPlugin::CanRead);
