@@ -239,6 +239,13 @@ void tst_ImageFormats::supportedFormats()
                                    "raf", "x3f"};
     for (const QByteArray &f : wanted)
         QVERIFY2(formats.contains(f), f.constData());
+
+    // Each plug-in is registered once, by the import header.
+    QStringList classes;
+    for (QObject *instance : QPluginLoader::staticInstances())
+        classes << QString::fromLatin1(instance->metaObject()->className());
+    for (const char *name : {"QHeifPlugin", "QRawPlugin", "QApngPlugin"})
+        QCOMPARE(classes.count(QLatin1String(name)), 1);
 }
 
 // ---- GIF ------------------------------------------------------------------------------------
