@@ -86,6 +86,7 @@ void Encoder::fail(GifskiError e)
 {
     if (error == GIFSKI_OK)
         error = e;
+    changed.notify_all();  // a waiting producer or finish must see it
 }
 
 size_t Encoder::heldInMemory() const
@@ -116,7 +117,8 @@ bool Encoder::findTask(Task &task)
     if (error != GIFSKI_OK || stopping)
         return false;
     if (!writing) {
-        auto it = finishing ? slots.lower_bound(writeCursor) : slots.find(writeCursor);
+        auto it = writeCursor > UINT32_MAX ? slots.end()
+                : finishing ? slots.lower_bound(uint32_t(writeCursor)) : slots.find(uint32_t(writeCursor));
         if (it != slots.end() && it->second.state == State::Quantized) {
             task = Task{Task::Write, it->first, &it->second, nullptr};
             return true;
@@ -328,7 +330,7 @@ void Encoder::runWrite(const Task &task)
     slot.state = State::Written;
     slot.busy--;
     writing = false;
-    writeCursor = task.number + 1;
+    writeCursor = uint64_t(task.number) + 1;
     auto it = slots.find(task.number);
     if (it != slots.end())
         release(it);
@@ -354,7 +356,7 @@ GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, doub
         return GIFSKI_ABORTED;
     if (!writer || finishing)
         return GIFSKI_INVALID_STATE;
-    if (slots.count(number) || number < writeCursor)
+    if (slots.count(number) || uint64_t(number) < writeCursor)
         return GIFSKI_DUPLICATE_FRAME;
 
     // Keep memory bounded: wait while the pool works towards the frames held, and when nothing

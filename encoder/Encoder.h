@@ -104,7 +104,7 @@ private:
     bool finishing = false;
     bool stopping = false;
     bool anyFrame = false;
-    uint32_t writeCursor = 0;
+    uint64_t writeCursor = 0;  // the next number to write; past the last one after it
     GifskiError error = GIFSKI_OK;
 
     // Owned by the one write task at a time.
