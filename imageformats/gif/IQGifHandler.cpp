@@ -101,6 +101,8 @@ bool IQGifHandler::canRead(QIODevice *device)
 
 bool IQGifHandler::feed(bool untilPartial) const
 {
+    if (!device()->isReadable())
+        return false; // e.g. a file that could not be opened
     while (!decoder->frameDone && !(untilPartial && decoder->framePartial)) {
         // After the trailer nothing more can come; do not walk trailing bytes one by one.
         if (decoder->state() == GifDecoder::Trailer)

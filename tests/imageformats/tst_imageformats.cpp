@@ -850,14 +850,24 @@ void tst_ImageFormats::heicProbe()
 
 void tst_ImageFormats::heicWriteReadBack()
 {
+    // The writer finds libheif's HEVC encoder on this system: what it writes reads back.
     QImage source(40, 30, QImage::Format_RGB32);
     source.fill(qRgb(30, 160, 90));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 20; x < 40; ++x)
+            source.setPixel(x, y, qRgb(220, 30, 200));
     const QString path = file("written.heic");
     QImageWriter writer(path, "heic");
+    writer.setQuality(90);
     QVERIFY2(writer.write(source), qPrintable(writer.errorString()));
     const QImage back = readImage(path);
     QCOMPARE(back.size(), QSize(40, 30));
-    QVERIFY(qAbs(qGreen(back.pixel(20, 15)) - 160) < 20);
+    for (const QPoint &p : {QPoint(5, 5), QPoint(10, 25), QPoint(30, 5), QPoint(35, 25)}) {
+        const QRgb want = source.pixel(p), got = back.pixel(p);
+        QVERIFY2(qAbs(qRed(want) - qRed(got)) < 25 && qAbs(qGreen(want) - qGreen(got)) < 25
+                     && qAbs(qBlue(want) - qBlue(got)) < 25,
+                 qPrintable(QString("%1,%2: %3").arg(p.x()).arg(p.y()).arg(got, 8, 16)));
+    }
 
     // Capabilities: a writable device without HEIF data can only be written.
     QByteArray bytes("not a heif file at all");
