@@ -186,6 +186,7 @@ private slots:
     void gifInterlacedRows();
     void gifFirstFrameFill();
     void gifShortBlocksReadNoStaleFields();
+    void gifLongBlocks();
     void gifProbeRejectsOtherFiles();
     void gifTruncatedGivesPartialFrame();
 
@@ -464,6 +465,26 @@ void tst_ImageFormats::gifShortBlocksReadNoStaleFields()
     QVERIFY(handler.read(&image));
     QCOMPARE(handler.nextImageDelay(), 100);
     QCOMPARE(image.pixel(0, 0) | 0xFF000000, qRgb(0, 255, 0));
+}
+
+void tst_ImageFormats::gifLongBlocks()
+{
+    // Extension blocks longer than their fields: the rest is passed over, the frame still reads.
+    const QList<QRgb> palette{qRgb(0, 0, 0), qRgb(0, 0, 255)};
+    Gif gif(2, 1, palette);
+    gif.data += "\x21\xFF\x1E";
+    gif.data += QByteArray("NETSCAPE2.0") + QByteArray(30 - 11, '\x77');
+    gif.data += QByteArray("\x05\x01\x04\x00\x66\x66\x00", 7);
+    gif.control(0, 7, -1, 200);
+    gif.image(0, 0, 2, 1, QByteArray("\x01\x00", 2));
+    gif.trailer();
+    GifOnBuffer handler(gif.data);
+    QImage image;
+    QVERIFY(handler.read(&image));
+    QCOMPARE(handler.nextImageDelay(), 70);
+    QCOMPARE(handler.loopCount(), 4);
+    QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(1, 0), qRgb(0, 0, 0));
 }
 
 void tst_ImageFormats::gifProbeRejectsOtherFiles()
