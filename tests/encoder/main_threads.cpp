@@ -1,0 +1,9 @@
+#include <QGuiApplication>
+
+int runGifskiTests(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    return runGifskiTests(argc, argv);
+}
