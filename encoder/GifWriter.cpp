@@ -24,6 +24,25 @@ GifskiError errorFromErrno(int error)
     }
 }
 
+namespace {
+
+// A hidden name beside the destination for the file until it is complete.
+std::string temporaryName(const std::string &folder, const std::string &base, std::mt19937_64 &rng)
+{
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%012llx.part",
+                  static_cast<unsigned long long>(rng() & 0xffffffffffffULL));
+    return folder + "/." + base + suffix;
+}
+
+std::mt19937_64 seededGenerator()
+{
+    return std::mt19937_64(std::random_device{}()
+                           ^ uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+} // namespace
+
 GifWriter::GifWriter(int width, int height, int repeat) : width(width), height(height), repeat(repeat)
 {
 }
@@ -44,24 +63,18 @@ GifskiError GifWriter::open(const std::string &dest)
         return GIFSKI_INVALID_INPUT;
     destination = dest;
     const size_t slash = dest.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string(".")
-                          : slash == 0 ? std::string("/") : dest.substr(0, slash);
-    const std::string base = slash == std::string::npos ? dest : dest.substr(slash + 1);
-    folder = dir;
-    baseName = base;
+    folder = slash == std::string::npos ? std::string(".")
+           : slash == 0 ? std::string("/") : dest.substr(0, slash);
+    baseName = slash == std::string::npos ? dest : dest.substr(slash + 1);
 
     // The mode 0666 lets the umask give the file the permissions of any new file of the user.
-    fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd >= 0) {
         anonymous = true;
     } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
-        std::mt19937_64 rng(std::random_device{}()
-                            ^ uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::mt19937_64 rng = seededGenerator();
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            char suffix[32];
-            std::snprintf(suffix, sizeof suffix, ".%012llx.part",
-                          static_cast<unsigned long long>(rng() & 0xffffffffffffULL));
-            tempPath = dir + "/." + base + suffix;
+            tempPath = temporaryName(folder, baseName, rng);
             fd = ::open(tempPath.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
             if (fd < 0 && errno != EEXIST)
                 break;
@@ -189,12 +202,9 @@ GifskiError GifWriter::commit()
         // Give the unnamed file a hidden name beside the target, then rename it over the target.
         char procPath[64];
         std::snprintf(procPath, sizeof procPath, "/proc/self/fd/%d", fd);
-        std::mt19937_64 rng(std::random_device{}());
+        std::mt19937_64 rng = seededGenerator();
         for (int attempt = 0; attempt < 100; ++attempt) {
-            char suffix[32];
-            std::snprintf(suffix, sizeof suffix, ".%012llx.part",
-                          static_cast<unsigned long long>(rng() & 0xffffffffffffULL));
-            const std::string name = folder + "/." + baseName + suffix;
+            const std::string name = temporaryName(folder, baseName, rng);
             if (::linkat(AT_FDCWD, procPath, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 tempPath = name;
                 break;
