@@ -623,6 +623,11 @@ void MPVController::on_mpv_events()
             break;
         }
         case MPV_EVENT_END_FILE: {
+            // A file replaced by the next "loadfile" or stopped on request says nothing about
+            // the file's health, and the size read now may already be the next file's.
+            const auto *end = static_cast<const mpv_event_end_file *>(event->data);
+            if (end->reason != MPV_END_FILE_REASON_EOF && end->reason != MPV_END_FILE_REASON_ERROR)
+                break;
             const QSize size = decodedSize();
             if (size.width() < 1 || size.height() < 1)
                 emit videoFailed(currentFile);

@@ -38,15 +38,44 @@ QString describe(const QColor &c)
     return QStringLiteral("(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// Reads a GL widget's framebuffer as the last paint left it (grabbing would paint anew).
+QColor sampleFramebuffer(QOpenGLWidget *widget, QPoint at)
+{
+    widget->makeCurrent();
+    uchar rgba[4] = {};
+    const qreal ratio = widget->devicePixelRatioF();
+    widget->context()->functions()->glReadPixels(int(at.x() * ratio), int((widget->height() - 1 - at.y()) * ratio), 1, 1,
+                                                 GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    widget->doneCurrent();
+    return QColor(rgba[0], rgba[1], rgba[2]);
+}
+
+// Waits until the widget shows `expected` at `at`.
+bool waitForFramebufferColor(QOpenGLWidget *widget, QPoint at, const QColor &expected, int timeout = 5000)
+{
+    QDeadlineTimer deadline(timeout);
+    while (!deadline.hasExpired()) {
+        if (near(sampleFramebuffer(widget, at), expected))
+            return true;
+        QTest::qWait(40);
+    }
+    qWarning() << "at" << at << "saw" << describe(sampleFramebuffer(widget, at)) << "expected" << describe(expected);
+    return false;
+}
+
 // Paints the player's frame as the scene background, the way the video canvas does.
 class FrameScene : public QGraphicsScene
 {
 public:
     explicit FrameScene(MPVController *player) : player(player) {}
+    // As the video canvas: the owner hands it a null player before deleting the player.
+    void setPlayer(MPVController *p) { player = p; update(); }
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &) override
     {
+        if (!player)
+            return;
         QPaintDevice *device = painter->device();
         painter->beginNativePainting();
         player->render(QOpenGLContext::currentContext(), device->width(), device->height(),
@@ -102,30 +131,8 @@ struct Viewer
 
     bool exposed() { return QTest::qWaitForWindowExposed(&view); }
 
-    // Reads the viewport's framebuffer as the last paint left it (grabbing would paint anew).
-    QColor sample(QPoint at)
-    {
-        viewport->makeCurrent();
-        uchar rgba[4] = {};
-        const qreal ratio = viewport->devicePixelRatioF();
-        viewport->context()->functions()->glReadPixels(int(at.x() * ratio), int((viewport->height() - 1 - at.y()) * ratio),
-                                                       1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        viewport->doneCurrent();
-        return QColor(rgba[0], rgba[1], rgba[2]);
-    }
-
-    // Waits until the viewport shows `expected` at `at`.
-    bool waitForColor(QPoint at, const QColor &expected, int timeout = 5000)
-    {
-        QDeadlineTimer deadline(timeout);
-        while (!deadline.hasExpired()) {
-            if (near(sample(at), expected))
-                return true;
-            QTest::qWait(40);
-        }
-        qWarning() << "at" << at << "saw" << describe(sample(at)) << "expected" << describe(expected);
-        return false;
-    }
+    QColor sample(QPoint at) { return sampleFramebuffer(viewport, at); }
+    bool waitForColor(QPoint at, const QColor &expected) { return waitForFramebufferColor(viewport, at, expected); }
 
     std::unique_ptr<MPVController> player;
     FrameScene scene;
@@ -215,6 +222,7 @@ private slots:
     void steps_data();
     void steps();
     void videoSizeFollowsRotation();
+    void editorSetupOrderShowsPicture();
     void renderSetsUpOnceAndScales();
     void renderSetupFailureIsReported();
     void teardown_data();
@@ -429,6 +437,14 @@ void TestMpv::playsInOrderAndShowsPicture()
     QTRY_COMPARE(player->state(), MPVController::Playing);
     QCOMPARE(log.states(), QStringList({"stateChanged(0)", "videoPaused(0)"}));
     QCOMPARE(player->getPropertyInt("aid"), 1);
+
+    // Stopping ends the file, but it is no failure, and no event reports a stop.
+    QSignalSpy failed(player, &MPVController::videoFailed);
+    player->stop();
+    QTRY_COMPARE(player->decodedSize(), QSize(0, 0));
+    QTest::qWait(200);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(player->state(), MPVController::Playing);
 }
 
 void TestMpv::settingsReachPlayer_data()
@@ -528,6 +544,9 @@ void TestMpv::loopsBetweenPoints()
     QCOMPARE(player.loopA(), 0.5);
     QCOMPARE(player.loopB(), 1.5);
     player.seek(0.5);
+    // Reports from before the seek may still be on their way: count from the loop's start on.
+    QTRY_VERIFY(player.position() >= 0.45 && player.position() < 1.6);
+    QTest::qWait(50);
 
     QList<double> seen;
     connect(&player, &MPVController::positionChanged, &player, [&seen](double pos) { seen << pos; });
@@ -541,11 +560,14 @@ void TestMpv::loopsBetweenPoints()
     }
     QVERIFY(wrapped);
 
-    // Loading a file clears both points.
+    // Loading a file clears both points; the file it replaces ending is no failure.
+    QSignalSpy failed(&player, &MPVController::videoFailed);
     QVERIFY(player.open(video));
     QVERIFY(waitLoaded(&player));
     QCOMPARE(player.loopA(), 0.0);
     QCOMPARE(player.loopB(), 0.0);
+    QTest::qWait(200);
+    QCOMPARE(failed.count(), 0);
 }
 
 void TestMpv::steps_data()
@@ -589,6 +611,32 @@ void TestMpv::videoSizeFollowsRotation()
     // Before a frame is out, the decoded size stands in; the turn applies either way.
     QTRY_VERIFY(player.videoRotate() == 90 || player.videoRotate() == 270);
     QCOMPARE(player.videoSize(), QSize(240, 320));
+}
+
+void TestMpv::editorSetupOrderShowsPicture()
+{
+    // The editor's order: a view already on screen gets the video viewport, the scene and the
+    // player, and only then opens the file.
+    FrameScene scene(nullptr);
+    scene.setSceneRect(0, 0, 320, 240);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(320, 240);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    std::unique_ptr<MPVController> player(new MPVController(0));
+    auto *viewport = new MPVGLWidget(player.get());
+    view.setViewport(viewport);
+    view.setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    view.setScene(&scene);
+    scene.setPlayer(player.get());
+    connect(player.get(), &MPVController::needUpdate, viewport, [viewport] { viewport->update(); });
+    QVERIFY(player->open(video));
+    QCoreApplication::processEvents();
+
+    QVERIFY(waitForFramebufferColor(viewport, {240, 180}, kBottomRight));
+    scene.setPlayer(nullptr);
 }
 
 void TestMpv::renderSetsUpOnceAndScales()
@@ -679,12 +727,18 @@ void TestMpv::teardown()
         QCOMPARE(MpvHooks::teardown.currentAtFree, viewportContext);
         QVERIFY(!MpvHooks::teardown.updateCallbackSetAtFree);
         QTest::qWait(200);
+        viewer->scene.setPlayer(nullptr);
         viewer->player.reset();
     } else if (order == "player-signal") {
         MPVController *player = viewer->player.release();
-        connect(player, &MPVController::positionChanged, player, [player] { delete player; });
+        FrameScene *scene = &viewer->scene;
+        connect(player, &MPVController::positionChanged, player, [player, scene] {
+            scene->setPlayer(nullptr);
+            delete player;
+        });
         QTRY_VERIFY(MpvHooks::teardown.playerDestroyed);
     } else {
+        viewer->scene.setPlayer(nullptr);
         viewer->player.reset();
     }
 
