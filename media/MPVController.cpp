@@ -276,8 +276,7 @@ MPVController::MPVController(int startPaused)
 MPVController::~MPVController()
 {
     // Silence libmpv's callbacks first: its threads must not post to an object being destroyed.
-    if (mpvGl)
-        mpv_render_context_set_update_callback(mpvGl, nullptr, nullptr);
+    // (Freeing the renderer removes its update callback before anything else.)
     if (mpv)
         mpv_set_wakeup_callback(mpv, nullptr, nullptr);
     freeRenderContext();
@@ -323,8 +322,6 @@ void MPVController::onContextAboutToBeDestroyed()
 {
     // The viewport's context goes before the player: free the renderer while it still exists,
     // and let a new context set rendering up again.
-    if (mpvGl)
-        mpv_render_context_set_update_callback(mpvGl, nullptr, nullptr);
     freeRenderContext();
     glContext = nullptr;
     glInitialized = false;
