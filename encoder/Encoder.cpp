@@ -359,11 +359,10 @@ GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, doub
     if (slots.count(number) || uint64_t(number) < writeCursor)
         return GIFSKI_DUPLICATE_FRAME;
 
-    // Keep memory bounded: wait while the pool works towards the frames held, and when nothing
-    // can move (the next frame to write has not arrived), park held frames in the spill file.
+    // Keep memory bounded: wait while the writer can work through the frames held; when it
+    // cannot (the next frame to write has not arrived), park held frames in the spill file.
     while (error == GIFSKI_OK && heldInMemory() >= limit) {
-        Task probe;
-        if (active > 0 || findTask(probe)) {
+        if (writing || (writeCursor <= UINT32_MAX && slots.count(uint32_t(writeCursor)))) {
             changed.wait(lock);
             continue;
         }
