@@ -68,7 +68,11 @@ GifskiError GifWriter::open(const std::string &dest)
     baseName = slash == std::string::npos ? dest : dest.substr(slash + 1);
 
     // The mode 0666 lets the umask give the file the permissions of any new file of the user.
-    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // An unnamed file needs /proc to be given its name at the end.
+    if (::access("/proc/self/fd", X_OK) == 0)
+        fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    else
+        errno = EOPNOTSUPP;
     if (fd >= 0) {
         anonymous = true;
     } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
