@@ -38,8 +38,20 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
     limit = size_t(std::max(4, threads * 2 + 2));
     screen.assign(size_t(w) * h, Rgba{});
     workers.reserve(size_t(threads));
-    for (int i = 0; i < threads; ++i)
-        workers.emplace_back(&Encoder::workerLoop, this);
+    try {
+        for (int i = 0; i < threads; ++i)
+            workers.emplace_back(&Encoder::workerLoop, this);
+    } catch (...) {
+        // The destructor does not run for a half-built object: stop what was started.
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        for (std::thread &t : workers)
+            t.join();
+        throw;
+    }
 }
 
 Encoder::~Encoder()
