@@ -128,11 +128,22 @@ bool Encoder::findTask(Task &task)
 {
     if (error != GIFSKI_OK || stopping)
         return false;
-    if (!writing) {
+    if (!appending && !outputs.empty() && outputs.begin()->second.compressed) {
+        task = Task{Task::Append, 0, nullptr, nullptr, nullptr};
+        return true;
+    }
+    // Finished frames waiting for compression count against the memory bound too.
+    if (!writing && outputs.size() < limit) {
         auto it = writeCursor > UINT32_MAX ? slots.end()
                 : finishing ? slots.lower_bound(uint32_t(writeCursor)) : slots.find(uint32_t(writeCursor));
         if (it != slots.end() && it->second.state == State::Quantized) {
-            task = Task{Task::Write, it->first, &it->second, nullptr};
+            task = Task{Task::Write, it->first, &it->second, nullptr, nullptr};
+            return true;
+        }
+    }
+    for (auto &entry : outputs) {
+        if (!entry.second.compressing && !entry.second.compressed) {
+            task = Task{Task::Compress, 0, nullptr, nullptr, &entry.second};
             return true;
         }
     }
@@ -141,7 +152,7 @@ bool Encoder::findTask(Task &task)
             continue;
         Slot *previous = nullptr;
         if (previousFor(it, previous)) {
-            task = Task{Task::Quantize, it->first, &it->second, previous};
+            task = Task{Task::Quantize, it->first, &it->second, previous, nullptr};
             return true;
         }
     }
@@ -152,6 +163,14 @@ bool Encoder::pickTask(Task &task)
 {
     if (!findTask(task))
         return false;
+    if (task.kind == Task::Append) {
+        appending = true;
+        return true;
+    }
+    if (task.kind == Task::Compress) {
+        task.output->compressing = true;
+        return true;
+    }
     GifskiError e = reload(*task.slot);
     if (e == GIFSKI_OK && task.previous)
         e = reload(*task.previous);
@@ -183,10 +202,13 @@ void Encoder::workerLoop()
         }
         ++active;
         lock.unlock();
-        if (task.kind == Task::Quantize)
-            runQuantize(task);
-        else
-            runWrite(task);
+        switch (task.kind) {
+        case Task::Quantize: runQuantize(task); break;
+        case Task::Write: runWrite(task); break;
+        case Task::Compress: runCompress(task); break;
+        case Task::Append: runAppend(); break;
+        case Task::None: break;
+        }
         lock.lock();
         --active;
         changed.notify_all();
@@ -238,6 +260,7 @@ void Encoder::runWrite(const Task &task)
     const QuantizedFrame &q = *slot.quantized;
     const uint8_t *input = slot.input.data();
     GifskiError e = GIFSKI_OK;
+    std::vector<Output> queued;
 
     try {
         // The delay of the frame on screen ends where this frame begins.
@@ -310,7 +333,7 @@ void Encoder::runWrite(const Task &task)
         const bool nothing = x1 < 0;
         if (!(nothing && !q.needsClear && pending.valid)) {
             if (pending.valid)
-                e = writePending();
+                queuePending(queued);
             Pending next;
             next.valid = true;
             next.palette = q.palette;
@@ -338,6 +361,8 @@ void Encoder::runWrite(const Task &task)
     }
 
     std::lock_guard<std::mutex> lock(mutex);
+    for (Output &o : queued)
+        outputs.emplace(outputsQueued++, std::move(o));
     slot.quantized.reset();
     slot.state = State::Written;
     slot.busy--;
@@ -350,13 +375,49 @@ void Encoder::runWrite(const Task &task)
         fail(e);
 }
 
-GifskiError Encoder::writePending()
+void Encoder::queuePending(std::vector<Output> &queued)
 {
-    const GifskiError e = writer->writeFrame(pending.rect, pending.indices.data(), pending.palette,
-                                             pending.transparent, pending.disposal,
-                                             int(std::min(pending.delay, 65535LL)));
-    pending.valid = false;
-    return e;
+    pending.delay = std::min(pending.delay, 65535LL);
+    Output o;
+    o.frame = std::move(pending);
+    queued.push_back(std::move(o));
+    pending = Pending{};
+}
+
+void Encoder::runCompress(const Task &task)
+{
+    const Pending &f = task.output->frame;
+    std::vector<uint8_t> bytes;
+    GifskiError e;
+    try {
+        e = GifWriter::encodeFrame(w, h, f.rect, f.indices.data(), f.palette, f.transparent,
+                                   f.disposal, int(f.delay), bytes);
+    } catch (const std::bad_alloc &) {
+        e = GIFSKI_OUT_OF_MEMORY;
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    task.output->bytes = std::move(bytes);
+    task.output->frame = Pending{};
+    task.output->compressing = false;
+    task.output->compressed = true;
+    if (e != GIFSKI_OK)
+        fail(e);
+}
+
+void Encoder::runAppend()
+{
+    // Only one append runs at a time, and only it touches the file until finish.
+    std::unique_lock<std::mutex> lock(mutex);
+    while (error == GIFSKI_OK && !outputs.empty() && outputs.begin()->second.compressed) {
+        std::vector<uint8_t> bytes = std::move(outputs.begin()->second.bytes);
+        outputs.erase(outputs.begin());
+        lock.unlock();
+        const GifskiError e = writer->append(bytes);
+        lock.lock();
+        if (e != GIFSKI_OK)
+            fail(e);
+    }
+    appending = false;
 }
 
 GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts)
@@ -507,6 +568,15 @@ GifskiError Encoder::finish()
                 return false;
         return active == 0;
     });
+    if (error == GIFSKI_OK && pending.valid) {
+        // The last frame lasts as long as the one before it.
+        pending.delay += lastDelay;
+        std::vector<Output> last;
+        queuePending(last);
+        outputs.emplace(outputsQueued++, std::move(last.front()));
+        changed.notify_all();
+        changed.wait(lock, [this] { return error != GIFSKI_OK || (allAppended() && active == 0); });
+    }
     stopping = true;
     changed.notify_all();
     lock.unlock();
@@ -518,18 +588,11 @@ GifskiError Encoder::finish()
         writer->discard();
         return error;
     }
-    if (!pending.valid) {
+    if (outputsQueued == 0) {
         writer->discard();
         return GIFSKI_NO_FRAMES;
     }
-    // The last frame lasts as long as the one before it.
-    pending.delay += lastDelay;
-    GifskiError e = writePending();
-    if (e == GIFSKI_OK)
-        e = writer->commit();
-    else
-        writer->discard();
-    return e;
+    return writer->commit();
 }
 
 } // namespace vgif

@@ -54,13 +54,6 @@ private:
         bool successorDone = false;  // the next frame's quantization has used our input
         int busy = 0;
     };
-    struct Task
-    {
-        enum Kind { None, Quantize, Write } kind = None;
-        uint32_t number = 0;
-        Slot *slot = nullptr;
-        Slot *previous = nullptr;  // the frame before, or null for the first
-    };
     // The frame already on screen and the one waiting for its delay before it is written.
     struct Pending
     {
@@ -72,8 +65,28 @@ private:
         int disposal = 1;
         long long delay = 0;
     };
+    // A finished frame on its way into the file: compressed on any worker, appended in order.
+    struct Output
+    {
+        Pending frame;
+        std::vector<uint8_t> bytes;
+        bool compressing = false;
+        bool compressed = false;
+    };
+    struct Task
+    {
+        enum Kind { None, Quantize, Write, Compress, Append } kind = None;
+        uint32_t number = 0;
+        Slot *slot = nullptr;
+        Slot *previous = nullptr;  // the frame before, or null for the first
+        Output *output = nullptr;
+    };
+
 
     void workerLoop();
+    void runCompress(const Task &task);
+    void runAppend();
+    bool allAppended() const { return outputs.empty() && !appending; }
     bool findTask(Task &task);  // looks only
     bool pickTask(Task &task);  // takes the task found
     bool previousFor(std::map<uint32_t, Slot>::iterator it, Slot *&previous);
@@ -85,7 +98,7 @@ private:
     GifskiError reload(Slot &slot);
     GifskiError writeSpill(const void *data, size_t size, off_t &offset);
     GifskiError readSpill(void *data, size_t size, off_t offset);
-    GifskiError writePending();
+    void queuePending(std::vector<Output> &queued);
     void fail(GifskiError error);
 
     const int w, h;
@@ -101,6 +114,9 @@ private:
     std::vector<std::thread> workers;
     int active = 0;
     bool writing = false;
+    bool appending = false;
+    std::map<uint64_t, Output> outputs;  // by position in the file
+    uint64_t outputsQueued = 0;
     bool finishing = false;
     bool stopping = false;
     bool anyFrame = false;

@@ -117,9 +117,9 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // One index stays free for "unchanged" when the frame itself has no transparent pixel.
     liq_set_max_colors(attr.p, hasTransparent ? 256 : 255);
     liq_set_quality(attr.p, 0, quality);
-    // Measured on video: slower settings than 6 find no better palettes; 7 is a third faster
-    // for about 2 % more bytes; 8 drops the dither map and loses visibly.
-    liq_set_speed(attr.p, options.fast ? 8 : (quality >= 80 ? 6 : 7));
+    // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
+    // for about 0.2 dB less; 8 drops the dither map and loses visibly.
+    liq_set_speed(attr.p, options.fast ? 8 : (quality >= 90 ? 6 : 7));
     LiqImage image;
     image.p = liq_image_create_rgba(attr.p, pixels.data(), crop.w, crop.h, 0);
     if (!image.p)

@@ -2,11 +2,13 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,19 +142,36 @@ GifskiError GifWriter::startStream()
     return GIFSKI_OK;
 }
 
-GifskiError GifWriter::writeFrame(const Rect &rect, const uint8_t *indices,
-                                  const std::vector<Rgba> &palette, int transparent, int disposal,
-                                  int delayCs)
+int GifWriter::outputToMemory(GifFileType *gif, const unsigned char *data, int size)
 {
-    if (fd < 0)
-        return GIFSKI_INVALID_STATE;
-    if (ioError != GIFSKI_OK)
-        return ioError;
-    if (!gif) {
-        const GifskiError e = startStream();
-        if (e != GIFSKI_OK)
-            return e;
+    auto *out = static_cast<std::vector<uint8_t> *>(gif->UserData);
+    try {
+        out->insert(out->end(), data, data + size);
+    } catch (const std::bad_alloc &) {
+        return 0;
     }
+    return size;
+}
+
+GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
+                                   const std::vector<Rgba> &palette, int transparent, int disposal,
+                                   int delayCs, std::vector<uint8_t> &out)
+{
+    // giflib writes whole files: let it write a one-frame stream and keep the frame's blocks.
+    std::vector<uint8_t> stream;
+    stream.reserve(size_t(rect.w) * rect.h / 2 + 1024);
+    int error = 0;
+    GifFileType *gif = EGifOpen(&stream, &GifWriter::outputToMemory, &error);
+    if (!gif)
+        return GIFSKI_GIF;
+    struct Closer {
+        GifFileType *gif;
+        ~Closer() { int e = 0; if (gif) EGifCloseFile(gif, &e); }
+    } closer{gif};
+    EGifSetGifVersion(gif, true);
+    if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR)
+        return GIFSKI_GIF;
+    const size_t headerSize = stream.size();  // signature and screen descriptor
 
     GraphicsControlBlock gcb;
     gcb.DisposalMode = disposal;
@@ -162,7 +181,7 @@ GifskiError GifWriter::writeFrame(const Rect &rect, const uint8_t *indices,
     GifByteType ext[4];
     EGifGCBToExtension(&gcb, ext);
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_ERROR)
-        return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
+        return GIFSKI_GIF;
 
     // The colour table holds a power of two entries; the smallest that fits keeps codes short.
     const int needed = std::max<int>(int(palette.size()), transparent + 1);
@@ -178,11 +197,36 @@ GifskiError GifWriter::writeFrame(const Rect &rect, const uint8_t *indices,
     const int put = EGifPutImageDesc(gif, rect.x, rect.y, rect.w, rect.h, false, map);
     GifFreeMapObject(map);
     if (put == GIF_ERROR)
-        return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
-    for (int y = 0; y < rect.h; ++y) {
+        return GIFSKI_GIF;
+    for (int y = 0; y < rect.h; ++y)
         if (EGifPutLine(gif, const_cast<GifPixelType *>(indices + size_t(y) * rect.w), rect.w)
             == GIF_ERROR)
-            return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
+            return GIFSKI_GIF;
+    closer.gif = nullptr;
+    if (EGifCloseFile(gif, &error) == GIF_ERROR || stream.size() <= headerSize
+        || stream.back() != ';')
+        return GIFSKI_GIF;
+    out.assign(stream.begin() + long(headerSize), stream.end() - 1);  // without the trailer
+    return GIFSKI_OK;
+}
+
+GifskiError GifWriter::append(const std::vector<uint8_t> &frame)
+{
+    if (fd < 0)
+        return GIFSKI_INVALID_STATE;
+    if (ioError != GIFSKI_OK)
+        return ioError;
+    if (!gif) {
+        const GifskiError e = startStream();
+        if (e != GIFSKI_OK)
+            return e;
+    }
+    // giflib keeps nothing between blocks, so the frame's bytes can go straight after its own.
+    for (size_t done = 0; done < frame.size();) {
+        const int n = int(std::min<size_t>(frame.size() - done, 1 << 20));
+        if (output(gif, frame.data() + done, n) != n)
+            return ioError != GIFSKI_OK ? ioError : GIFSKI_IO;
+        done += size_t(n);
     }
     return GIFSKI_OK;
 }

@@ -23,9 +23,14 @@ public:
     GifskiError open(const std::string &destination);
     bool isOpen() const { return fd >= 0; }
 
-    // Appends one frame: `indices` cover `rect`, `transparent` is the index that shows through.
-    GifskiError writeFrame(const Rect &rect, const uint8_t *indices, const std::vector<Rgba> &palette,
-                           int transparent, int disposal, int delayCs);
+    // Compresses one frame into its GIF blocks (control extension, descriptor, colour table,
+    // image data); `indices` cover `rect`, `transparent` is the index that shows through.
+    // Touches no writer state, so frames can be compressed on several threads at once.
+    static GifskiError encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
+                                   const std::vector<Rgba> &palette, int transparent, int disposal,
+                                   int delayCs, std::vector<uint8_t> &out);
+    // Appends a frame made by encodeFrame.
+    GifskiError append(const std::vector<uint8_t> &frame);
 
     // Ends the stream, syncs it and renames it over the destination.
     GifskiError commit();
@@ -34,6 +39,7 @@ public:
 
 private:
     static int output(GifFileType *gif, const unsigned char *data, int size);
+    static int outputToMemory(GifFileType *gif, const unsigned char *data, int size);
     GifskiError startStream();
     GifskiError flush();
 
