@@ -66,8 +66,8 @@ Encoder::~Encoder()
             t.join();
     if (writer)
         writer->discard();
-    if (spill)
-        std::fclose(spill);
+    if (spill >= 0)
+        ::close(spill);
 }
 
 GifskiError Encoder::setOutput(const std::string &destination)
@@ -487,16 +487,16 @@ bool Encoder::spillOne()
 
 GifskiError Encoder::writeSpill(const void *data, size_t size, off_t &offset)
 {
-    if (!spill) {
-        spill = std::tmpfile();
-        if (!spill)
+    if (spill < 0) {
+        spill = writer ? writer->openScratch() : -1;
+        if (spill < 0)
             return errorFromErrno(errno);
     }
     offset = spillEnd;
     const uint8_t *p = static_cast<const uint8_t *>(data);
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(fileno(spill), p + done, size - done, off_t(offset + done));
+        const ssize_t n = ::pwrite(spill, p + done, size - done, off_t(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -513,7 +513,7 @@ GifskiError Encoder::readSpill(void *data, size_t size, off_t offset)
     uint8_t *p = static_cast<uint8_t *>(data);
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(fileno(spill), p + done, size - done, off_t(offset + done));
+        const ssize_t n = ::pread(spill, p + done, size - done, off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -131,7 +131,7 @@ private:
     bool firstWritten = false;
     std::unique_ptr<GifWriter> writer;
 
-    std::FILE *spill = nullptr;
+    int spill = -1;  // scratch file for parked frames
     off_t spillEnd = 0;
     size_t spilledCount = 0;
     size_t peak = 0;

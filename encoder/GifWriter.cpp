@@ -231,6 +231,21 @@ GifskiError GifWriter::append(const std::vector<uint8_t> &frame)
     return GIFSKI_OK;
 }
 
+int GifWriter::openScratch() const
+{
+    int scratch = -1;
+    if (!folder.empty())
+        scratch = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (scratch < 0) {
+        std::FILE *f = std::tmpfile();
+        if (f) {
+            scratch = ::dup(fileno(f));
+            std::fclose(f);
+        }
+    }
+    return scratch;
+}
+
 GifskiError GifWriter::commit()
 {
     if (fd < 0 || !gif)

@@ -32,6 +32,10 @@ public:
     // Appends a frame made by encodeFrame.
     GifskiError append(const std::vector<uint8_t> &frame);
 
+    // An unnamed read-write scratch file on the destination's disk (the system's temporary
+    // folder may live in memory), or -1; the caller closes it.
+    int openScratch() const;
+
     // Ends the stream, syncs it and renames it over the destination.
     GifskiError commit();
     // Drops the temporary file.
