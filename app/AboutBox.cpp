@@ -11,6 +11,8 @@ QMessageBox *buildAboutBox(QWidget *parent, const QMap<int, QString> &fields, bo
 {
     auto *box = new QMessageBox(parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The window that opened it stays usable.
+    box->setWindowModality(Qt::NonModal);
     if (frameless)
         box->setWindowFlags(box->windowFlags() | Qt::FramelessWindowHint);
     box->setWindowTitle(fields.value(0));

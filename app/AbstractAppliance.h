@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -57,3 +58,5 @@ private:
 };
 
 } // namespace PlugGui
+
+Q_DECLARE_METATYPE(PlugGui::AbstractAppliance *)

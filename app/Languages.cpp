@@ -88,7 +88,8 @@ void installTranslators()
 
     // File names and texts on this platform are UTF-8: the locale codec stays the system's
     // instead of a fixed legacy code page, which would garble every non-ASCII path.
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
+    if (QTextCodec *system = QTextCodec::codecForName("System"))
+        QTextCodec::setCodecForLocale(system);
 
     const CatalogueSuffixes suffixes = catalogueSuffixes(currentLanguage());
     if (application->load(QStringLiteral(":/qm/language") + suffixes.application))

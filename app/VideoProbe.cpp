@@ -52,16 +52,16 @@ bool probeVideo(const QString &file, tagBaseVideoInfo *info)
     const QByteArray path = file.toUtf8();
     tagBaseVideoInfo result;
     {
-        // Orientation is reported, not applied: the editor turns the frames itself.
         cv::VideoCapture capture;
         try {
-            if (!capture.open(path.toStdString(), cv::CAP_FFMPEG,
-                              {cv::CAP_PROP_ORIENTATION_AUTO, 0})) {
+            if (!capture.open(path.toStdString(), cv::CAP_FFMPEG))
                 return false;
-            }
         } catch (const cv::Exception &) {
             return false;
         }
+        // Orientation is reported, not applied: the size is the stored frame size and the editor
+        // turns the frames itself.
+        capture.set(cv::CAP_PROP_ORIENTATION_AUTO, 0);
         result.width = int(capture.get(cv::CAP_PROP_FRAME_WIDTH));
         result.height = int(capture.get(cv::CAP_PROP_FRAME_HEIGHT));
         result.size = QSize(result.width, result.height);

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/Container.h"
+
+// Answers the modal dialogs that code under test opens, one step per dialog, and records the
+// texts of the message boxes it saw.
+class DialogDriver : public QObject
+{
+public:
+    using Step = std::function<bool(QWidget *)>;
+
+    DialogDriver()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start(20);
+    }
+
+    void answer(QMessageBox::StandardButton button, std::function<void()> before = {})
+    {
+        steps.append([this, button, before](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box)
+                return false;
+            seen.append(box->text());
+            defaults.append(box->defaultButton() ? box->standardButton(box->defaultButton())
+                                                 : QMessageBox::NoButton);
+            if (before)
+                before();
+            box->button(button)->click();
+            return true;
+        });
+    }
+
+    void chooseFile(const QString &path)
+    {
+        steps.append([this, path](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog)
+                return false;
+            if (!attempted)
+                seen.append(QStringLiteral("file dialog"));
+            attempted = true;
+            // Typed as a full path, as a user may do; the view's selection is not involved.
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(path);
+            else
+                dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+            // The dialog may still be reading the folder; try again on the next round.
+            if (dialog->isVisible())
+                return false;
+            attempted = false;
+            return true;
+        });
+    }
+
+    void cancelFileDialog()
+    {
+        steps.append([this](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog)
+                return false;
+            seen.append(QStringLiteral("file dialog"));
+            dialog->reject();
+            return true;
+        });
+    }
+
+    bool done() const { return steps.isEmpty(); }
+
+    QStringList seen;
+    QList<QMessageBox::StandardButton> defaults;
+
+private:
+    void poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) {
+            stuck.invalidate();
+            return;
+        }
+        if (!steps.isEmpty() && steps.first()(w)) {
+            steps.removeFirst();
+            stuck.invalidate();
+            return;
+        }
+        // A dialog nobody expected (or that will not close) fails the test instead of hanging it.
+        if (!stuck.isValid())
+            stuck.start();
+        else if (stuck.elapsed() > 5000) {
+            seen.append(QStringLiteral("unexpected dialog"));
+            if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->reject();
+            else
+                w->close();
+            stuck.invalidate();
+        }
+    }
+
+    QElapsedTimer stuck;
+    bool attempted = false;
+
+    QTimer timer;
+    QList<Step> steps;
+};
+
+// A window that records what the appliances send it.
+class RecordingContainer : public QWidget, public PlugGui::Container
+{
+public:
+    QWidget *containerWidget() override { return this; }
+    void setContainerTitle(const QString &title) override
+    {
+        titles.append(title);
+        calls.append(QStringLiteral("title:") + title);
+    }
+    void addContentWidget(QWidget *widget) override
+    {
+        content = widget;
+        calls.append(QStringLiteral("add"));
+    }
+    void removeContentWidget(QWidget *widget) override
+    {
+        if (content == widget)
+            content = nullptr;
+        calls.append(QStringLiteral("remove"));
+    }
+    void setTopBarWidgets(const QList<QWidget *> &widgets, int height) override
+    {
+        top = widgets;
+        topHeight = height;
+        calls.append(QStringLiteral("top:%1:%2").arg(widgets.size()).arg(height));
+    }
+    void setBottomBarWidgets(const QList<QWidget *> &widgets, int height) override
+    {
+        bottom = widgets;
+        bottomHeight = height;
+        calls.append(QStringLiteral("bottom:%1:%2").arg(widgets.size()).arg(height));
+    }
+    void setRightBarWidgets(const QList<QWidget *> &widgets) override
+    {
+        right = widgets;
+        calls.append(QStringLiteral("right:%1").arg(widgets.size()));
+    }
+    void setLeftBarWidgets(const QList<QWidget *> &widgets) override
+    {
+        left = widgets;
+        calls.append(QStringLiteral("left:%1").arg(widgets.size()));
+    }
+    void setContainerValue(int key, const QVariant &value) override
+    {
+        calls.append(QStringLiteral("value:%1:%2").arg(key).arg(value.isValid() ? value.toString()
+                                                                                : QStringLiteral("-")));
+    }
+
+    QStringList titles;
+    QStringList calls;
+    QWidget *content = nullptr;
+    QList<QWidget *> top, bottom, right, left;
+    int topHeight = -1;
+    int bottomHeight = -1;
+};
+
+// Runs a command-line tool and reports whether it succeeded.
+bool runTool(const QString &program, const QStringList &arguments);

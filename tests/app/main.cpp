@@ -1,0 +1,53 @@
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "app/UniqueApplication.h"
+#include "imageformats/ImportPlugins.h"
+
+#include "TestSupport.h"
+
+QObject *createSettingsTest();
+QObject *createApplianceTest();
+QObject *createWorkflowTest();
+QObject *createSingleInstanceTest();
+QObject *createMainWindowTest();
+
+bool runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAll().constData());
+        return false;
+    }
+    return true;
+}
+
+int main(int argc, char **argv)
+{
+    // Keep the settings of the tests away from the user's, in a folder whose parent is missing
+    // too, so that creating the whole path is exercised.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data/deeper")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+
+    QCoreApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
+    // The test process is itself a guarded primary instance, with a key of its own.
+    UniqueApplication app(argc, argv, false, UniqueApplication::PerUser, 1000,
+                          QStringLiteral("tests-%1").arg(QCoreApplication::applicationPid()));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vandrel GIF"));
+    QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+
+    int failures = 0;
+    const QList<QObject *> tests = {createSettingsTest(), createApplianceTest(),
+                                    createWorkflowTest(), createSingleInstanceTest(),
+                                    createMainWindowTest()};
+    for (QObject *test : tests) {
+        failures += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failures;
+}

@@ -1,0 +1,395 @@
+#include <QtTest>
+
+#include <csignal>
+
+#include <QDataStream>
+#include <QLocalSocket>
+#include <QSharedMemory>
+#include <QTemporaryDir>
+
+#include "app/UniqueApplication.h"
+#include "app/UniqueApplicationPrivate.h"
+#include "platform/UserAccount.h"
+
+using namespace InstanceProtocol;
+
+namespace {
+
+UniqueApplication *application()
+{
+    return static_cast<UniqueApplication *>(QCoreApplication::instance());
+}
+
+// A raw peer of this process's own primary instance.
+struct Peer
+{
+    QLocalSocket socket;
+
+    bool open()
+    {
+        socket.connectToServer(application()->instanceKey());
+        return QTest::qWaitFor([this] { return socket.state() == QLocalSocket::ConnectedState; },
+                               2000);
+    }
+    // Sends bytes and waits for the one-byte acknowledgement.
+    bool sendFrame(const QByteArray &bytes)
+    {
+        socket.write(bytes);
+        socket.flush();
+        if (!QTest::qWaitFor([this] { return socket.bytesAvailable() > 0
+                                             || socket.state() != QLocalSocket::ConnectedState; },
+                             2000))
+            return false;
+        char ack = 0;
+        return socket.getChar(&ack) && ack == '\n';
+    }
+    bool closedByPeer()
+    {
+        return QTest::qWaitFor(
+            [this] { return socket.state() == QLocalSocket::UnconnectedState; }, 2000);
+    }
+};
+
+} // namespace
+
+class tst_SingleInstance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void blockLayoutAndChecksum();
+    void longUserNameIsCut();
+    void keyDerivation_data();
+    void keyDerivation();
+    void thisProcessIsThePrimary();
+
+    void helloAndMessage();
+    void badHelloIsRefused_data();
+    void badHelloIsRefused();
+    void oversizedLengthDropsThePeer_data();
+    void oversizedLengthDropsThePeer();
+    void messageWaitingAtCloseIsDelivered();
+
+    void secondLaunchExits();
+    void unansweringPrimaryTimesOut();
+    void takeOverAfterCrash();
+    void simultaneousLaunches();
+
+private:
+    QProcess *launch();
+    bool waitForPrimary(int timeoutMs);
+    void killAll();
+
+    QString program;
+    QString programKey;
+    QTemporaryDir home;
+    QList<QProcess *> processes;
+};
+
+void tst_SingleInstance::initTestCase()
+{
+    program = qEnvironmentVariable("VG_BUILD_DIR") + QStringLiteral("/app/vandrelgif");
+    QVERIFY2(QFileInfo::exists(program), qPrintable(program));
+    // The program's key as it derives it before naming itself.
+    KeyParts parts;
+    parts.applicationName = QStringLiteral("vandrelgif");
+    parts.version = QStringLiteral(VG_VERSION);
+    parts.filePath = QFileInfo(program).canonicalFilePath();
+    parts.userName = currentUserName();
+    programKey = deriveKey(parts);
+}
+
+void tst_SingleInstance::cleanupTestCase()
+{
+    killAll();
+    // A killed primary leaves its block behind; detaching the last user removes it.
+    QSharedMemory stale(programKey);
+    if (stale.attach())
+        stale.detach();
+}
+
+void tst_SingleInstance::blockLayoutAndChecksum()
+{
+    QCOMPARE(sizeof(InstanceBlock), size_t(152));
+    QCOMPARE(offsetof(InstanceBlock, secondaryCount), size_t(4));
+    QCOMPARE(offsetof(InstanceBlock, primaryProcessId), size_t(8));
+    QCOMPARE(offsetof(InstanceBlock, primaryUserName), size_t(16));
+    QCOMPARE(offsetof(InstanceBlock, checksum), size_t(144));
+
+    InstanceBlock block;
+    std::memset(&block, 0x5A, sizeof(block));
+    initialiseBlock(&block);
+    QCOMPARE(block.hasPrimary, quint8(0));
+    QCOMPARE(block.primaryProcessId, qint64(-1));
+    QCOMPARE(block.checksum, blockChecksum(block));
+    // The padding is covered by the checksum too.
+    block.padding1[1] ^= 1;
+    QVERIFY(block.checksum != blockChecksum(block));
+    // ISO 3309 (X.25) check value of "123456789".
+    QCOMPARE(qChecksum(QByteArrayView("123456789"), Qt::ChecksumIso3309), quint16(0x906E));
+}
+
+void tst_SingleInstance::longUserNameIsCut()
+{
+    InstanceBlock block;
+    initialiseBlock(&block);
+    storeUserName(&block, QString(200, QLatin1Char('u')));
+    QCOMPARE(qstrlen(block.primaryUserName), 127u);
+    storeUserName(&block, QStringLiteral("anna"));
+    QCOMPARE(QByteArray(block.primaryUserName), QByteArray("anna"));
+}
+
+void tst_SingleInstance::keyDerivation_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("identical") << "anna" << "/opt/vg/vandrelgif" << "1.0.0" << true;
+    QTest::newRow("path case") << "anna" << "/OPT/VG/vandrelgif" << "1.0.0" << true;
+    QTest::newRow("other user") << "bert" << "/opt/vg/vandrelgif" << "1.0.0" << false;
+    QTest::newRow("other copy") << "anna" << "/home/a/vandrelgif" << "1.0.0" << false;
+    QTest::newRow("other version") << "anna" << "/opt/vg/vandrelgif" << "1.0.1" << false;
+}
+
+void tst_SingleInstance::keyDerivation()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, path);
+    QFETCH(QString, version);
+    QFETCH(bool, same);
+    KeyParts reference;
+    reference.applicationName = QStringLiteral("vandrelgif");
+    reference.version = QStringLiteral("1.0.0");
+    reference.filePath = QStringLiteral("/opt/vg/vandrelgif");
+    reference.userName = QStringLiteral("anna");
+    KeyParts other = reference;
+    other.userName = user;
+    other.filePath = path;
+    other.version = version;
+    const QString key = deriveKey(reference);
+    QCOMPARE(key.size(), 44);
+    QVERIFY(!key.contains(QLatin1Char('/')));
+    QCOMPARE(deriveKey(other) == key, same);
+}
+
+void tst_SingleInstance::thisProcessIsThePrimary()
+{
+    UniqueApplication *app = application();
+    QVERIFY(app->isPrimaryInstance());
+    QCOMPARE(app->instanceNumber(), 0u);
+    QCOMPARE(app->primaryProcessId(), QCoreApplication::applicationPid());
+    QCOMPARE(app->primaryUserName(), currentUserName().toUtf8().left(127));
+    QVERIFY(!app->sendToPrimary("hello", 100));
+    QCOMPARE(app->keyExtras().size(), 1);
+}
+
+void tst_SingleInstance::helloAndMessage()
+{
+    QSignalSpy started(application(), &UniqueApplication::instanceStarted);
+    QSignalSpy received(application(), &UniqueApplication::receivedMessage);
+    Peer peer;
+    QVERIFY(peer.open());
+    const QByteArray hello = helloBody(application()->instanceKey(), ContactKind::RefusedLaunch, 0);
+    QCOMPARE(hello.size(), 55);
+    QVERIFY(peer.sendFrame(lengthHeader(hello.size())));
+    QVERIFY(peer.sendFrame(hello));
+    QTRY_COMPARE(started.size(), 1);
+
+    QVERIFY(peer.sendFrame(lengthHeader(5)));
+    QVERIFY(peer.sendFrame("hi vg"));
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first().at(1).toByteArray(), QByteArray("hi vg"));
+}
+
+void tst_SingleInstance::badHelloIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("hello");
+    const QString key = application()->instanceKey();
+    QByteArray badChecksum = helloBody(key, ContactKind::RefusedLaunch, 0);
+    badChecksum[badChecksum.size() - 1] = char(badChecksum.at(badChecksum.size() - 1) ^ 0x55);
+    QTest::newRow("checksum") << badChecksum;
+    QTest::newRow("key case") << helloBody(key.toLower() == key ? key.toUpper() : key.toLower(),
+                                           ContactKind::RefusedLaunch, 0);
+    QTest::newRow("damaged stream") << QByteArray("\x00\x00\x10\x00zz", 6);
+}
+
+void tst_SingleInstance::badHelloIsRefused()
+{
+    QFETCH(QByteArray, hello);
+    QSignalSpy started(application(), &UniqueApplication::instanceStarted);
+    Peer peer;
+    QVERIFY(peer.open());
+    QVERIFY(peer.sendFrame(lengthHeader(hello.size())));
+    QVERIFY(!peer.sendFrame(hello)); // no acknowledgement
+    QVERIFY(peer.closedByPeer());
+    QCOMPARE(started.size(), 0);
+}
+
+void tst_SingleInstance::oversizedLengthDropsThePeer_data()
+{
+    QTest::addColumn<bool>("afterHello");
+    QTest::addColumn<qint64>("length");
+    QTest::newRow("hello too long") << false << (qint64(1) << 40);
+    QTest::newRow("negative hello") << false << qint64(-1);
+    QTest::newRow("message too long") << true << (qint64(1) << 40);
+}
+
+void tst_SingleInstance::oversizedLengthDropsThePeer()
+{
+    QFETCH(bool, afterHello);
+    QFETCH(qint64, length);
+    Peer peer;
+    QVERIFY(peer.open());
+    if (afterHello) {
+        const QByteArray hello =
+            helloBody(application()->instanceKey(), ContactKind::MessageSender, 0);
+        QVERIFY(peer.sendFrame(lengthHeader(hello.size())));
+        QVERIFY(peer.sendFrame(hello));
+    }
+    QVERIFY(!peer.sendFrame(lengthHeader(length)));
+    QVERIFY(peer.closedByPeer());
+}
+
+void tst_SingleInstance::messageWaitingAtCloseIsDelivered()
+{
+    QSignalSpy received(application(), &UniqueApplication::receivedMessage);
+    Peer peer;
+    QVERIFY(peer.open());
+    const QByteArray hello = helloBody(application()->instanceKey(), ContactKind::MessageSender, 7);
+    QVERIFY(peer.sendFrame(lengthHeader(hello.size())));
+    QVERIFY(peer.sendFrame(hello));
+    QVERIFY(peer.sendFrame(lengthHeader(4)));
+    peer.socket.write("last");
+    peer.socket.flush();
+    peer.socket.disconnectFromServer();
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first().at(0).toUInt(), 7u);
+    QCOMPARE(received.first().at(1).toByteArray(), QByteArray("last"));
+}
+
+QProcess *tst_SingleInstance::launch()
+{
+    auto *process = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program, QStringList());
+    processes.append(process);
+    return process;
+}
+
+bool tst_SingleInstance::waitForPrimary(int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [this] {
+            QLocalSocket probe;
+            probe.connectToServer(programKey);
+            const bool up = probe.waitForConnected(100);
+            probe.abort();
+            return up;
+        },
+        timeoutMs);
+}
+
+void tst_SingleInstance::killAll()
+{
+    for (QProcess *process : qAsConst(processes)) {
+        if (process->state() != QProcess::NotRunning) {
+            ::kill(pid_t(process->processId()), SIGCONT);
+            process->kill();
+            process->waitForFinished(3000);
+        }
+        delete process;
+    }
+    processes.clear();
+}
+
+void tst_SingleInstance::secondLaunchExits()
+{
+    QProcess *first = launch();
+    QVERIFY(first->waitForStarted());
+    QVERIFY(waitForPrimary(10000));
+
+    QElapsedTimer timer;
+    timer.start();
+    QProcess *second = launch();
+    QVERIFY(second->waitForFinished(5000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    QTest::qWait(200);
+    QCOMPARE(first->state(), QProcess::Running);
+    killAll();
+}
+
+void tst_SingleInstance::unansweringPrimaryTimesOut()
+{
+    QProcess *first = launch();
+    QVERIFY(first->waitForStarted());
+    QVERIFY(waitForPrimary(10000));
+    ::kill(pid_t(first->processId()), SIGSTOP);
+
+    QElapsedTimer timer;
+    timer.start();
+    QProcess *second = launch();
+    QVERIFY(second->waitForFinished(5000));
+    // A live primary that does not answer is not taken over: the launch gives up and exits 0.
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY2(timer.elapsed() >= 900, qPrintable(QString::number(timer.elapsed())));
+    ::kill(pid_t(first->processId()), SIGCONT);
+    killAll();
+}
+
+void tst_SingleInstance::takeOverAfterCrash()
+{
+    QProcess *first = launch();
+    QVERIFY(first->waitForStarted());
+    QVERIFY(waitForPrimary(10000));
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(3000));
+
+    // The block still names the dead primary; the next launch takes over and stays up.
+    QProcess *next = launch();
+    QVERIFY(next->waitForStarted());
+    QVERIFY(!next->waitForFinished(2000));
+    QCOMPARE(next->state(), QProcess::Running);
+    QVERIFY(waitForPrimary(5000));
+
+    QProcess *refused = launch();
+    QVERIFY(refused->waitForFinished(5000));
+    QCOMPARE(refused->exitCode(), 0);
+    QCOMPARE(next->state(), QProcess::Running);
+    killAll();
+}
+
+void tst_SingleInstance::simultaneousLaunches()
+{
+    QProcess *a = launch();
+    QProcess *b = launch();
+    QVERIFY(a->waitForStarted());
+    QVERIFY(b->waitForStarted());
+    (void)QTest::qWaitFor([&] { return a->state() == QProcess::NotRunning
+                                 || b->state() == QProcess::NotRunning; },
+                    8000);
+    QTest::qWait(500);
+    const int running = int(a->state() == QProcess::Running) + int(b->state() == QProcess::Running);
+    QCOMPARE(running, 1);
+    QProcess *ended = a->state() == QProcess::Running ? b : a;
+    QCOMPARE(ended->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ended->exitCode(), 0);
+    killAll();
+}
+
+QObject *createSingleInstanceTest()
+{
+    return new tst_SingleInstance;
+}
+
+#include "tst_singleinstance.moc"
