@@ -14,6 +14,7 @@ translations "\\n" stands for a line break. Language keys are the catalogues' su
 
 Only unfinished messages are filled, so translations edited in the .ts files stay; --force
 refills every message that the table knows. The .ts files remain the source of truth.
+update-catalogues.sh runs this helper after lupdate, so the table is applied on every refresh.
 
 usage: fill-translations.py [--force] [--missing]
 """
@@ -80,6 +81,8 @@ def fill(ts_path, suffix, table, force):
                 translation.text = text
             translation.attrib.pop("type", None)
             filled += 1
+    if not filled:
+        return filled, missing
     with open(ts_path, "wb") as f:
         f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
         tree.write(f, encoding="utf-8", xml_declaration=False)

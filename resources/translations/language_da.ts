@@ -143,8 +143,8 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>%n billede(r) kunne ikke læses og blev udeladt af GIF'en.</numerusform>
-            <numerusform>%n billede(r) kunne ikke læses og blev udeladt af GIF'en.</numerusform>
+            <numerusform>%n billede(r) kunne ikke læses og blev udeladt af GIF&apos;en.</numerusform>
+            <numerusform>%n billede(r) kunne ikke læses og blev udeladt af GIF&apos;en.</numerusform>
         </translation>
     </message>
 </context>

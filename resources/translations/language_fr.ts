@@ -11,7 +11,7 @@
  - Double click to restore rotation.</source>
         <translation>Faites glisser avec le bouton gauche ou droit de la souris.
  - Maintenez MAJ pour redimensionner librement
- - Maintenez COMMANDE pour mettre à l'échelle uniquement
+ - Maintenez COMMANDE pour mettre à l&apos;échelle uniquement
  - Maintenez ALT pour faire pivoter uniquement
  - Double-cliquez pour annuler la rotation.</translation>
     </message>
@@ -46,7 +46,7 @@
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
-        <translation>Impossible d'afficher l'aperçu de la vidéo.</translation>
+        <translation>Impossible d&apos;afficher l&apos;aperçu de la vidéo.</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>The language is switched successfully, please restart your application.</source>
-        <translation>La langue a été changée. Veuillez redémarrer l'application.</translation>
+        <translation>La langue a été changée. Veuillez redémarrer l&apos;application.</translation>
     </message>
 </context>
 <context>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>The language is switched successfully, please restart your application.</source>
-        <translation>La langue a été changée. Veuillez redémarrer l'application.</translation>
+        <translation>La langue a été changée. Veuillez redémarrer l&apos;application.</translation>
     </message>
 </context>
 <context>
@@ -143,8 +143,8 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>%n image(s) n'a/ont pas pu être lue(s) et a/ont été omise(s) du GIF.</numerusform>
-            <numerusform>%n image(s) n'a/ont pas pu être lue(s) et a/ont été omise(s) du GIF.</numerusform>
+            <numerusform>%n image(s) n&apos;a/ont pas pu être lue(s) et a/ont été omise(s) du GIF.</numerusform>
+            <numerusform>%n image(s) n&apos;a/ont pas pu être lue(s) et a/ont été omise(s) du GIF.</numerusform>
         </translation>
     </message>
 </context>
@@ -208,18 +208,18 @@
     </message>
     <message>
         <source>The language is switched successfully, please restart your application.</source>
-        <translation type="vanished">La langue a été changée. Veuillez redémarrer l'application.</translation>
+        <translation type="vanished">La langue a été changée. Veuillez redémarrer l&apos;application.</translation>
     </message>
 </context>
 <context>
     <name>Workflow</name>
     <message>
         <source>Leave</source>
-        <translation>Quitter l'éditeur</translation>
+        <translation>Quitter l&apos;éditeur</translation>
     </message>
     <message>
         <source>Do you want to leave?</source>
-        <translation>Voulez-vous quitter l'éditeur ?</translation>
+        <translation>Voulez-vous quitter l&apos;éditeur ?</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>Impossible d'ouvrir le fichier. Il est endommagé ou n'est pas pris en charge.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier. Il est endommagé ou n&apos;est pas pris en charge.</translation>
     </message>
 </context>
 </TS>

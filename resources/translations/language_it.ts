@@ -46,7 +46,7 @@
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
-        <translation>Impossibile mostrare l'anteprima del video.</translation>
+        <translation>Impossibile mostrare l&apos;anteprima del video.</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Contatta l'assistenza clienti</translation>
+        <translation>Contatta l&apos;assistenza clienti</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>The language is switched successfully, please restart your application.</source>
-        <translation>La lingua è stata cambiata. Riavvia l'applicazione.</translation>
+        <translation>La lingua è stata cambiata. Riavvia l&apos;applicazione.</translation>
     </message>
 </context>
 <context>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Contatta l'assistenza clienti</translation>
+        <translation>Contatta l&apos;assistenza clienti</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>The language is switched successfully, please restart your application.</source>
-        <translation>La lingua è stata cambiata. Riavvia l'applicazione.</translation>
+        <translation>La lingua è stata cambiata. Riavvia l&apos;applicazione.</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation type="vanished">Contatta l'assistenza clienti</translation>
+        <translation type="vanished">Contatta l&apos;assistenza clienti</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>The language is switched successfully, please restart your application.</source>
-        <translation type="vanished">La lingua è stata cambiata. Riavvia l'applicazione.</translation>
+        <translation type="vanished">La lingua è stata cambiata. Riavvia l&apos;applicazione.</translation>
     </message>
 </context>
 <context>

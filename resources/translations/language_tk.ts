@@ -31,11 +31,11 @@
     <name>HomeScene</name>
     <message>
         <source>Photo to GIF</source>
-        <translation>Fotoğraftan GIF'e</translation>
+        <translation>Fotoğraftan GIF&apos;e</translation>
     </message>
     <message>
         <source>Video to GIF</source>
-        <translation>Videodan GIF'e</translation>
+        <translation>Videodan GIF&apos;e</translation>
     </message>
     <message>
         <source>GIF Editor</source>
@@ -135,7 +135,7 @@
     <name>PhotoAppliance</name>
     <message>
         <source>Photo to GIF</source>
-        <translation>Fotoğraftan GIF'e</translation>
+        <translation>Fotoğraftan GIF&apos;e</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>%n resim okunamadı ve GIF'e eklenmedi.</numerusform>
+            <numerusform>%n resim okunamadı ve GIF&apos;e eklenmedi.</numerusform>
         </translation>
     </message>
 </context>
@@ -176,7 +176,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation>Videodan GIF'e</translation>
+        <translation>Videodan GIF&apos;e</translation>
     </message>
 </context>
 <context>

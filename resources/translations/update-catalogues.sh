@@ -5,6 +5,9 @@
 # The English catalogues translate only texts whose source is an id (such as "IDS_ABOUT");
 # everything else stays unfinished there, so the source text shows.
 #
+# Afterwards the translations of phrases.txt are filled into texts that have none yet
+# (fill-translations.py); what is still untranslated is listed per catalogue.
+#
 # usage: resources/translations/update-catalogues.sh
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -30,6 +33,7 @@ for d in */; do
     app_dirs+=("$d")
 done
 
+refresh() {
 for kind in language update; do
     catalogues=()
     for p in "${pairs[@]}"; do
@@ -44,4 +48,12 @@ for kind in language update; do
     if [[ "$kind" == language ]]; then sources=("${app_dirs[@]}"); else sources=(updater); fi
     "$lupdate" -silent -locations none -I "$root" -recursive "${sources[@]}" -ts "${catalogues[@]}"
 done
+}
+
+refresh
+# Apply the translation table to new texts, then let lupdate write the files in its own layout.
+if command -v python3 >/dev/null; then
+    python3 "$here/fill-translations.py" | grep -v ' 0 untranslated$' || true
+    refresh
+fi
 echo "Catalogues updated in resources/translations (app folders: ${app_dirs[*]})"

@@ -104,8 +104,8 @@
         <translation>سيُفتح برنامج التثبيت بشكل منفصل</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
-        <translation>انقر على "موافق" لبدء تثبيت التحديث</translation>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>انقر على &quot;موافق&quot; لبدء تثبيت التحديث</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
@@ -116,8 +116,8 @@
         <translation>قد تحتاج إلى إنهاء التطبيق لتثبيت التحديث.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
-        <translation>انقر على الزر "فتح" لتطبيق التحديث</translation>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>انقر على الزر &quot;فتح&quot; لتطبيق التحديث</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

@@ -104,7 +104,7 @@
         <translation>安裝程式將另外開啟</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>按一下「確定」開始安裝更新</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>安裝更新時可能需要結束應用程式。</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
         <translation>按一下「開啟」按鈕以套用更新</translation>
     </message>
     <message>

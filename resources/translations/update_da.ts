@@ -104,8 +104,8 @@
         <translation>Installationsprogrammet åbnes separat</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
-        <translation>Klik på "OK" for at begynde at installere opdateringen</translation>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Klik på &quot;OK&quot; for at begynde at installere opdateringen</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
@@ -116,8 +116,8 @@
         <translation>For at installere opdateringen skal du muligvis afslutte programmet.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
-        <translation>Klik på knappen "Åbn" for at anvende opdateringen</translation>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Klik på knappen &quot;Åbn&quot; for at anvende opdateringen</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

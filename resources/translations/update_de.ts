@@ -104,7 +104,7 @@
         <translation>Das Installationsprogramm wird separat geöffnet</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>Klicken Sie auf „OK“, um die Installation des Updates zu starten</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Zum Installieren des Updates müssen Sie die Anwendung eventuell beenden.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
         <translation>Klicken Sie auf „Öffnen“, um das Update anzuwenden</translation>
     </message>
     <message>

@@ -104,8 +104,8 @@
         <translation>Het installatieprogramma wordt apart geopend</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
-        <translation>Klik op "OK" om de update te installeren</translation>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Klik op &quot;OK&quot; om de update te installeren</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
@@ -116,8 +116,8 @@
         <translation>Om de update te installeren moet u de toepassing mogelijk afsluiten.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
-        <translation>Klik op de knop "Openen" om de update toe te passen</translation>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Klik op de knop &quot;Openen&quot; om de update toe te passen</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Cannot execute downloaded package!</source>
-        <translation>Impossible d'exécuter le paquet téléchargé !</translation>
+        <translation>Impossible d&apos;exécuter le paquet téléchargé !</translation>
     </message>
     <message>
         <source>Error</source>
@@ -101,22 +101,22 @@
     </message>
     <message>
         <source>The installer will open separately</source>
-        <translation>Le programme d'installation s'ouvrira séparément</translation>
+        <translation>Le programme d&apos;installation s&apos;ouvrira séparément</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>Cliquez sur « OK » pour installer la mise à jour</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation>Pour installer la mise à jour, vous devrez peut-être quitter l'application. Cette mise à jour est obligatoire : quitter maintenant fermera l'application</translation>
+        <translation>Pour installer la mise à jour, vous devrez peut-être quitter l&apos;application. Cette mise à jour est obligatoire : quitter maintenant fermera l&apos;application</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application.</source>
-        <translation>Pour installer la mise à jour, vous devrez peut-être quitter l'application.</translation>
+        <translation>Pour installer la mise à jour, vous devrez peut-être quitter l&apos;application.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
         <translation>Cliquez sur le bouton « Ouvrir » pour appliquer la mise à jour</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation>Voulez-vous vraiment annuler le téléchargement ? Cette mise à jour est obligatoire : quitter maintenant fermera l'application</translation>
+        <translation>Voulez-vous vraiment annuler le téléchargement ? Cette mise à jour est obligatoire : quitter maintenant fermera l&apos;application</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download?</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Would you like to download the update now? This is a mandatory update, exiting now will close the application.</source>
-        <translation>Voulez-vous télécharger la mise à jour maintenant ? Cette mise à jour est obligatoire : quitter maintenant fermera l'application.</translation>
+        <translation>Voulez-vous télécharger la mise à jour maintenant ? Cette mise à jour est obligatoire : quitter maintenant fermera l&apos;application.</translation>
     </message>
     <message>
         <source>Would you like to download the update now?</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>No updates are available for the moment</source>
-        <translation>Aucune mise à jour n'est disponible pour le moment</translation>
+        <translation>Aucune mise à jour n&apos;est disponible pour le moment</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,7 @@
         <translation>Το πρόγραμμα εγκατάστασης θα ανοίξει ξεχωριστά</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>Κάντε κλικ στο «OK» για να ξεκινήσει η εγκατάσταση της ενημέρωσης</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Για να εγκατασταθεί η ενημέρωση, ίσως χρειαστεί να τερματίσετε την εφαρμογή.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
         <translation>Κάντε κλικ στο κουμπί «Άνοιγμα» για να εφαρμοστεί η ενημέρωση</translation>
     </message>
     <message>

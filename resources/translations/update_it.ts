@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>about one hour</source>
-        <translation>circa un'ora</translation>
+        <translation>circa un&apos;ora</translation>
     </message>
     <message>
         <source>about %1 hours</source>
@@ -104,28 +104,28 @@
         <translation>Il programma di installazione si aprirà separatamente</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
-        <translation>Fai clic su "OK" per installare l'aggiornamento</translation>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Fai clic su &quot;OK&quot; per installare l&apos;aggiornamento</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation>Per installare l'aggiornamento potrebbe essere necessario chiudere l'applicazione. Si tratta di un aggiornamento obbligatorio: uscendo ora l'applicazione verrà chiusa</translation>
+        <translation>Per installare l&apos;aggiornamento potrebbe essere necessario chiudere l&apos;applicazione. Si tratta di un aggiornamento obbligatorio: uscendo ora l&apos;applicazione verrà chiusa</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application.</source>
-        <translation>Per installare l'aggiornamento potrebbe essere necessario chiudere l'applicazione.</translation>
+        <translation>Per installare l&apos;aggiornamento potrebbe essere necessario chiudere l&apos;applicazione.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
-        <translation>Fai clic sul pulsante "Apri" per applicare l'aggiornamento</translation>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Fai clic sul pulsante &quot;Apri&quot; per applicare l&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>
-        <translation>Impossibile trovare l'aggiornamento scaricato!</translation>
+        <translation>Impossibile trovare l&apos;aggiornamento scaricato!</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation>Vuoi davvero annullare il download? Si tratta di un aggiornamento obbligatorio: uscendo ora l'applicazione verrà chiusa</translation>
+        <translation>Vuoi davvero annullare il download? Si tratta di un aggiornamento obbligatorio: uscendo ora l&apos;applicazione verrà chiusa</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download?</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>Would you like to download the update now? This is a mandatory update, exiting now will close the application.</source>
-        <translation>Vuoi scaricare l'aggiornamento adesso? Si tratta di un aggiornamento obbligatorio: uscendo ora l'applicazione verrà chiusa.</translation>
+        <translation>Vuoi scaricare l&apos;aggiornamento adesso? Si tratta di un aggiornamento obbligatorio: uscendo ora l&apos;applicazione verrà chiusa.</translation>
     </message>
     <message>
         <source>Would you like to download the update now?</source>
-        <translation>Vuoi scaricare l'aggiornamento adesso?</translation>
+        <translation>Vuoi scaricare l&apos;aggiornamento adesso?</translation>
     </message>
     <message>
         <source>Congratulations! You are running the latest version of %1</source>
-        <translation>Congratulazioni! Stai usando l'ultima versione di %1</translation>
+        <translation>Congratulazioni! Stai usando l&apos;ultima versione di %1</translation>
     </message>
     <message>
         <source>No updates are available for the moment</source>

@@ -104,7 +104,7 @@
         <translation>インストーラーは別ウィンドウで開きます</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>「OK」をクリックすると更新のインストールを開始します</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>更新をインストールするには、アプリケーションを終了する必要がある場合があります。</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
         <translation>「開く」ボタンをクリックして更新を適用します</translation>
     </message>
     <message>

@@ -104,7 +104,7 @@
         <translation>Installasjonsprogrammet åpnes separat</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>Klikk på «OK» for å begynne å installere oppdateringen</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>For å installere oppdateringen må du kanskje avslutte programmet.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
         <translation>Klikk på «Åpne»-knappen for å ta i bruk oppdateringen</translation>
     </message>
     <message>

@@ -104,8 +104,8 @@
         <translation>O instalador será aberto separadamente</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
-        <translation>Clique em "OK" para começar a instalar a atualização</translation>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Clique em &quot;OK&quot; para começar a instalar a atualização</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
@@ -116,8 +116,8 @@
         <translation>Para instalar a atualização, poderá ter de sair da aplicação.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
-        <translation>Clique no botão "Abrir" para aplicar a atualização</translation>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Clique no botão &quot;Abrir&quot; para aplicar a atualização</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

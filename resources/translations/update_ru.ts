@@ -104,7 +104,7 @@
         <translation>Программа установки откроется отдельно</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>Нажмите «OK», чтобы начать установку обновления</translation>
     </message>
     <message>
@@ -116,7 +116,7 @@
         <translation>Для установки обновления, возможно, потребуется закрыть приложение.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
         <translation>Нажмите кнопку «Открыть», чтобы применить обновление</translation>
     </message>
     <message>

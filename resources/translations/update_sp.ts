@@ -104,8 +104,8 @@
         <translation>El instalador se abrirá por separado</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
-        <translation>Haga clic en "Aceptar" para empezar a instalar la actualización</translation>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Haga clic en &quot;Aceptar&quot; para empezar a instalar la actualización</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
@@ -116,8 +116,8 @@
         <translation>Para instalar la actualización, es posible que deba salir de la aplicación.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
-        <translation>Haga clic en el botón "Abrir" para aplicar la actualización</translation>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Haga clic en el botón &quot;Abrir&quot; para aplicar la actualización</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

@@ -104,8 +104,8 @@
         <translation>Installationsprogrammet öppnas separat</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
-        <translation>Klicka på "OK" för att börja installera uppdateringen</translation>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Klicka på &quot;OK&quot; för att börja installera uppdateringen</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
@@ -116,8 +116,8 @@
         <translation>För att installera uppdateringen kan du behöva avsluta programmet.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
-        <translation>Klicka på knappen "Öppna" för att tillämpa uppdateringen</translation>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Klicka på knappen &quot;Öppna&quot; för att tillämpa uppdateringen</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>

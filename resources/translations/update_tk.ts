@@ -104,8 +104,8 @@
         <translation>Yükleyici ayrı olarak açılacak</translation>
     </message>
     <message>
-        <source>Click "OK" to begin installing the update</source>
-        <translation>Güncellemeyi yüklemeye başlamak için "Tamam"a tıklayın</translation>
+        <source>Click &quot;OK&quot; to begin installing the update</source>
+        <translation>Güncellemeyi yüklemeye başlamak için &quot;Tamam&quot;a tıklayın</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
@@ -116,8 +116,8 @@
         <translation>Güncellemeyi yüklemek için uygulamadan çıkmanız gerekebilir.</translation>
     </message>
     <message>
-        <source>Click the "Open" button to apply the update</source>
-        <translation>Güncellemeyi uygulamak için "Aç" düğmesine tıklayın</translation>
+        <source>Click the &quot;Open&quot; button to apply the update</source>
+        <translation>Güncellemeyi uygulamak için &quot;Aç&quot; düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>
