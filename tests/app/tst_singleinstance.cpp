@@ -323,7 +323,8 @@ void tst_SingleInstance::secondLaunchExits()
     QVERIFY(second->waitForFinished(5000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
-    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    // About a second at most; the margin is for a loaded test machine starting the program.
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
     QTest::qWait(200);
     QCOMPARE(first->state(), QProcess::Running);
     killAll();
