@@ -11,6 +11,8 @@
 #include "app/Settings.h"
 #include "app/UniqueApplication.h"
 #include "imageformats/ImportPlugins.h"
+#include "media/ImageAllocationLimit.h"
+#include "media/MPVController.h"
 #include "platform/WindowsVersion.h"
 
 #ifndef VG_VERSION
@@ -26,6 +28,9 @@ int main(int argc, char **argv)
     QString program;
     {
         UniqueApplication app(argc, argv, false, UniqueApplication::PerUser, 1000, QString());
+        // Qt has just applied the user's locale; the video player needs C number formatting.
+        MPVController::useCNumericLocale();
+        initImageAllocationLimit();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
         QApplication::setApplicationDisplayName(productTitle());
         QApplication::setApplicationName(productTitle());
