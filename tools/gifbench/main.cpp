@@ -2,10 +2,12 @@
 // frames per second, output size and the fidelity of the decoded GIF against the input.
 //
 //   gifbench [--video FILE | --generate N] [--size WxH] [--fps F] [--quality Q]
-//            [--out FILE] [--max-frames N] [--ffmpeg]
+//            [--out FILE] [--max-frames N] [--ffmpeg] [--reference-cli PROGRAM]
 //
 // With --ffmpeg the same frames are also encoded by ffmpeg's palettegen/paletteuse filters
-// for comparison.
+// for comparison; with --reference-cli by a command-line GIF encoder that takes
+// "--quality Q --fps F --width W --height H -o OUT frame0000.png ..." (the PNG writing is not
+// timed).
 
 #include "media/AnimationEncoder.h"
 
@@ -176,6 +178,7 @@ int main(int argc, char **argv)
         {"max-frames", "Read at most this many video frames.", "n", "300"},
         {"out", "Keep the GIF at this path.", "file"},
         {"ffmpeg", "Also encode with ffmpeg's palettegen/paletteuse."},
+        {"reference-cli", "Also encode with this command-line encoder.", "program"},
     });
     parser.process(app);
 
@@ -272,6 +275,27 @@ int main(int argc, char **argv)
         }
         report("ffmpeg palette", int(frames.size()), ffSeconds, QFileInfo(out).size(),
                compare(out, frames, fps));
+    }
+    if (parser.isSet("reference-cli")) {
+        QStringList args = {"--quality", QString::number(quality), "--fps", QString::number(fps),
+                            "--width", QString::number(width), "--height", QString::number(height),
+                            "-o", temp.filePath("reference.gif")};
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const QString png = temp.filePath(QString("frame%1.png").arg(i, 4, 10, QChar('0')));
+            if (!frames[i].save(png))
+                return 1;
+            args << png;
+        }
+        timer.restart();
+        const int rc = QProcess::execute(parser.value("reference-cli"), args);
+        const double refSeconds = timer.nsecsElapsed() / 1e9;
+        if (rc != 0) {
+            std::fprintf(stderr, "the reference encoder failed\n");
+            return 1;
+        }
+        report("reference cli", int(frames.size()), refSeconds,
+               QFileInfo(temp.filePath("reference.gif")).size(),
+               compare(temp.filePath("reference.gif"), frames, fps));
     }
     return 0;
 }
