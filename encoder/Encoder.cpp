@@ -11,10 +11,16 @@ namespace vgif {
 
 namespace {
 
-inline int distance(const Rgba &a, const Rgba &b)
+// Largest channel difference of `a` from the input `src`, in steps of 1/8 of a level. A channel
+// near zero counts up to 5 times more: there, a few levels are a large relative change, and
+// stale pixels in flat saturated colours (common in screen content) stand out.
+inline int distance(const Rgba &src, const Rgba &a)
 {
-    return std::max(std::abs(int(a.r) - int(b.r)),
-                    std::max(std::abs(int(a.g) - int(b.g)), std::abs(int(a.b) - int(b.b))));
+    auto one = [](int s, int v) {
+        constexpr int knee = 32, floor = 6;  // full tolerance from level 26 up
+        return std::abs(v - s) * 8 * knee / std::min(knee, s + floor);
+    };
+    return std::max(one(src.r, a.r), std::max(one(src.g, a.g), one(src.b, a.b)));
 }
 
 inline long long centiseconds(double seconds)
@@ -28,9 +34,13 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
     : w(int(settings.width)), h(int(settings.height)),
       quality(std::clamp(int(settings.quality), 1, 100)), fast(settings.fast),
       repeat(settings.repeat),
-      // How far a pixel on screen may be from the new input, beyond the new frame's own error,
-      // and still be kept: the higher the quality, the tighter.
-      threshold(quality >= 100 ? 0 : 1 + (100 - quality) / 5)
+      // A pixel on screen is kept while it is no further from the new input than the new
+      // frame's own colour plus `margin`, or than `threshold` in any case (both in eighths of a
+      // level): the higher the quality, the tighter. The margin stays small so that slow fades
+      // do not leave pixels behind; the threshold lets sensor and compression noise stay out of
+      // the file (measured on video at quality 90: 6 levels, where 5 cost a third more size).
+      threshold(quality >= 100 ? 0 : 16 + (100 - quality) * 32 / 10),
+      margin(quality >= 100 ? 0 : 16)
 {
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -313,7 +323,7 @@ void Encoder::runWrite(const Task &task)
                     // Keep what is on screen when it is about as close to the input as the new
                     // (dithered) colour would be: rewriting would only trade one error for another.
                     const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
-                    if (distance(source, s[x]) <= distance(source, c) + threshold) {
+                    if (distance(source, s[x]) <= std::max(distance(source, c) + margin, threshold)) {
                         o[x] = keep;
                         continue;
                     }

@@ -106,6 +106,7 @@ private:
     const bool fast;
     const int repeat;
     const int threshold;
+    const int margin;
     size_t limit = 4;
 
     mutable std::mutex mutex;
