@@ -12,6 +12,22 @@ GifExporterBase::GifExporterBase(QObject *parent)
 {
 }
 
+// The texts that translated() looks up, listed per exporter so the catalogue tools find them.
+[[maybe_unused]] static const char *const exporterTexts[] = {
+    QT_TRANSLATE_NOOP("GIF2GIFEncoder", "Converting %1"),
+    QT_TRANSLATE_NOOP("GIF2GIFEncoder", "Compressing %1"),
+    QT_TRANSLATE_NOOP("GIF2GIFEncoder", "The GIF file cannot be written:\n%1"),
+    QT_TRANSLATE_NOOP("GIF2GIFEncoder", "The current file cannot be opened. It is either damaged or unsupported."),
+    QT_TRANSLATE_NOOP("Video2GifEncoder", "Converting %1"),
+    QT_TRANSLATE_NOOP("Video2GifEncoder", "Compressing %1"),
+    QT_TRANSLATE_NOOP("Video2GifEncoder", "The GIF file cannot be written:\n%1"),
+    QT_TRANSLATE_NOOP("Video2GifEncoder", "The current file cannot be opened. It is either damaged or unsupported."),
+    QT_TRANSLATE_NOOP("Photos2GIFEncoder", "Converting %1"),
+    QT_TRANSLATE_NOOP("Photos2GIFEncoder", "Compressing %1"),
+    QT_TRANSLATE_NOOP("Photos2GIFEncoder", "The GIF file cannot be written:\n%1"),
+    QT_TRANSLATE_NOOP("Photos2GIFEncoder", "The current file cannot be opened. It is either damaged or unsupported."),
+};
+
 QString GifExporterBase::translated(const char *text) const
 {
     // Each exporter translates in its own class's context.

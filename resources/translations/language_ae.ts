@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>جارٍ تحويل %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>جارٍ ضغط %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>تعذرت كتابة ملف GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -151,6 +172,24 @@
             <numerusform>تعذّرت قراءة %n من الصور، فاستُبعدت من ملف GIF.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>جارٍ تحويل %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>جارٍ ضغط %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>تعذرت كتابة ملف GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -175,6 +214,27 @@
     <message>
         <source>Paste</source>
         <translation>لصق</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>جارٍ تحويل %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>جارٍ ضغط %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>تعذرت كتابة ملف GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
     </message>
 </context>
 <context>

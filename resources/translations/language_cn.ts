@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>正在轉換 %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>正在壓縮 %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>無法寫入 GIF 檔案：
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -146,6 +167,24 @@
             <numerusform>有 %n 張圖片無法讀取，已從 GIF 中略過。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>正在轉換 %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>正在壓縮 %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>無法寫入 GIF 檔案：
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -170,6 +209,27 @@
     <message>
         <source>Paste</source>
         <translation>貼上</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>正在轉換 %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>正在壓縮 %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>無法寫入 GIF 檔案：
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>Konverterer %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Komprimerer %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF-filen kan ikke skrives:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller understøttes ikke.</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -147,6 +168,24 @@
             <numerusform>%n billede(r) kunne ikke læses og blev udeladt af GIF&apos;en.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>Konverterer %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Komprimerer %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF-filen kan ikke skrives:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller understøttes ikke.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -171,6 +210,27 @@
     <message>
         <source>Paste</source>
         <translation>Indsæt</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>Konverterer %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Komprimerer %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF-filen kan ikke skrives:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller understøttes ikke.</translation>
     </message>
 </context>
 <context>

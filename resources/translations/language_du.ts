@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 converteren</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 comprimeren</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>Het GIF-bestand kan niet worden geschreven:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -147,6 +168,24 @@
             <numerusform>%n afbeelding(en) kon(den) niet worden gelezen en is/zijn weggelaten uit de GIF.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 converteren</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 comprimeren</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>Het GIF-bestand kan niet worden geschreven:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -171,6 +210,27 @@
     <message>
         <source>Paste</source>
         <translation>Plakken</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 converteren</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 comprimeren</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>Het GIF-bestand kan niet worden geschreven:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 を変換しています</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 を圧縮しています</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF ファイルを書き込めません:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>このファイルを開けません。ファイルが破損しているか、対応していない形式です。</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -146,6 +167,24 @@
             <numerusform>%n 枚の画像を読み込めなかったため、GIF から除外しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 を変換しています</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 を圧縮しています</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF ファイルを書き込めません:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>このファイルを開けません。ファイルが破損しているか、対応していない形式です。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -170,6 +209,27 @@
     <message>
         <source>Paste</source>
         <translation>貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 を変換しています</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 を圧縮しています</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF ファイルを書き込めません:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>このファイルを開けません。ファイルが破損しているか、対応していない形式です。</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>Konverterer %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Komprimerer %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF-filen kan ikke skrives:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan ikke åpnes. Den er enten skadet eller støttes ikke.</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -147,6 +168,24 @@
             <numerusform>%n bilde(r) kunne ikke leses og ble utelatt fra GIF-en.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>Konverterer %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Komprimerer %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF-filen kan ikke skrives:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan ikke åpnes. Den er enten skadet eller støttes ikke.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -171,6 +210,27 @@
     <message>
         <source>Paste</source>
         <translation>Lim inn</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>Konverterer %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Komprimerer %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF-filen kan ikke skrives:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan ikke åpnes. Den er enten skadet eller støttes ikke.</translation>
     </message>
 </context>
 <context>

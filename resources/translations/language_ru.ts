@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>Преобразование: %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Сжатие: %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>Не удаётся записать файл GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Не удалось открыть файл. Он повреждён или не поддерживается.</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -148,6 +169,24 @@
             <numerusform>Не удалось прочитать изображений: %n. Они не вошли в GIF.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>Преобразование: %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Сжатие: %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>Не удаётся записать файл GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Не удалось открыть файл. Он повреждён или не поддерживается.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -172,6 +211,27 @@
     <message>
         <source>Paste</source>
         <translation>Вставить</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>Преобразование: %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Сжатие: %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>Не удаётся записать файл GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Не удалось открыть файл. Он повреждён или не поддерживается.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>Convirtiendo %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Comprimiendo %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>No se puede escribir el archivo GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -147,6 +168,24 @@
             <numerusform>No se pudo leer %n imagen(es), que se ha(n) omitido del GIF.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>Convirtiendo %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Comprimiendo %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>No se puede escribir el archivo GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -171,6 +210,27 @@
     <message>
         <source>Paste</source>
         <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>Convirtiendo %1</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>Comprimiendo %1</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>No se puede escribir el archivo GIF:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
     </message>
 </context>
 <context>

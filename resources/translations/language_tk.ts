@@ -21,6 +21,27 @@
     </message>
 </context>
 <context>
+    <name>GIF2GIFEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 sıkıştırılıyor</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF dosyası yazılamıyor:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Geçerli dosya açılamıyor. Dosya hasarlı ya da desteklenmiyor.</translation>
+    </message>
+</context>
+<context>
     <name>GifAppliance</name>
     <message>
         <source>GIF Editor</source>
@@ -146,6 +167,24 @@
             <numerusform>%n resim okunamadı ve GIF&apos;e eklenmedi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 sıkıştırılıyor</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF dosyası yazılamıyor:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Geçerli dosya açılamıyor. Dosya hasarlı ya da desteklenmiyor.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -170,6 +209,27 @@
     <message>
         <source>Paste</source>
         <translation>Yapıştır</translation>
+    </message>
+</context>
+<context>
+    <name>Video2GifEncoder</name>
+    <message>
+        <source>Converting %1</source>
+        <translation>%1 dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>Compressing %1</source>
+        <translation>%1 sıkıştırılıyor</translation>
+    </message>
+    <message>
+        <source>The GIF file cannot be written:
+%1</source>
+        <translation>GIF dosyası yazılamıyor:
+%1</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Geçerli dosya açılamıyor. Dosya hasarlı ya da desteklenmiyor.</translation>
     </message>
 </context>
 <context>
