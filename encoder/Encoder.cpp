@@ -23,6 +23,13 @@ inline int distance(const Rgba &src, const Rgba &a)
     return std::max(one(src.r, a.r), std::max(one(src.g, a.g), one(src.b, a.b)));
 }
 
+inline uint32_t load(const uint8_t *p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
 inline long long centiseconds(double seconds)
 {
     return std::llround(std::clamp(seconds, -1e9, 1e9) * 100.0);
@@ -35,7 +42,7 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
       quality(std::clamp(int(settings.quality), 1, 100)), fast(settings.fast),
       repeat(settings.repeat),
       // A pixel on screen is kept while it is no further from the new input than the new
-      // frame's own colour plus `margin`, or than `threshold` in any case (both in eighths of a
+      // frame's own colour plus `margin`, or than `threshold` off flat fields (both in eighths of a
       // level): the higher the quality, the tighter. The margin stays small so that slow fades
       // do not leave pixels behind; the threshold lets sensor and compression noise stay out of
       // the file (measured on video at quality 90: 6 levels, where 5 cost a third more size).
@@ -307,6 +314,12 @@ void Encoder::runWrite(const Task &task)
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
         int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
         const uint8_t keep = uint8_t(q.transparent);
+        // Whether the input pixel at `p` (canvas x, y) equals its four neighbours.
+        auto flatAt = [this](const uint8_t *p, int x, int y) {
+            const size_t row = size_t(w) * 4;
+            return (x == 0 || load(p - 4) == load(p)) && (x + 1 == w || load(p + 4) == load(p))
+                && (y == 0 || load(p - row) == load(p)) && (y + 1 == h || load(p + row) == load(p));
+        };
         for (int y = 0; y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
             uint8_t *o = out.data() + size_t(y) * r.w;
@@ -323,7 +336,10 @@ void Encoder::runWrite(const Task &task)
                     // Keep what is on screen when it is about as close to the input as the new
                     // (dithered) colour would be: rewriting would only trade one error for another.
                     const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
-                    if (distance(source, s[x]) <= std::max(distance(source, c) + margin, threshold)) {
+                    // On a flat field a stale pixel stands out, so there only the margin applies;
+                    // elsewhere texture and noise hide the threshold's difference.
+                    const int limit = flatAt(in + x * 4, r.x + x, r.y + y) ? 0 : threshold;
+                    if (distance(source, s[x]) <= std::max(distance(source, c) + margin, limit)) {
                         o[x] = keep;
                         continue;
                     }
