@@ -195,6 +195,7 @@ private slots:
     void fidelity();
     void outOfOrderGivesSameFile();
     void unchangedFramesCostNothing();
+    void smallChangesOnFlatFieldsAreDrawn();
     void missingNumbersAreLeftOut();
     void memoryStaysBounded();
     void failuresLeaveExistingFile_data();
@@ -351,6 +352,24 @@ void TestGifski::unchangedFramesCostNothing()
     if (!info.ok)
         QSKIP("gifsicle is not installed");
     QCOMPARE(info.images, 2);
+}
+
+void TestGifski::smallChangesOnFlatFieldsAreDrawn()
+{
+    // Noise-sized changes may stay out of the file in texture, but a flat field that shifts by a
+    // few levels (a fade) must show the new colour, not stale pixels from the frame before.
+    QVector<QImage> frames;
+    for (int level : {200, 203, 206}) {
+        QImage f(32, 24, QImage::Format_RGBA8888);
+        f.fill(qRgba(level, 10, level, 255));
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("flat.gif");
+    QCOMPARE(encode(path, frames), GIFSKI_OK);
+    const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), frames.size(), 0.1);
+    QCOMPARE(shown.size(), frames.size());
+    for (int i = 0; i < frames.size(); ++i)
+        QVERIFY2(compareFrames(frames[i], shown[i]).mean < 0.5, QByteArray::number(i).constData());
 }
 
 void TestGifski::missingNumbersAreLeftOut()
