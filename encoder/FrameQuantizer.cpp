@@ -127,12 +127,11 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     LiqResult result;
     if (liq_image_quantize(image.p, attr.p, &result.p) != LIQ_OK || !result.p)
         return GIFSKI_QUANT;
-    // Dithering hides banding in gradients but costs compression; low qualities favour size.
-    // From quality 90 the palettes are fine enough that dither noise costs more than it hides:
-    // measured on video, no dithering gives both smaller files and higher fidelity there, as
-    // the noise defeats both the compression and the reuse of unchanged pixels.
-    const float dither = std::clamp(std::min(float(quality - 20) / 80.0f,
-                                             float(90 - quality) / 10.0f), 0.0f, 1.0f);
+    // Dithering hides banding in gradients but its noise defeats both the compression and the
+    // reuse of unchanged pixels. Half strength is enough to keep smooth gradients free of bands
+    // (without it, high qualities would show visible steps); more costs size and, measured on
+    // video, fidelity too. Low qualities favour size.
+    const float dither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f);
     liq_set_dithering_level(result.p, dither);
 
     out.indices.resize(size_t(crop.w) * crop.h);

@@ -196,6 +196,8 @@ private slots:
     void outOfOrderGivesSameFile();
     void unchangedFramesCostNothing();
     void smallChangesOnFlatFieldsAreDrawn();
+    void gradientsShowNoBands_data();
+    void gradientsShowNoBands();
     void missingNumbersAreLeftOut();
     void memoryStaysBounded();
     void failuresLeaveExistingFile_data();
@@ -370,6 +372,49 @@ void TestGifski::smallChangesOnFlatFieldsAreDrawn()
     QCOMPARE(shown.size(), frames.size());
     for (int i = 0; i < frames.size(); ++i)
         QVERIFY2(compareFrames(frames[i], shown[i]).mean < 0.5, QByteArray::number(i).constData());
+}
+
+void TestGifski::gradientsShowNoBands_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::newRow("90") << 90;
+    QTest::newRow("100") << 100;
+}
+
+void TestGifski::gradientsShowNoBands()
+{
+    // A gradient with far more colours than a palette holds: without error diffusion the picture
+    // falls into flat steps, which shows as an error of the local average (what the eye sees),
+    // not only of single pixels.
+    QFETCH(int, quality);
+    const int w = 512, h = 128;
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            f.setPixel(x, y, QColor::fromHsvF(x / double(w) * 0.8, 0.6, 0.35 + 0.6 * y / h).rgba());
+    const QString path = dir->filePath("gradient.gif");
+    QCOMPARE(encode(path, {f}, {}, 0.1, quality), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 1);
+    const QImage out = r.frames.first().convertToFormat(QImage::Format_RGBA8888);
+    const int box = 8;
+    double sum = 0;
+    int count = 0;
+    for (int by = 0; by + box <= h; by += box / 2)
+        for (int bx = 0; bx + box <= w; bx += box / 2)
+            for (int c = 0; c < 3; ++c) {
+                double a = 0, b = 0;
+                for (int y = by; y < by + box; ++y)
+                    for (int x = bx; x < bx + box; ++x) {
+                        a += f.constScanLine(y)[x * 4 + c];
+                        b += out.constScanLine(y)[x * 4 + c];
+                    }
+                sum += std::abs(a - b) / (box * box);
+                ++count;
+            }
+    // Measured: about 0.7 with half-strength diffusion, 1.6 when the steps show.
+    const double localError = sum / count;
+    QVERIFY2(localError < 1.0, QByteArray::number(localError).constData());
 }
 
 void TestGifski::missingNumbersAreLeftOut()
