@@ -6,14 +6,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VG_BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh"
 
-display=":$(( 90 + RANDOM % 100 ))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it to the pipe.
+fifo="$(mktemp -u)"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    [[ -e "/tmp/.X11-unix/X${display#:}" ]] && break
-    sleep 0.1
-done
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$fifo"' EXIT
+read -r -t 20 number < "$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+display=":$number"
 export DISPLAY="$display"
 
 cd "$build"
