@@ -174,15 +174,17 @@ void Downloader::writeFile(qlonglong, qlonglong)
 {
     if (!m_reply)
         return;
-    QFile file(partialFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return; // the data waits in the reply for the next report
+    // Opened once per download rather than on every progress report.
+    if (!m_partialFile.isOpen()) {
+        m_partialFile.setFileName(partialFilePath());
+        if (!m_partialFile.open(QIODevice::WriteOnly | QIODevice::Append))
+            return; // the data waits in the reply for the next report
+    }
     const QByteArray data = m_reply->readAll();
-    if (file.write(data) != data.size())
+    if (m_partialFile.write(data) != data.size())
         m_writeFailed = true;
-    if (!file.flush())
+    if (!m_partialFile.flush())
         m_writeFailed = true;
-    file.close();
 }
 
 QString Downloader::sizeText(qint64 bytes)
@@ -276,6 +278,7 @@ void Downloader::finished()
 bool Downloader::completeFile()
 {
     writeFile(0, 0);
+    m_partialFile.close();
     const QString partial = partialFilePath();
     QFileInfo info(partial);
     if (m_writeFailed || !info.isFile())
@@ -395,6 +398,7 @@ void Downloader::cancelDownload()
 
 void Downloader::clearUp()
 {
+    m_partialFile.close();
     if (!m_reply)
         return;
     disconnect(m_reply, nullptr, this, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QNetworkReply>
 #include <QString>
 #include <QUrl>
@@ -81,6 +82,7 @@ private:
     QString m_fileName;
     Ui::Downloader *ui = nullptr;
     QNetworkReply *m_reply = nullptr;
+    QFile m_partialFile;
     QString m_userAgentString;
     bool m_useCustomInstallProcedures = false;
     bool m_mandatoryUpdate = false;
