@@ -16,7 +16,18 @@
 
 namespace {
 QPointer<Workflow> currentWorkflow;
+
+// Editors size their canvas for the window's screen; without a window, the usual 96 dpi.
+int dpiX(const QWidget *window)
+{
+    return window ? window->physicalDpiX() : 96;
 }
+
+int dpiY(const QWidget *window)
+{
+    return window ? window->physicalDpiY() : 96;
+}
+} // namespace
 
 Workflow::Workflow(PlugGui::Container *window, QObject *parent)
     : QObject(parent)
@@ -58,7 +69,7 @@ bool Workflow::pop(bool ask)
         return true;
     PlugGui::AbstractAppliance *topAppliance = stack.last();
     if (ask && topAppliance->askBeforeLeaving()) {
-        QWidget *parent = container ? container->containerWidget() : nullptr;
+        QWidget *parent = containerWidget();
         const auto answer = QMessageBox::question(parent, tr("Leave"), tr("Do you want to leave?"),
                                                   QMessageBox::Yes | QMessageBox::Cancel,
                                                   QMessageBox::Yes);
@@ -81,7 +92,7 @@ bool Workflow::pop(bool ask)
 bool Workflow::quit()
 {
     if (stack.size() > 1) {
-        QWidget *parent = container ? container->containerWidget() : nullptr;
+        QWidget *parent = containerWidget();
         const auto answer = QMessageBox::question(parent, tr("Quit"),
                                                   tr("Are you sure you want to quit?"),
                                                   QMessageBox::Yes | QMessageBox::Cancel,
@@ -195,16 +206,14 @@ bool Workflow::backToLevel(const QVariant &argument)
 
 bool Workflow::openPhotoEditor()
 {
-    QWidget *window = container ? container->containerWidget() : nullptr;
-    const int dpiX = window ? window->physicalDpiX() : 96;
-    const int dpiY = window ? window->physicalDpiY() : 96;
-    push(createPhotoEditor(this, dpiX, dpiY));
+    QWidget *window = containerWidget();
+    push(createPhotoEditor(this, dpiX(window), dpiY(window)));
     return true;
 }
 
 bool Workflow::openVideoEditor()
 {
-    QWidget *window = container ? container->containerWidget() : nullptr;
+    QWidget *window = containerWidget();
     QStringList files;
     const QString startDir = Settings::instance()->videoDir();
     if (openFilesDialog(window, files, 4, startDir, QFileDialog::ExistingFile) != QDialog::Accepted
@@ -219,15 +228,13 @@ bool Workflow::openVideoEditor()
         showCannotOpen();
         return true;
     }
-    const int dpiX = window ? window->physicalDpiX() : 96;
-    const int dpiY = window ? window->physicalDpiY() : 96;
-    push(createVideoEditor(this, dpiX, dpiY, file, info));
+    push(createVideoEditor(this, dpiX(window), dpiY(window), file, info));
     return true;
 }
 
 bool Workflow::openGifEditor()
 {
-    QWidget *window = container ? container->containerWidget() : nullptr;
+    QWidget *window = containerWidget();
     QString file;
     const QString startDir = Settings::instance()->gif2gifDir();
     if (openGifDialog(window, file, startDir) != QDialog::Accepted)
@@ -239,14 +246,17 @@ bool Workflow::openGifEditor()
         showCannotOpen();
         return true;
     }
-    const int dpiX = window ? window->physicalDpiX() : 96;
-    const int dpiY = window ? window->physicalDpiY() : 96;
-    push(createGifEditor(this, dpiX, dpiY, file, info));
+    push(createGifEditor(this, dpiX(window), dpiY(window), file, info));
     return true;
+}
+
+QWidget *Workflow::containerWidget() const
+{
+    return container ? container->containerWidget() : nullptr;
 }
 
 void Workflow::showCannotOpen()
 {
     showToast(tr("The current file cannot be opened. It is either damaged or unsupported."), 1000,
-              0.5, 0.5, container ? container->containerWidget() : nullptr);
+              0.5, 0.5, containerWidget());
 }

@@ -7,6 +7,7 @@
 #include "app/AbstractAppliance.h"
 
 class QTimer;
+class QWidget;
 
 // A navigation request: 0 back to a level (the argument), 1 open Photo to GIF, 2 open Video to
 // GIF, 3 open the GIF editor.
@@ -58,6 +59,7 @@ private:
     bool openPhotoEditor();
     bool openVideoEditor();
     bool openGifEditor();
+    QWidget *containerWidget() const;
     void showCannotOpen();
 
     PlugGui::Container *container = nullptr;
