@@ -33,11 +33,6 @@ bool processIsRunning(qint64 pid)
     return errno == EPERM;
 }
 
-qint64 currentProcessId()
-{
-    return qint64(::getpid());
-}
-
 bool processRunsExecutable(qint64 pid, const QString &executable)
 {
     const QByteArray link = QByteArrayLiteral("/proc/") + QByteArray::number(pid)

@@ -9,9 +9,6 @@ QString currentUserName();
 // Whether a process with this id still exists (it may belong to another user).
 bool processIsRunning(qint64 pid);
 
-// This process's id.
-qint64 currentProcessId();
-
 // Whether the process with this id runs the given executable; true when that cannot be told
 // (so a caller never takes over from a live process by mistake).
 bool processRunsExecutable(qint64 pid, const QString &executable);
