@@ -50,13 +50,18 @@ quint16 blockChecksum(const InstanceBlock &block)
                      Qt::ChecksumIso3309);
 }
 
-void initialiseBlock(InstanceBlock *block)
+void clearPrimary(InstanceBlock *block)
 {
     block->hasPrimary = 0;
-    block->secondaryCount = 0;
     block->primaryProcessId = -1;
     block->primaryUserName[0] = '\0';
     block->checksum = blockChecksum(*block);
+}
+
+void initialiseBlock(InstanceBlock *block)
+{
+    block->secondaryCount = 0;
+    clearPrimary(block);
 }
 
 void storeUserName(InstanceBlock *block, const QString &name)
@@ -158,11 +163,7 @@ void UniqueApplicationPrivate::release()
         server->close();
         delete server;
         server = nullptr;
-        InstanceBlock *b = block();
-        b->hasPrimary = 0;
-        b->primaryProcessId = -1;
-        b->primaryUserName[0] = '\0';
-        b->checksum = blockChecksum(*b);
+        clearPrimary(block());
     }
     memory->unlock();
 }
@@ -230,10 +231,7 @@ void UniqueApplicationPrivate::start(bool allowSecondaries, int timeoutMs)
                 b = block();
                 if (b->checksum == blockChecksum(*b) && b->hasPrimary
                     && b->primaryProcessId == primaryPid) {
-                    b->hasPrimary = 0;
-                    b->primaryProcessId = -1;
-                    b->primaryUserName[0] = '\0';
-                    b->checksum = blockChecksum(*b);
+                    clearPrimary(b);
                 }
                 continue;
             }

@@ -53,6 +53,8 @@ constexpr qint64 MaxMessageLength = 1 << 20;
 
 quint16 blockChecksum(const InstanceBlock &block);
 void initialiseBlock(InstanceBlock *block);
+// Marks the block as having no primary; the count of secondaries stays.
+void clearPrimary(InstanceBlock *block);
 // Stores the user name as UTF-8, cut to 127 bytes, NUL-terminated.
 void storeUserName(InstanceBlock *block, const QString &name);
 
