@@ -141,17 +141,12 @@ void SceneView::zoomToFit()
         return;
     }
     const double f = std::min(double(v.height()) / h, double(v.width()) / w);
-    double next;
-    if (f > 1.0)
-        next = 1.0;
-    else
-        next = snapScale(f);
-    if ((f > 1.0 && m_viewScale == 1.0) || (f <= 1.0 && f == m_viewScale)) {
-        m_fitMode = true;
-        return;
+    // Fitting never enlarges past full size.
+    const double next = f > 1.0 ? 1.0 : snapScale(f);
+    if (next != m_viewScale) {
+        m_viewScale = next;
+        applyViewScale();
     }
-    m_viewScale = next;
-    applyViewScale();
     m_fitMode = true;
 }
 
@@ -173,25 +168,16 @@ void SceneView::wheelEvent(QWheelEvent *event)
     event->accept();
     const int d = event->angleDelta().y();
     const double old = m_viewScale;
-    double next = old;
+    double next;
     if (d < 0) {
         if (old <= m_minimumScale)
             return;
-        next = std::max(0.9 * old, m_minimumScale);
-        if (next == old)
-            return;
-        next = snapScale(next);
+        next = snapScale(std::max(0.9 * old, m_minimumScale));
     } else if (d > 0) {
         if (old >= maximumScale)
             return;
         next = 1.1 * old;
-        if (next >= maximumScale) {
-            next = maximumScale;
-        } else {
-            if (next == old)
-                return;
-            next = snapScale(next);
-        }
+        next = next >= maximumScale ? maximumScale : snapScale(next);
     } else {
         return;
     }
