@@ -3,7 +3,6 @@
 #include "app/HomeLabel.h"
 
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -73,10 +72,7 @@ void HomeScene::resize(const QSize &requested)
 void HomeScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    QLinearGradient gradient(0, 0, 0, sceneHeight());
-    gradient.setColorAt(0, QColor(QStringLiteral("#222222")));
-    gradient.setColorAt(1, QColor(QStringLiteral("#222222")));
-    painter->fillRect(rect, gradient);
+    painter->fillRect(rect, QColor(0x22, 0x22, 0x22));
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
