@@ -17,6 +17,15 @@
 #include <QTransform>
 #include <algorithm>
 
+namespace {
+// Pulls a position onto the nearest point of an area (edges included).
+QPointF clampedInto(const QRectF &area, const QPointF &p)
+{
+    return QPointF(std::max(std::min(p.x(), area.left() + area.width()), area.left()),
+                   std::max(std::min(p.y(), area.top() + area.height()), area.top()));
+}
+} // namespace
+
 AbstractContent::AbstractContent(QGraphicsScene *scene, bool fadeIn, bool noRescale,
                                  int frameClass, QGraphicsItem *parent)
     : AbstractDisposeable(fadeIn, parent)
@@ -206,11 +215,7 @@ void AbstractContent::slotSetPerspective(const QPointF &rel, Qt::KeyboardModifie
 
 void AbstractContent::slotClearPerspective()
 {
-    if (qAbs(m_perspective.x()) <= 1e-12 && qAbs(m_perspective.y()) <= 1e-12)
-        return;
-    m_perspective = QPointF(0, 0);
-    updatePerspectiveTransform();
-    emit perspectiveChanged();
+    setPerspective(QPointF(0, 0));
 }
 
 void AbstractContent::setShadowRadius(double radius)
@@ -247,10 +252,8 @@ void AbstractContent::updateShadowEffect()
 void AbstractContent::ensureInside(const QRectF &area)
 {
     const QPointF p = pos();
-    if (area.contains(p))
-        return;
-    setPos(std::max(std::min(p.x(), area.left() + area.width()), area.left()),
-           std::max(std::min(p.y(), area.top() + area.height()), area.top()));
+    if (!area.contains(p))
+        setPos(clampedInto(area, p));
 }
 
 void AbstractContent::flagDirty(int milliseconds)
@@ -472,11 +475,8 @@ QVariant AbstractContent::itemChange(GraphicsItemChange change, const QVariant &
     if (change == ItemPositionChange && scene()) {
         const QRectF area = scene()->sceneRect();
         const QPointF p = value.toPointF();
-        if (!area.contains(p) && area.width() > 100 && area.height() > 100) {
-            QGraphicsItem::itemChange(change, value);
-            return QPointF(std::max(std::min(p.x(), area.left() + area.width()), area.left()),
-                           std::max(std::min(p.y(), area.top() + area.height()), area.top()));
-        }
+        if (!area.contains(p) && area.width() > 100 && area.height() > 100)
+            return clampedInto(area, p);
     } else if (change == ItemSelectedHasChanged) {
         const bool selected = value.toBool();
         selectionChanged(selected);
