@@ -141,20 +141,8 @@ void CornerItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             centredSide(w, left, right);
             centredSide(h, top, bottom);
         } else {
-            const double w2 = 2.0 * std::abs(v.x());
-            if (w2 < 50) {
-                left = -25;
-                right = 24;
-            } else {
-                centredSide(int(std::trunc(w2)), left, right);
-            }
-            const double h2 = 2.0 * std::abs(v.y());
-            if (h2 < 40) {
-                top = -20;
-                bottom = 19;
-            } else {
-                centredSide(int(std::trunc(h2)), top, bottom);
-            }
+            centredSide(std::max(int(std::trunc(2.0 * std::abs(v.x()))), 50), left, right);
+            centredSide(std::max(int(std::trunc(2.0 * std::abs(v.y()))), 40), top, bottom);
         }
         m_content->resizeContents(QRect(QPoint(left, top), QPoint(right, bottom)), false);
     }
