@@ -337,9 +337,11 @@ void Encoder::runWrite(const Task &task)
                     // (dithered) colour would be: rewriting would only trade one error for another.
                     const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
                     // On a flat field a stale pixel stands out, so there only the margin applies;
-                    // elsewhere texture and noise hide the threshold's difference.
-                    const int limit = flatAt(in + x * 4, r.x + x, r.y + y) ? 0 : threshold;
-                    if (distance(source, s[x]) <= std::max(distance(source, c) + margin, limit)) {
+                    // elsewhere texture and noise hide the threshold's difference. The flatness
+                    // test is the dearest part, so it runs only when the margin alone rejects.
+                    const int stale = distance(source, s[x]);
+                    if (stale <= distance(source, c) + margin
+                        || (stale <= threshold && !flatAt(in + x * 4, r.x + x, r.y + y))) {
                         o[x] = keep;
                         continue;
                     }
@@ -474,7 +476,6 @@ GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, doub
     slot.pts = pts;
     slot.input = std::move(rgba);
     peak = std::max(peak, heldInMemory());
-    anyFrame = true;
     changed.notify_all();
     return GIFSKI_OK;
 }

@@ -120,7 +120,6 @@ private:
     uint64_t outputsQueued = 0;
     bool finishing = false;
     bool stopping = false;
-    bool anyFrame = false;
     uint64_t writeCursor = 0;  // the next number to write; past the last one after it
     GifskiError error = GIFSKI_OK;
 
