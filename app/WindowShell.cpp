@@ -156,24 +156,24 @@ void WindowShell::setBottomBarWidgets(const QList<QWidget *> &widgets, int heigh
 
 void WindowShell::setRightBarWidgets(const QList<QWidget *> &widgets)
 {
-    clearLayout(ui.rightLayout);
-    for (QWidget *widget : widgets) {
-        ui.rightLayout->addWidget(widget);
-        widget->show();
-        widget->setFixedWidth(280);
-    }
-    ui.rightBar->setHidden(widgets.isEmpty());
+    fillSideBar(ui.rightBar, ui.rightLayout, widgets, 280);
 }
 
 void WindowShell::setLeftBarWidgets(const QList<QWidget *> &widgets)
 {
-    clearLayout(ui.leftLayout);
+    fillSideBar(ui.leftBar, ui.leftLayout, widgets, 240);
+}
+
+void WindowShell::fillSideBar(QWidget *bar, QBoxLayout *layout, const QList<QWidget *> &widgets,
+                              int width)
+{
+    clearLayout(layout);
     for (QWidget *widget : widgets) {
-        ui.leftLayout->addWidget(widget);
+        layout->addWidget(widget);
         widget->show();
-        widget->setFixedWidth(240);
+        widget->setFixedWidth(width);
     }
-    ui.leftBar->setHidden(widgets.isEmpty());
+    bar->setHidden(widgets.isEmpty());
 }
 
 void WindowShell::prepareBars()

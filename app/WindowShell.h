@@ -73,6 +73,8 @@ public slots:
 
 private:
     QString windowText(const char *text) const;
+    static void fillSideBar(QWidget *bar, QBoxLayout *layout, const QList<QWidget *> &widgets,
+                            int width);
     void startUpdateCheck();
 
     QMainWindow *window = nullptr;
