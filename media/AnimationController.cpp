@@ -91,13 +91,8 @@ bool AnimationController::seekFrame(int frame)
         return false;
     if (frame == movie->currentFrameNumber())
         return true;
-    bool stepping = true;
-    if (frame < movie->currentFrameNumber()) {
-        movie->jumpToFrame(0);
-        stepping = movie->currentFrameNumber() != frame && movie->jumpToNextFrame();
-    }
-    while (stepping && movie->currentFrameNumber() != frame)
-        stepping = movie->jumpToNextFrame();
+    // Rewinds when the frame lies behind and stops at the first frame it cannot read.
+    movie->jumpToFrame(frame);
     emit frameChanged(movie->currentFrameNumber(), movie->currentImage());
     return true;
 }
