@@ -79,25 +79,22 @@ void IQLoadFrameThread::fill(IQAnimFrame *frame)
             frame->cachePath = copy;
         else
             QFile::remove(copy);
-        frame->frameCount = 1;
-        frame->ownTiming = false;
         frame->animated = false;
-        frame->duration = 1.0;
     } else {
         frame->animated = isAnimatedImage(path, frame->format);
-        if (frame->animated) {
-            frame->ownTiming = true;
-            QStdMovie movie;
-            movie.open(path, frame->format);
-            movie.jumpToFrame(0);
-            movie.jumpToNextFrame();
-            frame->frameCount = movie.frameCount();
-            frame->duration = double(float(movie.nextFrameDelay()) / 1000.0f);
-        } else {
-            frame->frameCount = 1;
-            frame->ownTiming = false;
-            frame->duration = 1.0;
-        }
+    }
+    if (frame->animated) {
+        frame->ownTiming = true;
+        QStdMovie movie;
+        movie.open(path, frame->format);
+        movie.jumpToFrame(0);
+        movie.jumpToNextFrame();
+        frame->frameCount = movie.frameCount();
+        frame->duration = double(float(movie.nextFrameDelay()) / 1000.0f);
+    } else {
+        frame->frameCount = 1;
+        frame->ownTiming = false;
+        frame->duration = 1.0;
     }
     frame->imageSize = image.size();
     frame->thumbnail = makeThumbnail(image);
