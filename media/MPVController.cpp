@@ -451,7 +451,6 @@ bool MPVController::open(QString file)
     m_state = Loading;
 
     if (mpvCommand(mpv, QStringList{QStringLiteral("loadfile"), file}) != 0) {
-        m_state = Loading;
         emit stateChanged(m_state);
         emit videoFailed(file);
         return false; // the player refused the file: that is no success
@@ -505,10 +504,8 @@ void MPVController::backStep()
 
 void MPVController::setPaused(bool mode)
 {
-    if (mode && m_state != Paused)
-        writeProperty(mpv, "pause", true);
-    else if (!mode && m_state != Playing)
-        writeProperty(mpv, "pause", false);
+    if (m_state != (mode ? Paused : Playing))
+        writeProperty(mpv, "pause", mode);
 }
 
 void MPVController::setMuted(bool muted)
