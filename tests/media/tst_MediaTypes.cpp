@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QFile>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -141,8 +140,6 @@ private slots:
     // The animation chunk of a PNG follows binary bytes that are no valid UTF-8 text.
     void animatedPngFoundByBytes()
     {
-        if (!QImageReader::supportedImageFormats().contains("apng"))
-            QSKIP("the animated PNG reader is not linked in yet");
         QTemporaryDir dir;
         // apngasm numbers its input: frame1.png, frame2.png, ...
         QVERIFY(MediaTestTools::solidImage(QSize(8, 8), Qt::red).save(dir.filePath(QStringLiteral("frame1.png"))));
