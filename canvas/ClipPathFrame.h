@@ -2,7 +2,7 @@
 
 #include "canvas/StandardFrame.h"
 
-// A shape whose outline clips the content (heart, circle, star): the plate is the outline path.
+// A shape whose outline clips the content (heart, circle, star, rounded rectangle): the plate is the outline path.
 class ClipPathFrame : public StandardFrame
 {
 public:

@@ -49,9 +49,8 @@ QPixmap Frame::preview(int width, int height)
 {
     QPixmap pixmap(width, height);
     pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(0, 0, width, height), false, false);
-    }
-    return pixmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&pixmap);
+    paint(&painter, QRect(0, 0, width, height), false, false);
+    painter.end();
+    return pixmap;
 }

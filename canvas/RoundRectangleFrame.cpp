@@ -6,12 +6,12 @@
 #include <QPainter>
 
 RoundRectangleFrame::RoundRectangleFrame()
-    : StandardFrame(defaultFrameAppearance(4))
+    : ClipPathFrame(defaultFrameAppearance(4))
 {
 }
 
 RoundRectangleFrame::RoundRectangleFrame(const FrameAppearance &appearance)
-    : StandardFrame(appearance)
+    : ClipPathFrame(appearance)
 {
 }
 
@@ -20,27 +20,12 @@ int RoundRectangleFrame::classId() const
     return 4;
 }
 
-bool RoundRectangleFrame::clipsContents() const
-{
-    return true;
-}
-
 QPainterPath RoundRectangleFrame::clipPath(const QRect &rect) const
 {
     QPainterPath path;
     path.addRoundedRect(QRectF(rect.left(), rect.top(), rect.width(), rect.height()), 9, 9,
                         Qt::AbsoluteSize);
     return path;
-}
-
-bool RoundRectangleFrame::hasShape() const
-{
-    return true;
-}
-
-QPainterPath RoundRectangleFrame::shapePath(const QRect &rect) const
-{
-    return clipPath(rect);
 }
 
 void RoundRectangleFrame::paint(QPainter *painter, const QRect &rect, bool selected, bool)
