@@ -23,13 +23,6 @@ inline int distance(const Rgba &src, const Rgba &a)
     return std::max(one(src.r, a.r), std::max(one(src.g, a.g), one(src.b, a.b)));
 }
 
-inline uint32_t load(const uint8_t *p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
 inline long long centiseconds(double seconds)
 {
     return std::llround(std::clamp(seconds, -1e9, 1e9) * 100.0);
@@ -312,13 +305,13 @@ void Encoder::runWrite(const Task &task)
         // pixel is measured afresh on every frame and can never build up.
         const Rect &r = q.rect;
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
-        int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+        Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
         // Whether the input pixel at `p` (canvas x, y) equals its four neighbours.
         auto flatAt = [this](const uint8_t *p, int x, int y) {
             const size_t row = size_t(w) * 4;
-            return (x == 0 || load(p - 4) == load(p)) && (x + 1 == w || load(p + 4) == load(p))
-                && (y == 0 || load(p - row) == load(p)) && (y + 1 == h || load(p + row) == load(p));
+            return (x == 0 || loadPixel(p - 4) == loadPixel(p)) && (x + 1 == w || loadPixel(p + 4) == loadPixel(p))
+                && (y == 0 || loadPixel(p - row) == loadPixel(p)) && (y + 1 == h || loadPixel(p + row) == loadPixel(p));
         };
         for (int y = 0; y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
@@ -352,13 +345,12 @@ void Encoder::runWrite(const Task &task)
                     first = x;
                 lastX = x;
             }
-            if (first >= 0) {
-                x0 = std::min(x0, first); x1 = std::max(x1, lastX);
-                y0 = std::min(y0, y); y1 = std::max(y1, y);
-            }
+            if (first >= 0)
+                drawn.addRow(y, first, lastX);
         }
 
-        const bool nothing = x1 < 0;
+        const Rect d = drawn.rect();
+        const bool nothing = d.empty();
         if (!(nothing && !q.needsClear && pending.valid)) {
             if (pending.valid)
                 queuePending(queued);
@@ -375,11 +367,11 @@ void Encoder::runWrite(const Task &task)
                 next.rect = Rect{0, 0, 1, 1};
                 next.indices.assign(1, uint8_t(next.transparent));
             } else {
-                next.rect = Rect{r.x + x0, r.y + y0, x1 - x0 + 1, y1 - y0 + 1};
-                next.indices.resize(size_t(next.rect.w) * next.rect.h);
-                for (int y = 0; y < next.rect.h; ++y)
-                    std::memcpy(next.indices.data() + size_t(y) * next.rect.w,
-                                out.data() + size_t(y0 + y) * r.w + x0, size_t(next.rect.w));
+                next.rect = Rect{r.x + d.x, r.y + d.y, d.w, d.h};
+                next.indices.resize(size_t(d.w) * d.h);
+                for (int y = 0; y < d.h; ++y)
+                    std::memcpy(next.indices.data() + size_t(y) * d.w,
+                                out.data() + size_t(d.y + y) * r.w + d.x, size_t(d.w));
             }
             pending = std::move(next);
         }

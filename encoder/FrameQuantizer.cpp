@@ -20,29 +20,6 @@ Rect Rect::united(const Rect &o) const
 
 namespace {
 
-struct Bounds
-{
-    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
-    void add(int x, int y)
-    {
-        x0 = std::min(x0, x); x1 = std::max(x1, x);
-        y0 = std::min(y0, y); y1 = std::max(y1, y);
-    }
-    void addRow(int y, int xa, int xb)
-    {
-        x0 = std::min(x0, xa); x1 = std::max(x1, xb);
-        y0 = std::min(y0, y); y1 = std::max(y1, y);
-    }
-    Rect rect() const { return x1 < 0 ? Rect{} : Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1}; }
-};
-
-inline uint32_t load(const uint8_t *p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
 struct LiqAttr { liq_attr *p = liq_attr_create(); ~LiqAttr() { if (p) liq_attr_destroy(p); } };
 struct LiqImage { liq_image *p = nullptr; ~LiqImage() { if (p) liq_image_destroy(p); } };
 struct LiqResult { liq_result *p = nullptr; ~LiqResult() { if (p) liq_result_destroy(p); } };
@@ -79,7 +56,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         for (int x = 0; x < width; ++x) {
             if (!c[x * 4 + 3])
                 continue;
-            if (p && load(c + x * 4) == load(p + x * 4))
+            if (p && loadPixel(c + x * 4) == loadPixel(p + x * 4))
                 continue;
             if (first < 0)
                 first = x;
@@ -100,7 +77,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         const uint8_t *p = base ? base + (size_t(cy) * width + crop.x) * 4 : nullptr;
         uint8_t *o = pixels.data() + size_t(y) * crop.w * 4;
         for (int x = 0; x < crop.w; ++x) {
-            const bool drawn = c[x * 4 + 3] && !(p && load(c + x * 4) == load(p + x * 4));
+            const bool drawn = c[x * 4 + 3] && !(p && loadPixel(c + x * 4) == loadPixel(p + x * 4));
             if (drawn) {
                 std::memcpy(o + x * 4, c + x * 4, 4);
             } else {

@@ -2,8 +2,10 @@
 
 #include "encoder/gifski.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace vgif {
@@ -19,6 +21,27 @@ struct Rect
     bool empty() const { return w <= 0 || h <= 0; }
     Rect united(const Rect &o) const;
 };
+
+// The bounding box of points added one by one.
+struct Bounds
+{
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+    void add(int x, int y) { addRow(y, x, x); }
+    void addRow(int y, int xa, int xb)
+    {
+        x0 = std::min(x0, xa); x1 = std::max(x1, xb);
+        y0 = std::min(y0, y); y1 = std::max(y1, y);
+    }
+    Rect rect() const { return x1 < 0 ? Rect{} : Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1}; }
+};
+
+// One RGBA pixel as a word, for comparing pixels whole.
+inline uint32_t loadPixel(const uint8_t *p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
 
 // One frame after palette quantization, before it is compared with what is on screen.
 struct QuantizedFrame
