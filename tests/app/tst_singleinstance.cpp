@@ -122,7 +122,20 @@ void tst_SingleInstance::blockLayoutAndChecksum()
     std::memset(&block, 0x5A, sizeof(block));
     initialiseBlock(&block);
     QCOMPARE(block.hasPrimary, quint8(0));
+    QCOMPARE(block.secondaryCount, decltype(block.secondaryCount)(0));
     QCOMPARE(block.primaryProcessId, qint64(-1));
+    QCOMPARE(block.primaryUserName[0], '\0');
+    QCOMPARE(block.checksum, blockChecksum(block));
+    // Clearing the primary keeps the count of secondaries.
+    block.hasPrimary = 1;
+    block.secondaryCount = 3;
+    block.primaryProcessId = 77;
+    storeUserName(&block, QStringLiteral("anna"));
+    clearPrimary(&block);
+    QCOMPARE(block.hasPrimary, quint8(0));
+    QCOMPARE(block.secondaryCount, decltype(block.secondaryCount)(3));
+    QCOMPARE(block.primaryProcessId, qint64(-1));
+    QCOMPARE(block.primaryUserName[0], '\0');
     QCOMPARE(block.checksum, blockChecksum(block));
     // The padding is covered by the checksum too.
     block.padding1[1] ^= 1;
