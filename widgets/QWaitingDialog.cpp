@@ -61,5 +61,5 @@ bool QWaitingDialog::event(QEvent *event)
             return true;
         }
     }
-    return QWidget::event(event);
+    return QDialog::event(event);
 }

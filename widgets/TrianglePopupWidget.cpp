@@ -58,7 +58,7 @@ void TrianglePopupWidget::addWidget(QWidget *widget)
 void TrianglePopupWidget::setContentsMargins(int left, int top, int right, int bottom)
 {
     if (box)
-        box->setContentsMargins(left, top, right, bottom + 10);
+        box->setContentsMargins(left, top, right, bottom + triangle.height());
 }
 
 void TrianglePopupWidget::paintEvent(QPaintEvent *)
