@@ -239,8 +239,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot open the output\n");
         return 1;
     }
-    for (size_t i = 0; i < frames.size(); ++i)
-        encoder->addFrame(unsigned(i), frames[i], QColor(Qt::black), i / fps);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        // A refused frame would leave a shorter file and a flattering frame rate.
+        if (encoder->addFrame(unsigned(i), frames[i], QColor(Qt::black), i / fps) != 1) {
+            std::fprintf(stderr, "frame %zu was refused\n", i);
+            return 1;
+        }
+    }
     const int finished = encoder->finish();
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (finished != 0) {
