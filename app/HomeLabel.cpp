@@ -16,10 +16,9 @@ HomeLabel::HomeLabel(const QString &caption, const QPixmap &pixmap, HomeScene *s
     : AbstractContent(scene, false, true, 0, nullptr)
     , m_pixmap(pixmap)
     , m_caption(caption)
-    , m_devicePixelRatio(float(qApp->devicePixelRatio()))
-    , m_hiDpi(m_devicePixelRatio >= 1.001f)
 {
-    m_pixmap.setDevicePixelRatio(m_devicePixelRatio);
+    const float devicePixelRatio = float(qApp->devicePixelRatio());
+    m_pixmap.setDevicePixelRatio(devicePixelRatio);
     setFrame(new HomeFrame());
 
     setFlag(ItemIsMovable, false);
@@ -30,7 +29,7 @@ HomeLabel::HomeLabel(const QString &caption, const QPixmap &pixmap, HomeScene *s
     const int w = int(pixmap.width() / m_pixmap.devicePixelRatio());
     const int h = int(pixmap.height() / m_pixmap.devicePixelRatio());
     // Below a ratio of 1.001 the picture (drawn for high-density screens) shows at half size.
-    if (m_hiDpi)
+    if (devicePixelRatio >= 1.001f)
         resizeContents(QRect(-(w / 2), -(h / 2), w, h), false);
     else
         resizeContents(QRect(-(w / 4), -(h / 4), w / 2, h / 2), false);

@@ -33,6 +33,4 @@ private:
 
     QPixmap m_pixmap;
     QString m_caption;
-    float m_devicePixelRatio;
-    bool m_hiDpi;
 };
