@@ -181,17 +181,17 @@ void TestGifEncoder::overlayIsStretched()
 void TestGifEncoder::readBack_data()
 {
     QTest::addColumn<int>("repeat");
-    QTest::addColumn<QString>("gifsicleLoop");
+    QTest::addColumn<int>("gifsicleLoop"); // -2 none, 0 forever, n repeats
     QTest::addColumn<int>("qtLoop");
-    QTest::newRow("forever") << 0 << "forever" << -1;
-    QTest::newRow("three times") << 3 << "3" << 3;
-    QTest::newRow("once") << -1 << "" << 0;
+    QTest::newRow("forever") << 0 << 0 << -1;
+    QTest::newRow("three times") << 3 << 3 << 3;
+    QTest::newRow("once") << -1 << -2 << 0;
 }
 
 void TestGifEncoder::readBack()
 {
     QFETCH(int, repeat);
-    QFETCH(QString, gifsicleLoop);
+    QFETCH(int, gifsicleLoop);
     QFETCH(int, qtLoop);
     const QString path = dir.filePath(QString("readback%1.gif").arg(repeat));
     const QVector<QColor> colours = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
@@ -215,7 +215,7 @@ void TestGifEncoder::readBack()
     const GifsicleInfo info = readWithGifsicle(path);
     if (!info.ok)
         QSKIP("gifsicle is not installed");
-    QCOMPARE(info.images, colours.size());
+    QCOMPARE(info.frames, colours.size());
     QCOMPARE(info.screen, QSize(64, 32));
     QCOMPARE(info.loop, gifsicleLoop);
     QCOMPARE(info.delaysCs, expectedCs);

@@ -353,7 +353,7 @@ void TestGifski::unchangedFramesCostNothing()
     const GifsicleInfo info = readWithGifsicle(path);
     if (!info.ok)
         QSKIP("gifsicle is not installed");
-    QCOMPARE(info.images, 2);
+    QCOMPARE(info.frames, 2);
 }
 
 void TestGifski::smallChangesOnFlatFieldsAreDrawn()

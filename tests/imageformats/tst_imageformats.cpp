@@ -1,3 +1,4 @@
+#include "tests/common/GifsicleInfo.h"
 #include "imageformats/ImportPlugins.h"
 
 #include "imageformats/apng/ApngImageHandler.h"
@@ -75,35 +76,6 @@ QList<QImage> ourGifFrames(const QString &path, IQGifHandler *handler, QFile *fi
     while (frames.size() < 100 && handler->read(&image))
         frames << argb(image);
     return frames;
-}
-
-// A GIF's facts as gifsicle reports them.
-struct GifInfo
-{
-    int frames = -1;
-    int loop = 0;
-    int firstDelay = 100;
-};
-
-GifInfo gifsicleInfo(const QString &path)
-{
-    QByteArray out;
-    GifInfo info;
-    if (!run("gifsicle", {"--info", path}, &out))
-        return info;
-    const QString text = QString::fromUtf8(out);
-    const auto images = QRegularExpression(R"((\d+) images?)").match(text);
-    if (images.hasMatch())
-        info.frames = images.captured(1).toInt();
-    const auto loop = QRegularExpression(R"(loop count (\d+))").match(text);
-    if (loop.hasMatch())
-        info.loop = loop.captured(1).toInt();
-    const auto delay = QRegularExpression(R"(delay (\d+)\.(\d+)s)").match(text);
-    if (delay.hasMatch()) {
-        const int hundredths = delay.captured(1).toInt() * 100 + delay.captured(2).left(2).toInt();
-        info.firstDelay = hundredths < 2 ? 100 : hundredths * 10;
-    }
-    return info;
 }
 
 bool nearlyEqual(const QImage &a, const QImage &b, int tolerance)
@@ -301,10 +273,13 @@ void tst_ImageFormats::gifMatchesQtReader()
     probe.setDevice(&g);
     QImage first;
     QVERIFY(probe.read(&first));
-    const GifInfo info = gifsicleInfo(path);
+    const GifsicleInfo info = readWithGifsicle(path);
+    QVERIFY(info.ok);
     QCOMPARE(probe.imageCount(), info.frames);
-    QCOMPARE(probe.loopCount(), info.loop);
-    QCOMPARE(probe.nextImageDelay(), info.firstDelay);
+    QCOMPARE(probe.loopCount(), qMax(info.loop, 0)); // no repeat extension also reads as 0
+    // The reader shows delays below 2 centiseconds as 100 ms.
+    const int firstCs = info.delaysCs.value(0);
+    QCOMPARE(probe.nextImageDelay(), firstCs < 2 ? 100 : firstCs * 10);
     QCOMPARE(probe.currentImageNumber(), 0);
 }
 

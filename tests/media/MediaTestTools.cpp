@@ -71,36 +71,6 @@ bool makeVideo(const QString &path, int frames, int fps, const QSize &size, cons
     return run(QStringLiteral("ffmpeg"), args);
 }
 
-GifFacts gifInfo(const QString &path)
-{
-    GifFacts facts;
-    QByteArray out;
-    if (!run(QStringLiteral("gifsicle"), { QStringLiteral("--info"), path }, &out))
-        return facts;
-    const QString text = QString::fromUtf8(out);
-    QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+) images?")).match(text);
-    if (m.hasMatch())
-        facts.frames = m.captured(1).toInt();
-    m = QRegularExpression(QStringLiteral("logical screen (\\d+)x(\\d+)")).match(text);
-    if (m.hasMatch())
-        facts.size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-    if (text.contains(QLatin1String("loop forever")))
-        facts.loop = 0;
-    m = QRegularExpression(QStringLiteral("loop count (\\d+)")).match(text);
-    if (m.hasMatch())
-        facts.loop = m.captured(1).toInt();
-    auto it = QRegularExpression(QStringLiteral("delay (\\d+)\\.(\\d+)s")).globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch d = it.next();
-        facts.delaysCs << d.captured(1).toInt() * 100 + d.captured(2).leftJustified(2, QLatin1Char('0')).left(2).toInt();
-    }
-    // Frames without a graphic control extension print no delay.
-    while (facts.delaysCs.size() < facts.frames)
-        facts.delaysCs << 0;
-    facts.ok = true;
-    return facts;
-}
-
 QList<QImage> readFrames(const QString &path)
 {
     QList<QImage> frames;

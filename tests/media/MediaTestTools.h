@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/common/GifsicleInfo.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -21,17 +23,6 @@ bool makeGif(const QString &path, const QList<QColor> &colors, const QList<int> 
 // A short test video made by ffmpeg: its frames are colour cycles of a test source.
 bool makeVideo(const QString &path, int frames, int fps, const QSize &size,
                const QStringList &extraOutputArgs = {});
-
-// What gifsicle --info says of a GIF.
-struct GifFacts
-{
-    bool ok = false;
-    int frames = 0;
-    QSize size;
-    QList<int> delaysCs;
-    int loop = -2; // -2 no loop extension, 0 forever, n repeats
-};
-GifFacts gifInfo(const QString &path);
 
 // All frames of a GIF as Qt's reader decodes them.
 QList<QImage> readFrames(const QString &path);

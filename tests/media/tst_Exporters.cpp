@@ -148,9 +148,9 @@ private slots:
         QCOMPARE(reports.progress.first().first, QStringLiteral("Converting source.gif"));
         QCOMPARE(reports.progress.last(), qMakePair(QStringLiteral("Compressing ") + QFileInfo(job.outputPath).fileName(), 99));
 
-        const GifFacts facts = gifInfo(job.outputPath);
+        const GifsicleInfo facts = readWithGifsicle(job.outputPath);
         QCOMPARE(facts.frames, 5);
-        QCOMPARE(facts.size, QSize(16, 16));
+        QCOMPARE(facts.screen, QSize(16, 16));
         QCOMPARE(facts.delaysCs.mid(0, 4), delays);
         QCOMPARE(facts.loop, loop);
         const QList<QImage> frames = readFrames(job.outputPath);
@@ -194,9 +194,9 @@ private slots:
         exporter.setJobs({ first, second });
         const Reports reports = runExporter(exporter);
         QCOMPARE(reports.compressing(), 2);
-        QCOMPARE(gifInfo(first.outputPath).frames, 3);
-        QCOMPARE(gifInfo(second.outputPath).frames, 7);
-        QCOMPARE(gifInfo(second.outputPath).size, QSize(8, 8));
+        QCOMPARE(readWithGifsicle(first.outputPath).frames, 3);
+        QCOMPARE(readWithGifsicle(second.outputPath).frames, 7);
+        QCOMPARE(readWithGifsicle(second.outputPath).screen, QSize(8, 8));
     }
 
     // As the editors run it: on its own thread, progress queued to the GUI thread, Cancel from
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(allOnGui);
         QCOMPARE(progress.size(), 3);
         QCOMPARE(progress.last(), qMakePair(QStringLiteral("Compressing cancelled.gif"), 99));
-        QCOMPARE(gifInfo(first.outputPath).frames, 2);
+        QCOMPARE(readWithGifsicle(first.outputPath).frames, 2);
         QVERIFY(!QFile::exists(second.outputPath));
     }
 
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(values.first(), 0);
         QCOMPARE(values.last(), 94);
         QCOMPARE(reports.progress.first().first, QStringLiteral("Converting grey.mp4"));
-        const GifFacts facts = gifInfo(job.outputPath);
+        const GifsicleInfo facts = readWithGifsicle(job.outputPath);
         QCOMPARE(facts.frames, 30);
         QCOMPARE(facts.delaysCs.mid(0, 29), QList<int>(29, 5));
         const QList<QImage> frames = readFrames(job.outputPath);
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(reports.failures.isEmpty());
         const int delivered = int(reports.convertingValues().size());
         QVERIFY(delivered > 0 && delivered < 40);
-        const GifFacts facts = gifInfo(job.outputPath);
+        const GifsicleInfo facts = readWithGifsicle(job.outputPath);
         QCOMPARE(facts.frames, delivered);
         QCOMPARE(facts.delaysCs.mid(0, delivered - 1), QList<int>(delivered - 1, 10));
     }
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(values.size(), 30);
         for (int v : values)
             QVERIFY(v >= 0 && v <= 98);
-        QCOMPARE(gifInfo(job.outputPath).frames, 30);
+        QCOMPARE(readWithGifsicle(job.outputPath).frames, 30);
         const QList<QImage> frames = readFrames(job.outputPath);
         const int first = qGray(centre(frames.first()).rgb()), last = qGray(centre(frames.last()).rgb());
         QVERIFY(direction == Reverse ? first > last : first < last);
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(reports.progress.first().first, QStringLiteral("Converting ") + red);
         QCOMPARE(reports.compressing(), 1);
         // Times 0, 1.5, 3.5, 3.6, 3.7.
-        const GifFacts facts = gifInfo(info.outputPath);
+        const GifsicleInfo facts = readWithGifsicle(info.outputPath);
         QCOMPARE(facts.frames, 5);
         QCOMPARE(facts.delaysCs.mid(0, 4), (QList<int> { 150, 200, 10, 10 }));
         QCOMPARE(facts.loop, 2);
@@ -420,7 +420,7 @@ private slots:
         exporter.setJob({ cached, missing, blue }, info);
         const Reports reports = runExporter(exporter);
         QCOMPARE(reports.failures.size(), 1);
-        const GifFacts facts = gifInfo(info.outputPath);
+        const GifsicleInfo facts = readWithGifsicle(info.outputPath);
         QCOMPARE(facts.frames, 2);
         QCOMPARE(facts.delaysCs.first(), 50);
         const QList<QImage> frames = readFrames(info.outputPath);
