@@ -1,5 +1,7 @@
 #include "media/MediaTypes.h"
 
+#include "imageformats/apng/ApngLayout.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -70,8 +72,8 @@ bool isAnimatedPng(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // The animation control chunk sits right after the header; PNG is binary, so read bytes.
-    return file.read(120).contains("acTL");
+    // The animation control chunk may follow a palette or other chunks: walk them up to the image data.
+    return ApngLayout::announcesAnimation(&file);
 }
 
 bool isAnimatedWebp(const QString &path)

@@ -48,6 +48,7 @@ bool ApngReader::start()
     if (!device->seek(0))
         return false;
     stream.reset(new ApngStream(this));
+    stream->setLayout(layout);
     while (dataStart <= 0 && stream->readChunk(device)) {
     }
     if (dataStart <= 0)
@@ -66,6 +67,7 @@ bool ApngReader::prepare(QIODevice *newDevice)
     if (!isPng(newDevice))
         return false;
     device = newDevice;
+    layout = ApngLayout::scan(device);
     return start();
 }
 
@@ -80,8 +82,12 @@ ApngReader::ApngFrame ApngReader::frame(int index)
     }
     while (index >= firstKept + kept.size() && stream && stream->readChunk(device)) {
     }
-    if (stream && stream->failed())
+    if (stream && stream->failed()) {
         stream.reset();
+        // A frame that cannot be decoded ends the animation: count only the frames before it.
+        if (animated && quint32(composed) < frames)
+            frames = quint32(composed);
+    }
     if (index >= firstKept && index < firstKept + kept.size())
         return kept.at(index - firstKept);
     return ApngFrame();

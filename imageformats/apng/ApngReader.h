@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageformats/apng/ApngLayout.h"
 #include "imageformats/apng/ApngStream.h"
 
 #include <QImage>
@@ -58,6 +59,7 @@ private:
 
     QIODevice *device = nullptr;
     std::unique_ptr<ApngStream> stream;
+    ApngLayout layout;
     qint64 dataStart = 0;
     bool animated = false;
     bool hiddenFirst = false;

@@ -1,6 +1,7 @@
 #include "imageformats/apng/ApngStream.h"
 
 #include "imageformats/ImageLimits.h"
+#include "imageformats/apng/ApngLayout.h"
 
 #include <QIODevice>
 
@@ -139,6 +140,23 @@ ApngStream::ApngStream(Client *client)
 ApngStream::~ApngStream()
 {
     destroyDecoder(m_decoder.release());
+}
+
+void ApngStream::setLayout(const ApngLayout &layout)
+{
+    m_still = !layout.animated;
+    m_frameLimit = layout.frames;
+}
+
+bool ApngStream::skip(QIODevice *device, qint64 bytes)
+{
+    while (bytes > 0) {
+        const qint64 skipped = device->skip(qMin<qint64>(bytes, DataPiece));
+        if (skipped <= 0)
+            return fail();
+        bytes -= skipped;
+    }
+    return true;
 }
 
 bool ApngStream::fail()
@@ -296,6 +314,11 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
     const bool data = isType(type, "IDAT") || isType(type, "fdAT");
     if (!m_haveIhdr && !isType(type, "IHDR"))
         return fail();
+    if (m_still && (isType(type, "acTL") || isType(type, "fcTL") || isType(type, "fdAT"))) {
+        if (m_dataSeen && !finishFrame())
+            return false;
+        return skip(device, qint64(length) + 4);
+    }
 
     if (data) {
         if (isType(type, "IDAT")) {
@@ -341,18 +364,8 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
         return false;
 
     const bool ancillary = type[0] & 0x20;
-    if (length > MaxSmallChunk) {
-        if (!ancillary)
-            return fail();
-        qint64 left = qint64(length) + 4;
-        while (left > 0) {
-            const qint64 skipped = device->skip(qMin<qint64>(left, DataPiece));
-            if (skipped <= 0)
-                return fail();
-            left -= skipped;
-        }
-        return true;
-    }
+    if (length > MaxSmallChunk)
+        return ancillary ? skip(device, qint64(length) + 4) : fail();
     const QByteArray body = device->read(qint64(length) + 4);
     if (body.size() != qint64(length) + 4)
         return fail();
@@ -393,7 +406,7 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
             if (frames == 0 || frames > MaxChunkLength)
                 return fail();
             m_header.animated = true;
-            m_header.frameCount = frames;
+            m_header.frameCount = qMin(frames, m_frameLimit);
             m_header.playCount = be32(bytes + 4);
         }
         return true;

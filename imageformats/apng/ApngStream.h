@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class ApngLayout;
 class QIODevice;
 struct ApngFrameDecoder;
 
@@ -55,6 +56,10 @@ public:
     ApngStream(const ApngStream &) = delete;
     ApngStream &operator=(const ApngStream &) = delete;
 
+    // What a scan of the whole file found: a file that is no valid animation is read as the
+    // plain picture of its image data, and an animation gives only its frames that can be shown.
+    void setLayout(const ApngLayout &layout);
+
     // Reads the signature (first call) or the next chunk from the device and handles it.
     // False once the stream has failed or ended, or the device has no more data.
     bool readChunk(QIODevice *device);
@@ -71,6 +76,7 @@ private:
     bool startFrame(quint32 width, quint32 height);
     bool finishFrame();
     bool fail();
+    bool skip(QIODevice *device, qint64 bytes);
 
     Client *m_client;
     std::unique_ptr<ApngFrameDecoder> m_decoder;
@@ -84,6 +90,8 @@ private:
     bool m_defaultHasFcTL = false; // an fcTL came before the first IDAT
     bool m_failed = false;
     bool m_ended = false;
+    bool m_still = false;          // animation chunks are read past
+    quint32 m_frameLimit = 0x7FFFFFFF;
     int m_frameNumber = 0;
     uchar m_ihdr[13] = {};
     QByteArray m_prefix; // the chunks between IHDR and the first IDAT, as they stand in the file

@@ -89,14 +89,19 @@ bool QHeifHandler::canRead() const
 {
     if (!device())
         return false;
-    // Every image of the file has been read.
-    if (context && context->index >= int(context->ids.size()))
-        return false;
+    // Once the file's data is loaded the device is at its end: answer from what was read.
+    if (context)
+        return context->index < int(context->ids.size());
+    return const_cast<QHeifHandler *>(this)->takeFormat();
+}
+
+bool QHeifHandler::takeFormat()
+{
     static const char *const names[] = {nullptr, "heif", "heifs", "heic", "heics"};
     const HeifFormat format = probeHeifFormat(device());
     if (format == NotHeif)
         return false;
-    const_cast<QHeifHandler *>(this)->setFormat(names[format]);
+    setFormat(names[format]);
     return true;
 }
 
@@ -108,6 +113,8 @@ void QHeifHandler::loadContext() const
         qDebug("QHeifHandler::loadContext() fcontext already loaded");
         return;
     }
+    // The format is named while the file's first bytes can still be seen.
+    const_cast<QHeifHandler *>(this)->takeFormat();
     auto record = std::make_unique<HeifReadContext>();
     record->data = device()->readAll();
     if (record->data.isEmpty()) {
@@ -220,9 +227,8 @@ bool QHeifHandler::read(QImage *image)
         heif_image_release(decoded);
         return false;
     }
-    // Walk on to the next image so that sequential readers see every image of the file.
-    if (context->ids.size() > 1)
-        ++context->index;
+    // Walk on to the next image so that sequential readers see every image of the file once.
+    ++context->index;
     return true;
 }
 

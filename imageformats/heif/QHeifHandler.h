@@ -33,6 +33,7 @@ public:
 
 private:
     void loadContext() const;
+    bool takeFormat();
 
     mutable std::unique_ptr<HeifReadContext> context;
     int quality = 50;

@@ -14,7 +14,7 @@ RawIOHandler::~RawIOHandler() = default;
 
 bool RawIOHandler::canRead() const
 {
-    if (!device())
+    if (!device() || imageRead)
         return false;
     if (!RawSource::probeRaw(device()))
         return false;
@@ -24,9 +24,10 @@ bool RawIOHandler::canRead() const
 
 bool RawIOHandler::read(QImage *image)
 {
-    if (!image || !source->load(device()))
+    if (!image || imageRead)
         return false;
-    return source->read(image);
+    imageRead = true;
+    return source->load(device()) && source->read(image);
 }
 
 QVariant RawIOHandler::option(ImageOption option) const

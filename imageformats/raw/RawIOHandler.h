@@ -22,4 +22,5 @@ public:
 
 private:
     std::unique_ptr<RawSource> source;
+    bool imageRead = false; // a file holds one picture: after it there is nothing left to read
 };

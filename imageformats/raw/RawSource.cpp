@@ -169,6 +169,22 @@ bool RawSource::read(QImage *image)
     return !image->isNull();
 }
 
+bool RawSource::rawDataPresent() const
+{
+    const libraw_internal_data_t *internal = m_processor->get_internal_data_pointer();
+    const INT64 offset = internal->unpacker_data.data_offset;
+    const qint64 fileSize = m_data.size();
+    if (offset <= 0 || offset >= fileSize)
+        return false;
+    // Uncompressed data has a known size; compressed data at least one byte per row.
+    const libraw_image_sizes_t &sizes = m_processor->imgdata.sizes;
+    const quint64 bits = internal->unpacker_data.tiff_bps;
+    quint64 needed = sizes.raw_height;
+    if (internal->unpacker_data.tiff_compress == 1 && bits > 0)
+        needed = (quint64(sizes.raw_width) * sizes.raw_height * bits + 7) / 8;
+    return quint64(fileSize - offset) >= needed;
+}
+
 bool RawSource::decodePreview(QImage *image, const QSize &)
 {
     const libraw_data_t &data = m_processor->imgdata;
@@ -195,7 +211,16 @@ bool RawSource::decodeRaw(QImage *image)
                                 quint64(data.sizes.width) * data.sizes.height);
     if (pixels == 0 || !fitsAllocationLimit(pixels))
         return false;
-    m_processor->unpack();
+    if (!rawDataPresent()) {
+        qWarning("RawSource: the file holds no raw data for its %u x %u picture", data.sizes.raw_width,
+                 data.sizes.raw_height);
+        return false;
+    }
+    // A file whose raw data is shorter than its size needs decodes into noise: refuse it.
+    if (m_processor->unpack() != LIBRAW_SUCCESS || m_processor->error_count() > 0) {
+        qWarning("RawSource: the raw data is damaged or incomplete");
+        return false;
+    }
     m_processor->dcraw_process();
     int error = 0;
     libraw_processed_image_t *output = m_processor->dcraw_make_mem_image(&error);

@@ -34,6 +34,7 @@ public:
 private:
     bool decodePreview(QImage *image, const QSize &finalSize);
     bool decodeRaw(QImage *image);
+    bool rawDataPresent() const;
 
     std::unique_ptr<LibRaw> m_processor;
     std::unique_ptr<LibRaw_buffer_datastream> m_stream;

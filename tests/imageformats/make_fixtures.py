@@ -154,7 +154,7 @@ def preview_picture(width, height):
 
 
 def make_dng(name, orientation, jpeg, raw_size=(64, 48), preview_size=(32, 24), broken_preview=False,
-             declared_raw=None, truncate=None):
+             declared_raw=None, truncate=None, stripped=False):
     t = Tiff()
     pw, ph = preview_size
     pic = preview_picture(pw, ph)
@@ -174,7 +174,8 @@ def make_dng(name, orientation, jpeg, raw_size=(64, 48), preview_size=(32, 24), 
         for x in range(rw):
             # RGGB mosaic of a soft gradient.
             raw += struct.pack("<H", 1000 + 40 * x + 20 * y + (800 if (x + y) % 2 else 0))
-    raw_offset = t.blob(bytes(raw))
+    # A stripped file keeps its tags but points its raw data past the end of the file.
+    raw_offset = 10_000_000 if stripped else t.blob(bytes(raw))
     preview_offset = t.blob(preview)
     dw, dh = declared_raw or raw_size
     sub = t.ifd([
@@ -210,3 +211,4 @@ make_dng("badpreview.dng", 1, jpeg=True, broken_preview=True)
 make_dng("badbitmap.dng", 1, jpeg=False, broken_preview=True)
 make_dng("huge.dng", 1, jpeg=False, declared_raw=(60000, 60000))
 make_dng("truncated.dng", 1, jpeg=False, truncate=4000)
+make_dng("stripped.dng", 1, jpeg=False, stripped=True)

@@ -226,8 +226,8 @@ void tst_Damaged::damaged_data()
     QTest::newRow("apng: zero-size frame") << int(ApngReaderKind) << apngWithFcTL(fcTLBody(0, 0, 0, 0)) << 1;
     QTest::newRow("apng: bad dispose op") << int(ApngReaderKind) << apngWithFcTL(fcTLBody(8, 6, 0, 0, 7, 0)) << 1;
     QTest::newRow("apng: frame larger than its data") << int(ApngReaderKind) << apngWithFcTL(fcTLBody(8, 6, 0, 0)) << 3;
-    QTest::newRow("apng: no frames declared")
-        << int(ApngReaderKind) << replaced(apngData, chunk("acTL", be32(3) + be32(0)), chunk("acTL", be32(0) + be32(0))) << 0;
+    QTest::newRow("apng: no frames declared (the still picture)")
+        << int(ApngReaderKind) << replaced(apngData, chunk("acTL", be32(3) + be32(0)), chunk("acTL", be32(0) + be32(0))) << 1;
     QTest::newRow("apng: a billion frames declared")
         << int(ApngReaderKind) << replaced(apngData, chunk("acTL", be32(3) + be32(0)), chunk("acTL", be32(1000000000) + be32(0)))
         << 3;
@@ -305,8 +305,7 @@ void tst_Damaged::damaged()
         handler->imageCount();
         handler->loopCount();
         handler->option(QImageIOHandler::Size);
-        // HEIF and RAW handlers give their one picture again on every read.
-        const int attempts = (reader == HeifReader || reader == RawReader) ? 1 : 20;
+        const int attempts = 20;
         int frames = 0;
         for (int i = 0; i < attempts; ++i) {
             QImage image;

@@ -2,6 +2,7 @@
 #include "imageformats/ImportPlugins.h"
 
 #include "imageformats/apng/ApngImageHandler.h"
+#include "imageformats/apng/ApngLayout.h"
 #include "imageformats/apng/ApngReader.h"
 #include "imageformats/gif/IQGifHandler.h"
 #include "imageformats/heif/QHeifHandler.h"
@@ -9,6 +10,7 @@
 #include "TestBuilders.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageIOPlugin>
 #include <QImageReader>
@@ -170,18 +172,24 @@ private slots:
     void apngKeptFramesAndRewind();
     void apngInterlacedPlainPng();
     void apngThroughQMovie();
+    void apngMalformedAnimations_data();
+    void apngMalformedAnimations();
+    void apngDetectedAfterPalette();
 
     void heicSingleWithAlpha();
     void heicMultiImagePrimaryFirst();
     void heicProbe_data();
     void heicProbe();
     void heicWriteReadBack();
+    void heicCanReadLoop();
 
     void rawPreviewAndOrientation_data();
     void rawPreviewAndOrientation();
     void rawPortraitPreviewSizeTest();
     void rawFallbacks();
     void rawCapabilities();
+    void rawOnePicturePerFile();
+    void rawStrippedRefused();
     void ordinaryTiffStillLoads_data();
     void ordinaryTiffStillLoads();
 };
@@ -574,6 +582,125 @@ void tst_ImageFormats::apngDelays()
     }
 }
 
+void tst_ImageFormats::apngMalformedAnimations_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("frames");    // what imageCount() says and read() delivers
+    QTest::addColumn<QRgb>("firstColour");
+
+    const QSize size(8, 6);
+    const QRgb defaultColour = qRgb(250, 250, 0);
+    QList<ApngFrame> frames;
+    for (int i = 0; i < 3; ++i) {
+        ApngFrame f;
+        f.image = filled(8, 6, i == 0 ? defaultColour : qRgb(0, 80 * i, 200));
+        frames << f;
+    }
+    const QByteArray actl = chunk("acTL", be32(3) + be32(0));
+    const QByteArray head = signature() + ihdr(8, 6);
+    const QByteArray idat = chunk("IDAT", pixelData(frames[0].image));
+    const QByteArray iend = chunk("IEND", QByteArray());
+    auto frameChunks = [&](int i, quint32 fcSeq, quint32 dataSeq) {
+        return fcTL(fcSeq, frames[i]) + chunk("fdAT", be32(dataSeq) + pixelData(frames[i].image));
+    };
+    const QByteArray good = head + actl + fcTL(0, frames[0]) + idat + frameChunks(1, 1, 2) + frameChunks(2, 3, 4) + iend;
+
+    QTest::newRow("valid (control)") << good << 3 << defaultColour;
+    QTest::newRow("frame chunks but no acTL")
+        << head + fcTL(0, frames[0]) + idat + frameChunks(1, 1, 2) + iend << 1 << defaultColour;
+    QTest::newRow("acTL after the image data")
+        << head + fcTL(0, frames[0]) + idat + actl + frameChunks(1, 1, 2) + frameChunks(2, 3, 4) + iend << 1
+        << defaultColour;
+    QByteArray zero = good;
+    zero.replace(actl, chunk("acTL", be32(0) + be32(0)));
+    QTest::newRow("acTL of 0 frames") << zero << 1 << defaultColour;
+    QByteArray huge = good;
+    huge.replace(actl, chunk("acTL", be32(0x80000000u) + be32(0)));
+    QTest::newRow("acTL of 2^31 frames") << huge << 1 << defaultColour;
+    QTest::newRow("second acTL")
+        << head + actl + actl + fcTL(0, frames[0]) + idat + frameChunks(1, 1, 2) + frameChunks(2, 3, 4) + iend << 1
+        << defaultColour;
+    QTest::newRow("sequence number missing")
+        << head + actl + fcTL(0, frames[0]) + idat + frameChunks(1, 1, 2) + frameChunks(2, 4, 5) + iend << 1
+        << defaultColour;
+    QTest::newRow("sequence number repeated")
+        << head + actl + fcTL(0, frames[0]) + idat + frameChunks(1, 1, 2) + frameChunks(2, 2, 3) + iend << 1
+        << defaultColour;
+    QTest::newRow("sequence out of order")
+        << head + actl + fcTL(0, frames[0]) + idat + frameChunks(1, 2, 1) + frameChunks(2, 3, 4) + iend << 1
+        << defaultColour;
+    QTest::newRow("fewer frames than announced")
+        << head + chunk("acTL", be32(4) + be32(0)) + fcTL(0, frames[0]) + idat + frameChunks(1, 1, 2)
+            + frameChunks(2, 3, 4) + iend
+        << 1 << defaultColour;
+    QTest::newRow("more frames than announced")
+        << head + chunk("acTL", be32(2) + be32(0)) + fcTL(0, frames[0]) + idat + frameChunks(1, 1, 2)
+            + frameChunks(2, 3, 4) + iend
+        << 1 << defaultColour;
+    // A hidden default image is the picture shown when the animation is invalid.
+    QTest::newRow("hidden default, broken sequence")
+        << head + chunk("acTL", be32(2) + be32(0)) + idat + frameChunks(1, 0, 1) + frameChunks(2, 5, 6) + iend << 1
+        << defaultColour;
+    // Damaged frame data drops that frame and the ones after it; the frames before it play.
+    QByteArray badData = good;
+    const qsizetype lastFdat = badData.lastIndexOf("fdAT");
+    badData[lastFdat + 10] = char(badData[lastFdat + 10] ^ 0x55);
+    QTest::newRow("damaged last frame") << badData << 2 << defaultColour;
+    QTest::newRow("cut inside the last frame") << good.left(lastFdat + 12) << 2 << defaultColour;
+}
+
+void tst_ImageFormats::apngMalformedAnimations()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, frames);
+    QFETCH(QRgb, firstColour);
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    ApngImageHandler handler;
+    handler.setDevice(&buffer);
+    QVERIFY(handler.canRead());
+    QCOMPARE(handler.format(), QByteArray(frames > 1 ? "apng" : "png"));
+    int read = 0;
+    QImage first;
+    while (handler.canRead() && read < 10) {
+        QImage image;
+        QVERIFY2(handler.read(&image), qPrintable(QString("frame %1").arg(read)));
+        if (read == 0)
+            first = image;
+        ++read;
+    }
+    QCOMPARE(read, frames);
+    QCOMPARE(handler.imageCount(), frames);
+    QCOMPARE(first.size(), QSize(8, 6));
+    QCOMPARE(first.pixel(3, 3), firstColour);
+}
+
+void tst_ImageFormats::apngDetectedAfterPalette()
+{
+    // A suggested palette of 256 entries stands before the animation control chunk.
+    QList<ApngFrame> frames;
+    for (int i = 0; i < 2; ++i) {
+        ApngFrame f;
+        f.image = filled(4, 4, qRgb(40 * i, 10, 10));
+        frames << f;
+    }
+    QByteArray data = apng(QSize(4, 4), frames, 0);
+    data.insert(8 + 25, chunk("PLTE", QByteArray(768, '\x20')));
+    QVERIFY(data.indexOf("acTL") > 120);
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(ApngLayout::announcesAnimation(&buffer));
+    QCOMPARE(buffer.pos(), 0);
+    ApngImageHandler handler;
+    handler.setDevice(&buffer);
+    QCOMPARE(handler.imageCount(), 2);
+    // A plain picture announces nothing.
+    QByteArray plain = png(filled(4, 4, qRgb(1, 2, 3)));
+    QBuffer plainBuffer(&plain);
+    QVERIFY(plainBuffer.open(QIODevice::ReadOnly));
+    QVERIFY(!ApngLayout::announcesAnimation(&plainBuffer));
+}
+
 void tst_ImageFormats::apngPlainPng()
 {
     QFile f(file("plain.png"));
@@ -748,17 +875,18 @@ void tst_ImageFormats::heicSingleWithAlpha()
     QVERIFY(qAlpha(image.pixel(28, 20)) < 10);
     QVERIFY(qAbs(qRed(image.pixel(4, 4)) - 200) < 20);
 
-    // Read twice without a jump: the same picture.
+    // One picture: a second read fails; a jump back to it gives the same picture again.
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QHeifHandler handler;
     handler.setDevice(&f);
     QImage a, b;
     QVERIFY(handler.read(&a));
+    QVERIFY(!handler.read(&b));
+    QVERIFY(!handler.jumpToImage(1));
+    QVERIFY(handler.jumpToImage(0));
     QVERIFY(handler.read(&b));
     QCOMPARE(a, b);
-    QVERIFY(!handler.jumpToImage(1));
-    QCOMPARE(handler.currentImageNumber(), 0);
 }
 
 void tst_ImageFormats::heicMultiImagePrimaryFirst()
@@ -816,6 +944,29 @@ void tst_ImageFormats::heicMultiImagePrimaryFirst()
     QVERIFY(handler.jumpToImage(1));
     QVERIFY(handler.read(&image));
     QCOMPARE(image.size(), QSize(16, 16));
+}
+
+void tst_ImageFormats::heicCanReadLoop()
+{
+    // A loop driven by canRead() sees every image once and then stops, even when the count and
+    // the size were asked first; the format stays known.
+    const QString single = makeHeic("loop_single", filled(12, 10, qRgb(0, 200, 0)), {});
+    QVERIFY(!single.isEmpty());
+    for (const auto &[path, count] : {std::pair{file("multi.heic"), 2}, std::pair{single, 1}}) {
+        QImageReader reader(path);
+        QCOMPARE(reader.imageCount(), count);
+        QVERIFY(reader.size().isValid());
+        QVERIFY(reader.format().startsWith("hei"));
+        int read = 0;
+        while (reader.canRead() && read < 10) {
+            QVERIFY(!reader.read().isNull());
+            ++read;
+        }
+        QCOMPARE(read, count);
+        // Past the last image a read fails with the reader's usual error.
+        QVERIFY(reader.read().isNull());
+        QCOMPARE(reader.error(), QImageReader::InvalidDataError);
+    }
 }
 
 void tst_ImageFormats::heicProbe_data()
@@ -970,9 +1121,41 @@ void tst_ImageFormats::rawFallbacks()
     QVERIFY(handler.read(&image));
     QCOMPARE(image.size(), QSize(64, 48));
     QCOMPARE(handler.option(QImageIOHandler::ImageFormat).toInt(), int(QImage::Format_RGB32));
-    // A handler reads again from the same processor.
+}
+
+void tst_ImageFormats::rawOnePicturePerFile()
+{
+    QFile f(file("bitmap_o1.dng"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    RawIOHandler handler;
+    handler.setDevice(&f);
+    QVERIFY(handler.canRead());
+    QImage image;
     QVERIFY(handler.read(&image));
-    QCOMPARE(image.size(), QSize(64, 48));
+    QVERIFY(!handler.canRead());
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!handler.read(&image)); // at once: nothing is decoded again
+    QVERIFY(timer.elapsed() < 1000);
+
+    QImageReader reader(file("bitmap_o1.dng"));
+    int read = 0;
+    while (reader.canRead() && read < 5) {
+        QVERIFY(!reader.read().isNull());
+        ++read;
+    }
+    QCOMPARE(read, 1);
+}
+
+void tst_ImageFormats::rawStrippedRefused()
+{
+    // The raw data is gone: the file's full picture is refused, its preview still reads.
+    QImageReader reader(file("stripped.dng"));
+    QCOMPARE(reader.size(), QSize(64, 48));
+    QVERIFY(reader.read().isNull());
+    QImageReader preview(file("stripped.dng"));
+    preview.setScaledSize(QSize(16, 12));
+    QCOMPARE(preview.read().size(), QSize(16, 12));
 }
 
 void tst_ImageFormats::rawCapabilities()
