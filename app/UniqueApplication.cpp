@@ -9,16 +9,22 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
-#include <QSharedMemory>
 #include <QThread>
+#include <QTimer>
 
 #include "app/UniqueApplicationPrivate.h"
+#include "platform/PrivateFolder.h"
+#include "platform/SharedBlockFile.h"
 #include "platform/UserAccount.h"
 
 namespace {
 
-constexpr int BlockSize = int(sizeof(InstanceBlock));
+constexpr int FileSize = int(sizeof(InstanceFile));
 constexpr int InconsistentBlockTimeoutMs = 5000;
+// The block is held only for a few reads and writes; a longer wait means a process of ours hangs.
+constexpr int LockTimeoutMs = 3000;
+// How often the primary checks that its server still listens (Qt closes it when accept fails).
+constexpr int ListenCheckMs = 1000;
 constexpr char Acknowledgement = '\n';
 
 // Spreads out launches that start at the same moment.
@@ -158,25 +164,38 @@ void UniqueApplicationPrivate::release()
 {
     if (!memory)
         return;
-    memory->lock();
+    const bool locked = memory->lock(LockTimeoutMs);
     if (server) {
+        delete listenWatch;
+        listenWatch = nullptr;
         server->close();
         delete server;
         server = nullptr;
         clearPrimary(block());
     }
-    memory->unlock();
+    if (locked)
+        memory->unlock();
+}
+
+InstanceFile *UniqueApplicationPrivate::file() const
+{
+    return static_cast<InstanceFile *>(memory->data());
 }
 
 InstanceBlock *UniqueApplicationPrivate::block() const
 {
-    return static_cast<InstanceBlock *>(memory->data());
+    return &file()->block;
+}
+
+bool UniqueApplicationPrivate::lockBlock(int timeoutMs)
+{
+    return memory && memory->lock(timeoutMs);
 }
 
 void UniqueApplicationPrivate::abortStart(const char *message)
 {
-    qCritical("UniqueApplication: %d %s", int(memory->error()),
-              qPrintable(memory->errorString()));
+    qCritical("UniqueApplication: %d %s", memory ? memory->error() : 0,
+              memory ? qPrintable(memory->errorString()) : "");
     if (message)
         qCritical("%s", message);
     delete this;
@@ -185,22 +204,38 @@ void UniqueApplicationPrivate::abortStart(const char *message)
 
 void UniqueApplicationPrivate::lockOrAbort(const char *message)
 {
-    if (!memory->lock())
+    if (!lockBlock(LockTimeoutMs))
         abortStart(message);
+}
+
+bool UniqueApplicationPrivate::primaryAlive(qint64 pid, qint64 startTime)
+{
+    // The same process as recorded: running, started at the recorded time, of this user, and
+    // running this program. A recycled id or a process that cannot be read is not the primary.
+    return processIsRunning(pid) && processStartTime(pid) == startTime
+        && processUserId(pid) == currentUserId()
+        && processRunsExecutable(pid, QCoreApplication::applicationFilePath());
 }
 
 void UniqueApplicationPrivate::start(bool allowSecondaries, int timeoutMs)
 {
+    contactTimeoutMs = timeoutMs;
     randomPause();
-    memory = new QSharedMemory(key);
-    if (memory->create(BlockSize, QSharedMemory::ReadWrite)) {
+    // The block and the server live where no other user can reach them.
+    const QString folder = privateRuntimeFolder();
+    if (folder.isEmpty()) {
+        qCritical("UniqueApplication: no private folder for the instance guard; running without it");
+        return;
+    }
+    serverName = folder + QLatin1Char('/') + key + QStringLiteral(".socket");
+    memory = new SharedBlockFile;
+    bool created = false;
+    if (!memory->open(folder + QLatin1Char('/') + key + QStringLiteral(".block"), FileSize, &created))
+        abortStart("UniqueApplication: Unable to create block.");
+    if (created) {
         lockOrAbort("UniqueApplication: Unable to lock memory block after create.");
         initialiseBlock(block());
     } else {
-        if (memory->error() != QSharedMemory::AlreadyExists)
-            abortStart("UniqueApplication: Unable to create block.");
-        if (!memory->attach(QSharedMemory::ReadWrite))
-            abortStart("UniqueApplication: Unable to attach to shared memory block.");
         lockOrAbort("UniqueApplication: Unable to lock memory block after attach.");
     }
 
@@ -211,28 +246,14 @@ void UniqueApplicationPrivate::start(bool allowSecondaries, int timeoutMs)
         if (b->checksum == blockChecksum(*b)) {
             if (b->hasPrimary && !allowSecondaries) {
                 const qint64 primaryPid = b->primaryProcessId;
-                memory->unlock();
-                const bool contacted = connectToPrimary(timeoutMs, ContactKind::RefusedLaunch);
-                // A primary that crashed leaves its record behind; without this every later
-                // launch would end here silently.
-                const bool primaryGone =
-                    !processIsRunning(primaryPid)
-                    || !processRunsExecutable(primaryPid, QCoreApplication::applicationFilePath());
-                if (contacted || !primaryGone) {
+                if (primaryAlive(primaryPid, file()->primaryStartTime)) {
+                    memory->unlock();
+                    connectToPrimary(timeoutMs, ContactKind::RefusedLaunch);
                     delete this;
                     std::exit(0);
                 }
-                if (socket) {
-                    socket->abort();
-                    delete socket;
-                    socket = nullptr;
-                }
-                lockOrAbort("UniqueApplication: Unable to lock memory after random wait.");
-                b = block();
-                if (b->checksum == blockChecksum(*b) && b->hasPrimary
-                    && b->primaryProcessId == primaryPid) {
-                    clearPrimary(b);
-                }
+                // The recorded primary is gone (crashed or killed): take over at once.
+                clearPrimary(b);
                 continue;
             }
             if (b->hasPrimary) {
@@ -241,10 +262,13 @@ void UniqueApplicationPrivate::start(bool allowSecondaries, int timeoutMs)
                 instanceNumber = b->secondaryCount;
                 if (options.testFlag(UniqueApplication::NotifySecondary))
                     connectToPrimary(timeoutMs, ContactKind::SecondaryLaunch);
+                memory->unlock();
             } else {
                 becomePrimary();
+                memory->unlock();
+                // The server starts once the record is written and the block is free again.
+                startServer();
             }
-            memory->unlock();
             return;
         }
         // Another process is between writes, or the block is damaged.
@@ -263,16 +287,41 @@ void UniqueApplicationPrivate::becomePrimary()
     b->primaryProcessId = QCoreApplication::applicationPid();
     storeUserName(b, ::currentUserName());
     b->checksum = blockChecksum(*b);
+    file()->primaryStartTime = processStartTime(QCoreApplication::applicationPid());
     instanceNumber = 0;
+}
 
-    QLocalServer::removeServer(key);
+void UniqueApplicationPrivate::startServer()
+{
     server = new QLocalServer;
     server->setSocketOptions(options.testFlag(UniqueApplication::PerUser)
                                  ? QLocalServer::UserAccessOption
                                  : QLocalServer::WorldAccessOption);
-    server->listen(key);
     connect(server, &QLocalServer::newConnection, this,
             &UniqueApplicationPrivate::slotConnectionEstablished);
+    listen();
+    if (!server->isListening()) {
+        // Nobody could reach this instance: leave the record free, so that a later launch
+        // becomes a primary of its own rather than waiting for an answer that never comes.
+        qCritical("UniqueApplication: Unable to listen: %s", qPrintable(server->errorString()));
+        if (lockBlock(LockTimeoutMs)) {
+            clearPrimary(block());
+            memory->unlock();
+        }
+    }
+    // Qt stops listening for good when accepting a connection fails (no file handles left).
+    listenWatch = new QTimer(this);
+    connect(listenWatch, &QTimer::timeout, this, [this] {
+        if (server && !server->isListening())
+            listen();
+    });
+    listenWatch->start(ListenCheckMs);
+}
+
+void UniqueApplicationPrivate::listen()
+{
+    QLocalServer::removeServer(serverName);
+    server->listen(serverName);
 }
 
 bool UniqueApplicationPrivate::connectToPrimary(int timeoutMs, ContactKind kind)
@@ -286,13 +335,18 @@ bool UniqueApplicationPrivate::connectToPrimary(int timeoutMs, ContactKind kind)
     forever {
         randomPause();
         if (socket->state() != QLocalSocket::ConnectingState)
-            socket->connectToServer(key, QIODevice::ReadWrite);
+            socket->connectToServer(serverName, QIODevice::ReadWrite);
         if (socket->state() == QLocalSocket::ConnectingState && remaining(timer, timeoutMs) > 0)
             socket->waitForConnected(remaining(timer, timeoutMs));
         if (socket->state() == QLocalSocket::ConnectedState)
             break;
         if (timer.elapsed() >= timeoutMs)
             return false;
+    }
+    // Only a server of this user is the primary.
+    if (peerUserId(socket->socketDescriptor()) != currentUserId()) {
+        socket->abort();
+        return false;
     }
     return writeConfirmedMessage(remaining(timer, timeoutMs),
                                  helloBody(key, kind, instanceNumber));
@@ -325,7 +379,20 @@ void UniqueApplicationPrivate::slotConnectionEstablished()
     QLocalSocket *peer = server->nextPendingConnection();
     if (!peer)
         return;
+    if (options.testFlag(UniqueApplication::PerUser)
+        && peerUserId(peer->socketDescriptor()) != currentUserId()) {
+        peer->abort();
+        peer->deleteLater();
+        return;
+    }
     peers.insert(peer, PeerConnection());
+    // A peer that says no hello within the contact time-out only holds a handle: drop it.
+    QTimer::singleShot(qMax(contactTimeoutMs, 100), peer, [this, peer] {
+        if (peers.contains(peer) && peers.value(peer).stage < AwaitMessageHeader) {
+            peers.remove(peer);
+            peer->abort();
+        }
+    });
     connect(peer, &QLocalSocket::aboutToClose, this, [this, peer] {
         slotClientConnectionClosed(peer, peers.value(peer).instanceNumber);
     });
@@ -478,16 +545,18 @@ quint32 UniqueApplication::instanceNumber() const
 
 qint64 UniqueApplication::primaryProcessId() const
 {
-    d->memory->lock();
-    const qint64 pid = static_cast<const InstanceBlock *>(d->memory->constData())->primaryProcessId;
+    if (!d->lockBlock(LockTimeoutMs))
+        return -1;
+    const qint64 pid = d->block()->primaryProcessId;
     d->memory->unlock();
     return pid;
 }
 
 QString UniqueApplication::primaryUserName() const
 {
-    d->memory->lock();
-    const auto *b = static_cast<const InstanceBlock *>(d->memory->constData());
+    if (!d->lockBlock(LockTimeoutMs))
+        return QString();
+    const InstanceBlock *b = d->block();
     const QString name = QString::fromUtf8(b->primaryUserName,
                                            int(qstrnlen(b->primaryUserName, 128)));
     d->memory->unlock();
@@ -507,6 +576,11 @@ QStringList UniqueApplication::keyExtras() const
 QString UniqueApplication::instanceKey() const
 {
     return d->key;
+}
+
+QString UniqueApplication::serverName() const
+{
+    return d->serverName;
 }
 
 bool UniqueApplication::sendToPrimary(const QByteArray &message, int timeoutMs)

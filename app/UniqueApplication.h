@@ -35,6 +35,8 @@ public:
     QStringList keyExtras() const;
     // The name of the shared block and of the local server.
     QString instanceKey() const;
+    // The local server's full path in the user's private folder.
+    QString serverName() const;
 
     bool sendToPrimary(const QByteArray &message, int timeoutMs);
 

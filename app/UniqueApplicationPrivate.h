@@ -9,7 +9,8 @@
 
 class QLocalServer;
 class QLocalSocket;
-class QSharedMemory;
+class QTimer;
+class SharedBlockFile;
 
 // The shared record of the primary instance; 152 bytes in the machine's byte order, read and
 // written only under the shared memory's lock.
@@ -24,6 +25,14 @@ struct InstanceBlock
     quint8 padding2[6];
 };
 static_assert(sizeof(InstanceBlock) == 152, "the block layout is shared between processes");
+
+// The file that holds the block in the user's private folder: the block, then when the recorded
+// primary started (process ids are reused; the pair tells one process apart).
+struct InstanceFile
+{
+    InstanceBlock block;
+    qint64 primaryStartTime;
+};
 
 enum class ContactKind : quint8 {
     RefusedLaunch = 1,
@@ -89,16 +98,22 @@ public:
     void release();
     bool connectToPrimary(int timeoutMs, ContactKind kind);
     bool writeConfirmedMessage(int timeoutMs, const QByteArray &message);
+    InstanceBlock *block() const;
+    InstanceFile *file() const;
+    bool lockBlock(int timeoutMs);
 
     UniqueApplication *q = nullptr;
-    QSharedMemory *memory = nullptr;
+    SharedBlockFile *memory = nullptr;
     QLocalSocket *socket = nullptr;
     QLocalServer *server = nullptr;
     quint32 instanceNumber = 0;
     QString key;
+    QString serverName; // the local server's full path in the private folder
+    int contactTimeoutMs = 1000;
     UniqueApplication::InstanceOptions options;
     QHash<QLocalSocket *, PeerConnection> peers;
     QStringList keyExtras;
+    QTimer *listenWatch = nullptr;
 
 private slots:
     void slotConnectionEstablished();
@@ -106,10 +121,12 @@ private slots:
     void slotClientConnectionClosed(QLocalSocket *peer, uint instanceId);
 
 private:
-    InstanceBlock *block() const;
+    static bool primaryAlive(qint64 pid, qint64 startTime);
+    void listen();
     void lockOrAbort(const char *message);
     [[noreturn]] void abortStart(const char *message);
     void becomePrimary();
+    void startServer();
     bool writeConfirmedFrame(int timeoutMs, const QByteArray &bytes);
     void readHeader(QLocalSocket *peer, PeerStage next, qint64 limit);
     bool frameComplete(QLocalSocket *peer) const;

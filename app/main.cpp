@@ -1,3 +1,4 @@
+#include <csignal>
 #include <memory>
 
 #include <QProcess>
@@ -21,6 +22,10 @@
 
 int main(int argc, char **argv)
 {
+    // Past a file-size limit a write fails with EFBIG, which the export reports; the signal that
+    // comes with it would end the process instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // The version enters the single-instance key, as a version resource would on other systems.
     QCoreApplication::setApplicationVersion(QStringLiteral(VG_VERSION));
 
@@ -32,7 +37,8 @@ int main(int argc, char **argv)
         MPVController::useCNumericLocale();
         initImageAllocationLimit();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
-        QApplication::setApplicationDisplayName(productTitle());
+        // The display name follows the application name. Set on its own, Qt would also append it
+        // to every window title under X11 ("Vandrel GIF - Video to GIF — Vandrel GIF").
         QApplication::setApplicationName(productTitle());
         installTranslators();
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -28,13 +28,45 @@ GifskiError errorFromErrno(int error)
 
 namespace {
 
-// A hidden name beside the destination for the file until it is complete.
+// The longest file name the folder takes.
+size_t nameMax(const std::string &folder)
+{
+    const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return max > 0 ? size_t(max) : 255;
+}
+
+// A hidden name beside the destination for the file until it is complete. The destination's
+// name is shortened in it so that the whole name always fits the folder's limit.
 std::string temporaryName(const std::string &folder, const std::string &base, std::mt19937_64 &rng)
 {
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%012llx.part",
-                  static_cast<unsigned long long>(rng() & 0xffffffffffffULL));
-    return folder + "/." + base + suffix;
+    const int suffixLength = std::snprintf(suffix, sizeof suffix, ".%012llx.part",
+                                           static_cast<unsigned long long>(rng() & 0xffffffffffffULL));
+    const size_t room = nameMax(folder) - 1 - size_t(suffixLength);
+    return folder + "/." + base.substr(0, std::min(base.size(), room)) + suffix;
+}
+
+// Where a destination that is a symbolic link really points, as a path of its own: the file is
+// written there and the link stays. Links to links are followed; a loop gives the path itself.
+std::string linkTarget(std::string path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::string target(size_t(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), &target[0], target.size());
+        if (n <= 0 || size_t(n) >= target.size())
+            return path;
+        target.resize(size_t(n));
+        if (target[0] != '/') {
+            const size_t slash = path.rfind('/');
+            if (slash != std::string::npos)
+                target = path.substr(0, slash + 1) + target;
+        }
+        path = target;
+    }
+    return path;
 }
 
 std::mt19937_64 seededGenerator()
@@ -63,11 +95,17 @@ GifskiError GifWriter::open(const std::string &dest)
     struct stat st;
     if (::stat(dest.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return GIFSKI_INVALID_INPUT;
-    destination = dest;
-    const size_t slash = dest.rfind('/');
+    destination = linkTarget(dest);
+    const size_t slash = destination.rfind('/');
     folder = slash == std::string::npos ? std::string(".")
-           : slash == 0 ? std::string("/") : dest.substr(0, slash);
-    baseName = slash == std::string::npos ? dest : dest.substr(slash + 1);
+           : slash == 0 ? std::string("/") : destination.substr(0, slash);
+    baseName = slash == std::string::npos ? destination : destination.substr(slash + 1);
+    // A name the folder cannot hold fails now, not after every frame has been encoded.
+    if (baseName.empty() || baseName.size() > nameMax(folder))
+        return GIFSKI_INVALID_INPUT;
+    // A file that is replaced keeps its permissions.
+    keepMode = ::stat(destination.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    existingMode = keepMode ? (st.st_mode & 07777) : 0;
 
     // The mode 0666 lets the umask give the file the permissions of any new file of the user.
     // An unnamed file needs /proc to be given its name at the end.
@@ -259,6 +297,8 @@ GifskiError GifWriter::commit()
         return e;
     }
     GifskiError e = flush();
+    if (e == GIFSKI_OK && keepMode && ::fchmod(fd, mode_t(existingMode)) != 0)
+        e = errorFromErrno(errno);
     if (e == GIFSKI_OK && ::fsync(fd) != 0)
         e = errorFromErrno(errno);
     if (e == GIFSKI_OK && anonymous) {

@@ -10,7 +10,8 @@ struct GifFileType;
 namespace vgif {
 
 // Writes the GIF stream into a temporary file beside the destination and moves it into place
-// on commit. Whatever happens before commit, the destination is not touched.
+// on commit. Whatever happens before commit, the destination is not touched. A destination that
+// is a symbolic link has its target replaced, and a replaced file keeps its permissions.
 class GifWriter
 {
 public:
@@ -50,6 +51,8 @@ private:
     int width, height, repeat;
     int fd = -1;
     bool anonymous = false;  // O_TMPFILE: nothing is visible in the folder until commit
+    bool keepMode = false;   // the destination exists: its permissions go to the new file
+    unsigned existingMode = 0;
     std::string destination, tempPath, folder, baseName;
     GifFileType *gif = nullptr;
     std::vector<uint8_t> buffer;

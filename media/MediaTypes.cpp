@@ -270,6 +270,8 @@ bool isSupportedImageLocation(const QString &path)
 
 bool isRemoteUrl(const QString &text)
 {
-    return text.startsWith(QLatin1String("http:/"), Qt::CaseInsensitive)
-        || text.startsWith(QLatin1String("ftp:/"), Qt::CaseInsensitive);
+    for (const char *scheme : {"http:/", "https:/", "ftp:/"})
+        if (text.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return true;
+    return false;
 }

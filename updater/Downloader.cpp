@@ -35,6 +35,8 @@ Downloader::Downloader(QWidget *parent)
     ui->openButton->hide();
     connect(ui->stopButton, &QPushButton::clicked, this, &Downloader::cancelDownload);
     connect(ui->openButton, &QPushButton::clicked, this, &Downloader::installUpdate);
+    m_stallTimer = new QTimer(this);
+    connect(m_stallTimer, &QTimer::timeout, this, &Downloader::checkStall);
     setFixedSize(minimumSizeHint());
 }
 
@@ -96,7 +98,7 @@ QString Downloader::finalFilePath() const
 
 QString Downloader::partialFilePath() const
 {
-    return finalFilePath() + QStringLiteral(".part");
+    return targetDir() + QStringLiteral("/download.part");
 }
 
 bool Downloader::isDownloading() const
@@ -122,6 +124,8 @@ void Downloader::begin(const QUrl &url)
 
     clearUp();
     m_writeFailed = false;
+    m_stopped = false;
+    m_written = m_writtenAtLastCheck = 0;
     if (m_fileName.isEmpty())
         m_fileName = defaultFileName();
 
@@ -135,13 +139,20 @@ void Downloader::begin(const QUrl &url)
     const QString folder = targetDir();
     QDir().mkpath(folder);
     QFile::setPermissions(folder, PrivateFolderPermissions);
-    QFile::remove(finalFilePath());
-    QFile::remove(partialFilePath());
+    removeFiles();
+    // The partial file is opened before anything is fetched: without it nothing can be kept.
+    m_partialFile.setFileName(partialFilePath());
+    if (!m_partialFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        failDownload();
+        return;
+    }
 
     QNetworkRequest request(url);
     if (!m_userAgentString.isEmpty())
         request.setRawHeader("User-Agent", m_userAgentString.toUtf8());
+    request.setTransferTimeout(m_stallPeriodMs);
     m_reply = m_manager->get(request);
+    m_stallTimer->start(m_stallPeriodMs);
     m_startTime = QDateTime::currentSecsSinceEpoch();
 
     connect(m_reply, &QNetworkReply::downloadProgress, this, &Downloader::updateProgress);
@@ -170,21 +181,60 @@ void Downloader::updateProgress(qlonglong received, qlonglong total)
     writeFile(received, total);
 }
 
-void Downloader::writeFile(qlonglong, qlonglong)
+void Downloader::writeFile(qlonglong, qlonglong total)
 {
-    if (!m_reply)
+    if (!m_reply || !m_partialFile.isOpen())
         return;
-    // Opened once per download rather than on every progress report.
-    if (!m_partialFile.isOpen()) {
-        m_partialFile.setFileName(partialFilePath());
-        if (!m_partialFile.open(QIODevice::WriteOnly | QIODevice::Append))
-            return; // the data waits in the reply for the next report
+    // Neither a stated nor an unstated length may take more than the cap, nor the body more than
+    // it stated.
+    const qint64 stated = statedLength();
+    const qint64 limit = stated >= 0 ? qMin(stated, m_sizeCap) : m_sizeCap;
+    if (total > m_sizeCap || m_written + m_reply->bytesAvailable() > limit) {
+        stopWith(tr("The update is larger than expected."));
+        return;
     }
     const QByteArray data = m_reply->readAll();
-    if (m_partialFile.write(data) != data.size())
+    if (m_partialFile.write(data) != data.size() || !m_partialFile.flush()) {
         m_writeFailed = true;
-    if (!m_partialFile.flush())
-        m_writeFailed = true;
+        stopWith(tr("Cannot execute downloaded package!"));
+        return;
+    }
+    m_written += data.size();
+}
+
+qint64 Downloader::statedLength() const
+{
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!length.isValid() || !(encoding.isEmpty() || encoding == "identity"))
+        return -1;
+    return length.toLongLong();
+}
+
+void Downloader::checkStall()
+{
+    if (!isDownloading()) {
+        m_stallTimer->stop();
+        return;
+    }
+    if (m_written - m_writtenAtLastCheck < StallBytes) {
+        stopWith(tr("The download timed out."));
+        return;
+    }
+    m_writtenAtLastCheck = m_written;
+}
+
+void Downloader::stopWith(const QString &text)
+{
+    clearUp();
+    failDownload(text);
+}
+
+void Downloader::removeFiles()
+{
+    m_partialFile.close();
+    QFile::remove(partialFilePath());
+    QFile::remove(finalFilePath());
 }
 
 QString Downloader::sizeText(qint64 bytes)
@@ -239,8 +289,16 @@ void Downloader::finished()
         return;
 
     const QNetworkReply::NetworkError error = m_reply->error();
-    if (error == QNetworkReply::OperationCanceledError)
+    if (m_stopped) {
+        clearUp();
+        removeFiles();
         return;
+    }
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        // Stopped by the transfer time-out: nothing arrived for a whole stall period.
+        stopWith(tr("The download timed out."));
+        return;
+    }
     if (error != QNetworkReply::NoError) {
         failDownload();
         return;
@@ -262,7 +320,8 @@ void Downloader::finished()
         return;
     }
 
-    if (!completeFile()) {
+    // Success is only what passed the check, whoever installs it afterwards.
+    if (!completeFile() || !InstallerVerifier::verify(finalFilePath(), m_sha256)) {
         failDownload();
         return;
     }
@@ -278,6 +337,8 @@ void Downloader::finished()
 bool Downloader::completeFile()
 {
     writeFile(0, 0);
+    if (!m_reply || !m_partialFile.isOpen())
+        return false;
     m_partialFile.close();
     const QString partial = partialFilePath();
     QFileInfo info(partial);
@@ -285,10 +346,8 @@ bool Downloader::completeFile()
         return false;
 
     // A body that ended early must not pass for the whole installer.
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
-    if (length.isValid() && (encoding.isEmpty() || encoding == "identity")
-            && info.size() != length.toLongLong())
+    const qint64 stated = statedLength();
+    if (stated >= 0 && info.size() != stated)
         return false;
 
     const QString final = finalFilePath();
@@ -297,9 +356,13 @@ bool Downloader::completeFile()
     return QFile::rename(partial, final);
 }
 
-void Downloader::failDownload()
+void Downloader::failDownload(const QString &text)
 {
-    showError(tr("Cannot execute downloaded package!"));
+    m_stallTimer->stop();
+    clearUp();
+    // Nothing of a failed download stays on disk.
+    removeFiles();
+    showError(text.isEmpty() ? tr("Cannot execute downloaded package!") : text);
     quitWhenMandatory();
 }
 
@@ -366,8 +429,10 @@ bool Downloader::openDownload()
         started = QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner)
                 && QProcess::startDetached(path, {});
     }
-    if (!started)
+    if (!started) {
+        QFile::remove(path);
         showError(tr("Cannot execute downloaded package!"));
+    }
     return started;
 }
 
@@ -391,14 +456,18 @@ void Downloader::cancelDownload()
         return;
 
     hide();
+    m_stopped = true;
+    m_stallTimer->stop();
     if (m_reply)
         m_reply->abort();
+    removeFiles();
     quitWhenMandatory();
 }
 
 void Downloader::clearUp()
 {
     m_partialFile.close();
+    m_stallTimer->stop();
     if (!m_reply)
         return;
     disconnect(m_reply, nullptr, this, nullptr);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -29,6 +30,11 @@ public:
     static QString privateFolderName();
     // Redirects by "Location" header restarted before the download is given up.
     static constexpr int MaxRestarts = 5;
+    // The largest installer accepted; a longer body is stopped and thrown away.
+    static constexpr qint64 MaxInstallerBytes = qint64(512) * 1024 * 1024;
+    // A download that brings fewer bytes than this within one stall period has stalled.
+    static constexpr qint64 StallBytes = 1024;
+    static constexpr int StallPeriodMs = 30000;
 
     static QString sizeText(qint64 bytes);
     static QString timeRemainingText(double seconds);
@@ -39,6 +45,12 @@ public:
     QString targetDir() const;
     QString fileName() const { return m_fileName; }
     QString finalFilePath() const;
+    // The file that receives the body until it is complete: a short name of its own, so that a
+    // long installer name still leaves room for it.
+    QString partialFilePath() const;
+    // For tests: a shorter stall period and a smaller cap.
+    void setStallPeriod(int ms) { m_stallPeriodMs = ms; }
+    void setSizeCap(qint64 bytes) { m_sizeCap = bytes; }
     bool useCustomInstallProcedures() const { return m_useCustomInstallProcedures; }
     bool isDownloading() const;
 
@@ -70,11 +82,15 @@ private slots:
 
 private:
     void begin(const QUrl &url);
-    void failDownload();
+    void failDownload(const QString &text = QString());
+    void stopWith(const QString &text);
+    void removeFiles();
+    void checkStall();
     void showError(const QString &text);
     void quitWhenMandatory();
     bool completeFile();
-    QString partialFilePath() const;
+    // The body's length as the server states it, or -1 when it states none that counts.
+    qint64 statedLength() const;
 
     QString m_urlId;
     qint64 m_startTime = 0;
@@ -91,4 +107,10 @@ private:
     int m_restarts = 0;
     bool m_writeFailed = false;
     bool m_declined = false;
+    bool m_stopped = false;      // the user stopped the download
+    qint64 m_written = 0;
+    qint64 m_writtenAtLastCheck = 0;
+    int m_stallPeriodMs = StallPeriodMs;
+    qint64 m_sizeCap = MaxInstallerBytes;
+    QTimer *m_stallTimer = nullptr;
 };

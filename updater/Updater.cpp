@@ -19,6 +19,13 @@
 namespace {
 const char *TooLargeProperty = "vgFeedTooLarge";
 const char *RequestUrlProperty = "vgFeedRequestUrl";
+const char *TimedOutProperty = "vgFeedTimedOut";
+
+// A feed text as a prompt shows it: cut to a sensible length.
+QString shown(const QString &text, int limit)
+{
+    return text.size() > limit ? text.left(limit) + QChar(0x2026) : text;
+}
 
 // "channel" as a whole number; anything else reads as 0.
 int channelOf(const QJsonValue &value)
@@ -94,8 +101,15 @@ void Updater::sendRequest()
     QNetworkRequest request(address);
     if (!m_userAgentString.isEmpty())
         request.setRawHeader("User-Agent", m_userAgentString.toUtf8());
+    request.setTransferTimeout(m_feedTimeoutMs);
     QNetworkReply *reply = m_manager->get(request);
     reply->setProperty(RequestUrlProperty, address);
+    // A server that sends a byte now and then never trips the transfer time-out: the whole
+    // reply has a deadline too.
+    QTimer::singleShot(m_feedTimeoutMs, reply, [reply] {
+        reply->setProperty(TimedOutProperty, true);
+        reply->abort();
+    });
     // Stop reading a feed that grows beyond any sensible size.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > MaxFeedSize || total > MaxFeedSize) {
@@ -125,6 +139,8 @@ void Updater::onReply(QNetworkReply *reply)
     }
 
     if (reply->error() != QNetworkReply::NoError || reply->property(TooLargeProperty).toBool()) {
+        if (reply->property(TimedOutProperty).toBool() || reply->error() == QNetworkReply::OperationCanceledError)
+            qWarning("Updater: the update feed did not answer in time");
         finishCheck(false);
         return;
     }
@@ -191,7 +207,8 @@ void Updater::setUpdateAvailable(bool available)
     if (available && (m_notifyOnUpdate || m_notifyOnFinish)) {
         box.setText(QStringLiteral("<h3>")
                     + tr("Version %1 of %2 has been released!")
-                              .arg(m_latestVersion.toHtmlEscaped(), m_moduleName.toHtmlEscaped())
+                              .arg(shown(m_latestVersion, MaxShownVersion).toHtmlEscaped(),
+                                   m_moduleName.toHtmlEscaped())
                     + QStringLiteral("</h3>"));
         box.setInformativeText(m_mandatoryUpdate
                 ? tr("Would you like to download the update now? This is a mandatory update, "

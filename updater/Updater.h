@@ -23,6 +23,10 @@ public:
 
     // Feed replies larger than this are refused.
     static constexpr qint64 MaxFeedSize = 1024 * 1024;
+    // The whole check, redirects included, ends after this time.
+    static constexpr int FeedTimeoutMs = 30000;
+    // The most characters of a feed's version text that a prompt shows.
+    static constexpr int MaxShownVersion = 64;
     // Redirect targets of the feed followed by hand before giving up.
     static constexpr int MaxFeedRestarts = 5;
 
@@ -45,6 +49,9 @@ public:
     QString sha256() const { return m_sha256; }
     bool useCustomInstallProcedures() const;
     Downloader *downloader() const { return m_downloader; }
+
+    // For tests: a shorter deadline for the check.
+    void setFeedTimeout(int ms) { m_feedTimeoutMs = ms; }
 
 public slots:
     void checkForUpdates();
@@ -96,4 +103,5 @@ private:
     Downloader *m_downloader = nullptr;
     QNetworkAccessManager *m_manager = nullptr;
     int m_restarts = 0;
+    int m_feedTimeoutMs = FeedTimeoutMs;
 };

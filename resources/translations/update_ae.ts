@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>هل أنت متأكد من أنك تريد إلغاء التنزيل؟</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>التحديث أكبر من المتوقع.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>انتهت مهلة التنزيل.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>您確定要取消下載嗎？</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>更新檔比預期的大。</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>下載逾時。</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Er du sikker på, at du vil annullere overførslen?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>Opdateringen er større end forventet.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Overførslen fik timeout.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Möchten Sie den Download wirklich abbrechen?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>Das Update ist größer als erwartet.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Beim Herunterladen ist eine Zeitüberschreitung aufgetreten.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

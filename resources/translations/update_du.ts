@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Weet u zeker dat u de download wilt annuleren?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>De update is groter dan verwacht.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Er is een time-out opgetreden bij het downloaden.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

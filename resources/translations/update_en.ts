@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Voulez-vous vraiment annuler le téléchargement ?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>La mise à jour est plus volumineuse que prévu.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Le délai de téléchargement a expiré.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

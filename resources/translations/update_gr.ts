@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Είστε βέβαιοι ότι θέλετε να ακυρώσετε τη λήψη;</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>Η ενημέρωση είναι μεγαλύτερη από το αναμενόμενο.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Η λήψη έληξε λόγω χρονικού ορίου.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

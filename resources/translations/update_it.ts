@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Vuoi davvero annullare il download?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>L&apos;aggiornamento è più grande del previsto.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Il download è scaduto.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

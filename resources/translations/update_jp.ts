@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>ダウンロードを中止しますか？</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>更新ファイルが想定より大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>ダウンロードがタイムアウトしました。</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Er du sikker på at du vil avbryte nedlastingen?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>Oppdateringen er større enn forventet.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Nedlastingen fikk tidsavbrudd.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

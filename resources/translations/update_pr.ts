@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Tem a certeza de que pretende cancelar a transferência?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>A atualização é maior do que o esperado.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>A transferência excedeu o tempo limite.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Вы действительно хотите отменить загрузку?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>Обновление больше ожидаемого размера.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Истекло время ожидания загрузки.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

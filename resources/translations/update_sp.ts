@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>¿Seguro que desea cancelar la descarga?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>La actualización es más grande de lo esperado.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Se agotó el tiempo de espera de la descarga.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>Vill du verkligen avbryta hämtningen?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>Uppdateringen är större än väntat.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>Nedladdningen tog för lång tid.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -131,6 +131,14 @@
         <source>Are you sure you want to cancel the download?</source>
         <translation>İndirmeyi iptal etmek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>The update is larger than expected.</source>
+        <translation>Güncelleme beklenenden büyük.</translation>
+    </message>
+    <message>
+        <source>The download timed out.</source>
+        <translation>İndirme zaman aşımına uğradı.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -38,7 +38,6 @@ int main(int argc, char **argv)
     // The test process is itself a guarded primary instance, with a key of its own.
     UniqueApplication app(argc, argv, false, UniqueApplication::PerUser, 1000,
                           QStringLiteral("tests-%1").arg(QCoreApplication::applicationPid()));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vandrel GIF"));
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
 
     int failures = 0;

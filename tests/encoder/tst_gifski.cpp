@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,6 +205,9 @@ private slots:
     void failuresLeaveExistingFile_data();
     void failuresLeaveExistingFile();
     void newFilePermissions();
+    void replacedFiles_data();
+    void replacedFiles();
+    void nameTooLongFailsBeforeEncoding();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -541,6 +546,68 @@ void TestGifski::newFilePermissions()
     struct stat st;
     QCOMPARE(stat(path.toLocal8Bit().constData(), &st), 0);
     QCOMPARE(int(st.st_mode & 0777), 0644);
+}
+
+void TestGifski::replacedFiles_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("symbolic link: its target is written") << "symlink";
+    QTest::newRow("link to a link in another folder") << "chain";
+    QTest::newRow("mode 0600 kept") << "mode";
+    QTest::newRow("240-byte name") << "long";
+}
+
+void TestGifski::replacedFiles()
+{
+    QFETCH(QString, how);
+    const QByteArray old("GIF89a an earlier export");
+    QString target = dir->filePath(how == "long" ? QString(236, QLatin1Char('n')) + ".gif" : "target.gif");
+    if (how == "chain") {
+        QVERIFY(QDir(dir->path()).mkpath("elsewhere"));
+        target = dir->filePath("elsewhere/target.gif");
+    }
+    {
+        QFile f(target);
+        QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(f.errorString()));
+        f.write(old);
+    }
+    const QByteArray targetPath = QFile::encodeName(target);
+    QString output = target;
+    if (how == "symlink") {
+        output = dir->filePath("link.gif");
+        QVERIFY(symlink("target.gif", QFile::encodeName(output).constData()) == 0);
+    } else if (how == "chain") {
+        QVERIFY(symlink("elsewhere/target.gif", QFile::encodeName(dir->filePath("middle.gif")).constData()) == 0);
+        output = dir->filePath("link.gif");
+        QVERIFY(symlink("middle.gif", QFile::encodeName(output).constData()) == 0);
+    } else if (how == "mode") {
+        QVERIFY(chmod(targetPath.constData(), 0600) == 0);
+    }
+
+    QCOMPARE(encode(output, movingSquare()), GIFSKI_OK);
+    QVERIFY(fileBytes(target) != old);
+    QCOMPARE(readWithQt(target).frames.size(), movingSquare().size());
+    struct stat st;
+    if (how == "symlink" || how == "chain") {
+        QCOMPARE(lstat(QFile::encodeName(output).constData(), &st), 0);
+        QVERIFY(S_ISLNK(st.st_mode));
+    }
+    QCOMPARE(stat(targetPath.constData(), &st), 0);
+    if (how == "mode")
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+    // Nothing is left beside the file.
+    const QStringList hidden = QDir(QFileInfo(target).path()).entryList({".*part"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(' ')));
+}
+
+void TestGifski::nameTooLongFailsBeforeEncoding()
+{
+    const QString path = dir->filePath(QString(260, QLatin1Char('x')) + ".gif");
+    const GifskiSettings s = settings(16, 16);
+    gifski *g = gifski_new(&s);
+    QVERIFY(g);
+    QCOMPARE(gifski_set_file_output(g, QFile::encodeName(path).constData()), GIFSKI_INVALID_INPUT);
+    gifski_abandon(g);
 }
 
 int runGifskiTests(int argc, char **argv)

@@ -167,6 +167,7 @@ private slots:
     {
         QVERIFY(isRemoteUrl(QStringLiteral("HTTP://host/a.png")));
         QVERIFY(isRemoteUrl(QStringLiteral("ftp://host/a.png")));
+        QVERIFY(isRemoteUrl(QStringLiteral("https://host/a.png")));
         QVERIFY(!isRemoteUrl(QStringLiteral("/tmp/a.png")));
         QVERIFY(isSupportedImageLocation(QStringLiteral("http://host/a.PNG")));
         QVERIFY(!isSupportedImageLocation(QStringLiteral("/no/such/file.png")));

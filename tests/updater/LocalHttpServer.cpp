@@ -1,5 +1,7 @@
 #include "LocalHttpServer.h"
 
+#include <memory>
+
 #include <QHostAddress>
 #include <QSslServer>
 
@@ -101,6 +103,22 @@ void LocalHttpServer::serve(QTcpSocket *socket)
         head += "Content-Length: " + QByteArray::number(route.body.size() * 2 + 100) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
+    if (route.dripMs > 0) {
+        auto *drip = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        const QByteArray body = route.body;
+        QObject::connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body] {
+            if (*sent >= body.size()) {
+                drip->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+            socket->flush();
+        });
+        drip->start(route.dripMs);
+        return;
+    }
     const qsizetype first = route.tailDelayMs > 0 ? route.body.size() / 2 : route.body.size();
     socket->write(route.body.left(first));
     socket->flush();

@@ -30,6 +30,7 @@ public:
         Length length = ExactLength;
         bool stall = false; // send the body, then keep the connection open
         int tailDelayMs = 0; // when set, the second half of the body follows after this delay
+        int dripMs = 0;      // when set, the body goes out one byte per this many milliseconds
     };
 
     struct Request {

@@ -353,10 +353,11 @@ private slots:
                 << feed("2.0.0", m_server.url("/dl/v.sh"), digest,
                         {{"changelog", QString(Updater::MaxFeedSize, QLatin1Char('x'))}})
                 << QByteArray("/dl/v.sh") << int(Installer) << false << false << false << QString();
-        row("wrong digest", "2.0.0", "/dl/v.sh", Installer, sha256Of("something else"), true, false, true, "v.sh");
+        // A file that fails the check is neither reported as downloaded nor kept.
+        row("wrong digest", "2.0.0", "/dl/v.sh", Installer, sha256Of("something else"), true, false, true, "");
         row("missing digest", "2.0.0", "/dl/v.sh", Installer, QJsonValue(QJsonValue::Undefined), true, false,
-            true, "v.sh");
-        row("malformed digest", "2.0.0", "/dl/v.sh", Installer, "1234", true, false, true, "v.sh");
+            true, "");
+        row("malformed digest", "2.0.0", "/dl/v.sh", Installer, "1234", true, false, true, "");
         row("truncated body", "2.0.0", "/dl/v.sh", Truncated, digest, true, false, true, "");
         row("no length", "2.0.0", "/dl/v.sh", InstallerNoLength, digest, true, true, false, "v.sh");
         row("followed redirect", "2.0.0", "/dl/moved.sh", FollowedRedirect, digest, true, true, false,
@@ -473,6 +474,8 @@ private slots:
                      QFileDevice::Permissions());
         } else {
             QCOMPARE(downloaded.count(), 0);
+            // Nothing of a failed download stays behind.
+            QCOMPARE(QDir(updatesDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
         }
         QFile sentinel(sentinelPath());
         QVERIFY(sentinel.open(QIODevice::ReadOnly));
@@ -489,6 +492,91 @@ private slots:
                 hits += request.path == path;
             QCOMPARE(hits, Downloader::MaxRestarts + 1);
         }
+    }
+
+    // What a download may cost: a cap on its size, a bound on its pace, and a file to keep it in.
+    void downloadLimits_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message"); // the error shown, or empty when the installer starts
+        QTest::newRow("no length, larger than the cap") << "overNoLength" << "The update is larger than expected.";
+        QTest::newRow("stated length over the cap") << "overStated" << "The update is larger than expected.";
+        QTest::newRow("server sending a byte now and then") << "drip" << "The download timed out.";
+        QTest::newRow("partial file cannot be opened") << "unopenable" << "Cannot execute downloaded package!";
+        QTest::newRow("name of 250 characters") << "longName" << "";
+    }
+
+    void downloadLimits()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        const QByteArray big(5000, 'x');
+        QByteArray path = "/dl/v.sh";
+        QByteArray body = m_installer;
+        LocalHttpServer::Route route = LocalHttpServer::ok(body);
+        if (how == "overNoLength" || how == "overStated") {
+            body = m_installer + "#" + big + "\n";
+            route = LocalHttpServer::ok(body, how == "overNoLength" ? LocalHttpServer::NoLength
+                                                                    : LocalHttpServer::ExactLength);
+        } else if (how == "drip") {
+            route.dripMs = 100;
+        } else if (how == "unopenable") {
+            QVERIFY(QDir().mkpath(updatesDir() + "/download.part"));
+        } else if (how == "longName") {
+            path = "/dl/" + QByteArray(247, 'n') + ".sh";
+        }
+        m_server.setRoute("/feed.json", LocalHttpServer::ok(feed("2.0.0", m_server.url(path), sha256Of(body))));
+        m_server.setRoute(path, route);
+
+        Updater updater;
+        setUp(updater, m_server.url("/feed.json"));
+        updater.downloader()->setSizeCap(2000);
+        updater.downloader()->setStallPeriod(400);
+        QSignalSpy downloaded(&updater, &Updater::downloadFinished);
+        updater.checkForUpdates();
+        if (message.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 10000);
+            QCOMPARE(downloaded.count(), 1);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(criticalBoxes(message) == 1, 10000);
+        QCOMPARE(downloaded.count(), 0);
+        QVERIFY(!QFile::exists(m_marker));
+        QStringList left = QDir(updatesDir()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList());
+        if (how == "unopenable") {
+            // Nothing was fetched that could not be kept.
+            for (const auto &request : m_server.requests())
+                QVERIFY(request.path != path);
+        }
+    }
+
+    void stalledFeedEnds()
+    {
+        LocalHttpServer::Route drip = LocalHttpServer::ok(feed("2.0.0", m_server.url("/dl/v.sh"), sha256Of("")));
+        drip.dripMs = 200;
+        m_server.setRoute("/feed.json", drip);
+        Updater updater;
+        setUp(updater, m_server.url("/feed.json"));
+        updater.setFeedTimeout(500);
+        QSignalSpy checked(&updater, &Updater::checkingFinished);
+        updater.checkForUpdates();
+        QVERIFY(checked.wait(10000));
+        QVERIFY(!updater.updateAvailable());
+    }
+
+    void longVersionTextIsCut()
+    {
+        m_server.setRoute("/feed.json", LocalHttpServer::ok(feed("9." + QString(100000, QLatin1Char('9')),
+                                                                  m_server.url("/dl/v.sh"), sha256Of(""))));
+        m_answers.append(QMessageBox::No);
+        Updater updater;
+        setUp(updater, m_server.url("/feed.json"));
+        QSignalSpy checked(&updater, &Updater::checkingFinished);
+        updater.checkForUpdates();
+        QVERIFY(checked.wait(10000));
+        QVERIFY(!m_boxes.isEmpty());
+        QVERIFY2(m_boxes.first().text.size() < 200, qPrintable(QString::number(m_boxes.first().text.size())));
     }
 
     void refusedFeedAddress_data()
@@ -580,7 +668,7 @@ private slots:
         QVERIFY(checked.wait(10000));
         QTest::qWait(100);
         QCOMPARE(checked.count(), 1);
-        QVERIFY(m_server.requests().size() <= 60);
+        QVERIFY2(m_server.requests().size() <= 60, qPrintable(QString::number(m_server.requests().size())));
         QVERIFY(!updater.updateAvailable());
     }
 
@@ -886,8 +974,10 @@ private slots:
         downloader.setDownloadDir(m_appData);
         downloader.setFileName("v.sh");
         downloader.setUseCustomInstallProcedures(true);
+        // The check is never skipped, also when the application installs by itself.
+        downloader.setSha256(sha256Of("new"));
         QVERIFY(QDir().mkpath(updatesDir()));
-        for (const QString &name : {QString("v.sh"), QString("v.sh.part")}) {
+        for (const QString &name : {QString("v.sh"), QString("download.part")}) {
             QFile old(updatesDir() + "/" + name);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old contents that are longer");
@@ -898,7 +988,7 @@ private slots:
         QFile file(downloader.finalFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("new"));
-        QVERIFY(!QFile::exists(downloader.finalFilePath() + ".part"));
+        QVERIFY(!QFile::exists(downloader.partialFilePath()));
         QVERIFY(m_boxes.isEmpty()); // the application installs by itself
         QVERIFY(!downloader.isVisible());
     }
@@ -917,7 +1007,7 @@ private slots:
         QTRY_COMPARE(bar->maximum(), 0);
         QCOMPARE(downloader.findChild<QLabel *>("downloadLabel")->text(), QString("Downloading Updates..."));
         QCOMPARE(downloader.findChild<QLabel *>("timeLabel")->text(), QString("Time Remaining: Unknown"));
-        QCOMPARE(QFileInfo(downloader.finalFilePath() + ".part").size(), 8192);
+        QCOMPARE(QFileInfo(downloader.partialFilePath()).size(), 8192);
         QVERIFY(downloader.isDownloading());
     }
 
