@@ -48,16 +48,22 @@ void sigmoidVignetteEffect(const cv::Mat &src, cv::Mat &dst)
     cv::LUT(planes[2], curve, planes[2]);
     cv::merge(planes, dst);
 
+    // The vignette mask: 1.0 inside a circle, 0.3 outside, blurred. Its three channels would be
+    // equal, so one plane is blurred and applied to all three.
     const int cols = src.cols, rows = src.rows;
-    cv::Mat mask(src.size(), CV_64FC3, cv::Scalar::all(0.3));
-    cv::circle(mask, cv::Point(cols / 2, rows / 2), cols / 3, cv::Scalar::all(1.0), -1,
-               cv::LINE_8, 0);
+    cv::Mat mask(src.size(), CV_64F, cv::Scalar(0.3));
+    cv::circle(mask, cv::Point(cols / 2, rows / 2), cols / 3, cv::Scalar(1.0), -1, cv::LINE_8, 0);
     // Pictures narrower than 3 pixels get a kernel of at least one pixel.
     cv::blur(mask, mask, cv::Size(std::max(1, cols / 3), std::max(1, cols)), cv::Point(-1, -1));
-    cv::Mat shaded;
-    dst.convertTo(shaded, CV_64FC3);
-    cv::multiply(shaded, mask, shaded, 1.0);
-    shaded.convertTo(dst, CV_8UC3);
+    for (int y = 0; y < rows; ++y) {
+        const double *m = mask.ptr<double>(y);
+        uchar *out = dst.ptr<uchar>(y);
+        for (int x = 0; x < cols; ++x, out += 3) {
+            out[0] = cv::saturate_cast<uchar>(double(out[0]) * m[x]);
+            out[1] = cv::saturate_cast<uchar>(double(out[1]) * m[x]);
+            out[2] = cv::saturate_cast<uchar>(double(out[2]) * m[x]);
+        }
+    }
 }
 
 void vividEffect(const cv::Mat &src, cv::Mat &dst)

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -209,6 +210,27 @@ void TestEffects::colourSplitShift()
 
 void TestEffects::vignette()
 {
+    // The effect against its plain form with OpenCV: curve on red, a three-channel double mask,
+    // blur, multiply, convert.
+    const cv::Mat src = testPicture(97, 64);
+    cv::Mat curve(1, 256, CV_8U);
+    for (int i = 0; i < 256; ++i)
+        curve.at<uchar>(i) = uchar(std::nearbyint(256.0 / (1.0 + std::exp(-(double(float(i) / 256.0f) - 0.5) / 0.1))));
+    std::vector<cv::Mat> planes;
+    cv::split(src, planes);
+    cv::LUT(planes[2], curve, planes[2]);
+    cv::Mat curved, shaded, reference;
+    cv::merge(planes, curved);
+    cv::Mat mask(src.size(), CV_64FC3, cv::Scalar::all(0.3));
+    cv::circle(mask, cv::Point(48, 32), 32, cv::Scalar::all(1.0), -1, cv::LINE_8, 0);
+    cv::blur(mask, mask, cv::Size(32, 97));
+    curved.convertTo(shaded, CV_64FC3);
+    cv::multiply(shaded, mask, shaded, 1.0);
+    shaded.convertTo(reference, CV_8UC3);
+    QCOMPARE(maxDifference(applyPacked(1, 0, src), reference), 0.0);
+    QCOMPARE(int(curve.at<uchar>(0)), 2);
+    QCOMPARE(int(curve.at<uchar>(255)), 254);
+
     const cv::Mat flat(90, 120, CV_8UC3, cv::Scalar(200, 200, 200));
     const cv::Mat out = applyPacked(1, 0, flat);
     // The curve: 256 / (1 + e^-((200/256 - 0.5) / 0.1)) = 241.
