@@ -3,16 +3,9 @@
 // Improves a caller's BGR buffer in up to three stages: haze removal, a highlight curve and a
 // shadow curve. The curves take their luma statistics from the picture given to setImage.
 
+#include "effects/EnhanceLevels.h"
+
 #include <opencv2/core.hpp>
-
-struct EnhanceLevels
-{
-    int toneLevel1 = 0;   // highlight curve; 0 skips it
-    int toneLevel2 = 0;   // shadow curve; 0 skips it
-    int dehazeLevel = 0;  // 1 or less skips haze removal; above 1 sets the haze radius
-
-    bool isEmpty() const { return toneLevel1 == 0 && toneLevel2 == 0 && dehazeLevel == 0; }
-};
 
 class ImageEnhancer
 {
