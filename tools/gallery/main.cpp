@@ -2,7 +2,8 @@
 // browser, the chosen one in the zoomable viewer (animations play), in the before/after pair next
 // to the picture chosen before it, and as a brightness histogram.
 //
-// usage: gallery [folder]   (without a folder, one is asked for)
+// usage: gallery [folder [picture]]   (without a folder, one is asked for; the picture named
+//        second is chosen at start, after the first one of the folder)
 
 #include "imageformats/ImportPlugins.h"
 #include "media/ImageAllocationLimit.h"
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
     right->addWidget(bottom);
     right->setSizes({ 560, 300 });
     window.addWidget(right);
-    window.setSizes({ 560, 840 });
+    window.setSizes({ 610, 790 });
     window.resize(1400, 860);
     window.show();
 
@@ -100,5 +101,8 @@ int main(int argc, char **argv)
     for (const QString &name : names)
         items << QSharedPointer<IQThumbnailItem>(new IQImageFileItem(dir.filePath(name)));
     browser->addItems(items);
+    const int chosen = argc > 2 ? int(names.indexOf(QString::fromLocal8Bit(argv[2]))) : -1;
+    if (chosen > 0)
+        browser->selectRow(chosen);
     return QApplication::exec();
 }
