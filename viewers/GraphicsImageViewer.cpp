@@ -24,11 +24,15 @@ const QColor kBackdrop(QStringLiteral("#222222"));
 constexpr qreal kSceneSize = 200000;
 constexpr int kScalingDelayMs = 80;
 
+// Movies travel through queued signals as "QMovieProxy*".
+const int movieProxyMetaType = qRegisterMetaType<QMovieProxy *>("QMovieProxy*");
+
 } // namespace
 
 GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     : QGraphicsView(parent)
 {
+    Q_UNUSED(movieProxyMetaType);
     pixmapItem = new QGraphicsPixmapItem;
     pixmapItem->setAcceptedMouseButtons(Qt::NoButton);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);

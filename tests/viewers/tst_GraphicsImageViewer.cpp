@@ -275,6 +275,26 @@ private slots:
         QVERIFY(!viewer.nativeSmartMagnifyEvent(0, 0, 0));
     }
 
+    void smoothScrollingAccelerates()
+    {
+        GraphicsImageViewer viewer;
+        showViewer(viewer, QSize(400, 300));
+        viewer.openPixmap(QPixmap::fromImage(coordinates(2000, 600)));
+        viewer.setFitOriginal();
+        QScrollBar *bar = viewer.horizontalScrollBar();
+        const int start = bar->value();
+        viewer.scrollRight();
+        viewer.scrollRight(); // while the first still runs: 1.3 steps more from its end
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), start + 220 + 286, 3000);
+
+        QTest::qWait(50);
+        viewer.scrollRight();
+        QTest::qWait(20);
+        const int turned = bar->value();
+        viewer.scrollLeft(); // a turn replaces the running animation
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), turned - 220, 3000);
+    }
+
     void lockZoomKeepsTheScaleForTheNextPicture()
     {
         GraphicsImageViewer viewer;
