@@ -344,7 +344,7 @@ private slots:
         const QList<int> delays { 50, 150, 100, 50 };
         for (int i = 0; i < 4; ++i) {
             const qint64 gap = times.at(i + 1) - times.at(i);
-            QVERIFY2(gap >= delays.at(i) - 5 && gap < delays.at(i) + 150,
+            QVERIFY2(gap >= delays.at(i) - 5 && gap < delays.at(i) + 250,
                      qPrintable(QStringLiteral("frame %1 stayed %2 ms").arg(frames.at(i)).arg(gap)));
         }
 

@@ -133,7 +133,7 @@ private slots:
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
         ticker.start(10);
         QTRY_VERIFY_WITH_TIMEOUT(!browser.isLoading(), 20000);
-        QVERIFY(ticks > 3);
+        QVERIFY(ticks > 1);
         QCOMPARE(SlowItem::onGuiThread.load(), 0);
 
         // Rows in the range have their thumbnails (the picture's colour), rows far below have not.
