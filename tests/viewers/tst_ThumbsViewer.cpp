@@ -141,15 +141,30 @@ private slots:
         for (int row = 0; row <= browser.rangeLastRow(); ++row)
             QVERIFY2(loaded(browser, row), qPrintable(QString::number(row)));
         QVERIFY(!loaded(browser, 199));
-        const QColor first = centreOf(browser.standardItem(0)->data(Qt::DecorationRole));
-        QCOMPARE(first, QImage(files.at(0)).pixelColor(0, 0));
+        const QColor firstColour = centreOf(browser.standardItem(0)->data(Qt::DecorationRole));
+        QCOMPARE(firstColour, QImage(files.at(0)).pixelColor(0, 0));
         QCOMPARE(browser.standardItem(0)->toolTip(), QStringLiteral("pic_000.png"));
         // Reading thumbnails leaves the program's allocation limit alone.
         QCOMPARE(QImageReader::allocationLimit(), 123);
         QImageReader::setAllocationLimit(limit);
 
+        // Scrolling down reads ahead below the view, scrolling up above it.
+        QScrollBar *bar = browser.verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        int first = browser.firstVisibleRow(), last = browser.lastVisibleRow();
+        QCOMPARE(browser.rangeFirstRow(), first);
+        QCOMPARE(browser.rangeLastRow(), qMin(199, last + 3 * (last - first)));
+        bar->setValue(bar->value() - 150);
+        first = browser.firstVisibleRow();
+        last = browser.lastVisibleRow();
+        QCOMPARE(browser.rangeFirstRow(), qMax(0, first - 3 * (last - first)));
+        QCOMPARE(browser.rangeLastRow(), qMin(199, last + 10));
+        const int firstAsked = browser.rangeFirstRow();
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.isLoading(), 20000);
+        QVERIFY(loaded(browser, firstAsked));
+
         // Scrolling to the end loads the last rows.
-        browser.verticalScrollBar()->setValue(browser.verticalScrollBar()->maximum());
+        bar->setValue(bar->maximum());
         QTRY_VERIFY_WITH_TIMEOUT(loaded(browser, 199) && !browser.isLoading(), 20000);
         QCOMPARE(browser.rangeLastRow(), 199);
     }
