@@ -36,9 +36,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 now_ms() { date +%s%3N; }
 
-# Milliseconds from the launch to a window named after the program; the process id in $started.
+# Milliseconds from the launch to a window named after the program, in $elapsed; the process id
+# in $started.
 time_to_window() {
-    local begin end
+    local begin
     begin=$(now_ms)
     "$program" >/dev/null 2>&1 &
     started=$!
@@ -46,8 +47,7 @@ time_to_window() {
         kill -0 "$started" 2>/dev/null || { echo "the program ended before showing a window" >&2; exit 1; }
         sleep 0.01
     done
-    end=$(now_ms)
-    echo $((end - begin))
+    elapsed=$(($(now_ms) - begin))
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
@@ -56,10 +56,12 @@ clean=() killed=()
 for ((i = 0; i < runs; ++i)); do
     # After a clean exit the guard's record names no primary: that is a fresh record.
     rm -f "$XDG_RUNTIME_DIR"/*.block "$XDG_RUNTIME_DIR"/*.socket
-    clean+=("$(time_to_window)")
+    time_to_window
+    clean+=("$elapsed")
     kill -KILL "$started"; wait "$started" 2>/dev/null || true
     # The killed instance's record is still there for this launch.
-    killed+=("$(time_to_window)")
+    time_to_window
+    killed+=("$elapsed")
     kill -KILL "$started"; wait "$started" 2>/dev/null || true
 done
 
