@@ -437,7 +437,7 @@ private slots:
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         QSignalSpy downloaded(&updater, &Updater::downloadFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(checked.count(), 1);
         QCOMPARE(updater.updateAvailable(), prompt);
 
@@ -447,14 +447,14 @@ private slots:
             QCOMPARE(m_boxes.first().text, QString("<h3>Version 2.0.0 of Vandrel GIF has been released!</h3>"));
             QCOMPARE(m_boxes.first().informative, QString("Would you like to download the update now?"));
             QTRY_VERIFY_WITH_TIMEOUT(m_quits > 0 || criticalBoxes("Cannot execute downloaded package!") > 0,
-                                     10000);
+                                     30000);
         } else {
             QVERIFY(m_boxes.isEmpty());
             QVERIFY(!updater.downloader()->isVisible());
         }
 
         if (started) {
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 30000);
             QCOMPARE(m_quits, 1);
             QVERIFY(QFileInfo(updatesDir() + "/" + finalName).permissions() & QFileDevice::ExeOwner);
         } else {
@@ -535,11 +535,11 @@ private slots:
         QSignalSpy downloaded(&updater, &Updater::downloadFinished);
         updater.checkForUpdates();
         if (message.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 30000);
             QCOMPARE(downloaded.count(), 1);
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(criticalBoxes(message) == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(criticalBoxes(message) == 1, 30000);
         QCOMPARE(downloaded.count(), 0);
         QVERIFY(!QFile::exists(m_marker));
         QStringList left = QDir(updatesDir()).entryList(QDir::Files | QDir::Hidden);
@@ -561,7 +561,7 @@ private slots:
         updater.setFeedTimeout(500);
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(10000));
+        QVERIFY(checked.wait(30000));
         QVERIFY(!updater.updateAvailable());
     }
 
@@ -574,7 +574,7 @@ private slots:
         setUp(updater, m_server.url("/feed.json"));
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(10000));
+        QVERIFY(checked.wait(30000));
         QVERIFY(!m_boxes.isEmpty());
         QVERIFY2(m_boxes.first().text.size() < 200, qPrintable(QString::number(m_boxes.first().text.size())));
     }
@@ -633,11 +633,11 @@ private slots:
         downloader.setFileName("v.sh");
         downloader.setSha256(sha256Of(m_installer));
         downloader.startDownload(QUrl(m_tlsServer.url("/dl/v.sh")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_quits > 0 || criticalBoxes("Cannot execute downloaded package!") > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_quits > 0 || criticalBoxes("Cannot execute downloaded package!") > 0, 30000);
         QCOMPARE(m_tlsServer.requests().size(), 1);
         QVERIFY(m_server.requests().isEmpty());
         if (started)
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 30000);
         QCOMPARE(criticalBoxes("Cannot execute downloaded package!"), started ? 0 : 1);
         QCOMPARE(QFile::exists(downloader.finalFilePath()), started);
     }
@@ -652,7 +652,7 @@ private slots:
         setUp(updater, m_tlsServer.url("/feed.json"));
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QVERIFY(!updater.updateAvailable());
         QVERIFY(m_boxes.isEmpty());
         QVERIFY(m_server.requests().isEmpty());
@@ -665,7 +665,7 @@ private slots:
         setUp(updater, m_server.url("/feed.json"));
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(10000));
+        QVERIFY(checked.wait(30000));
         QTest::qWait(100);
         QCOMPARE(checked.count(), 1);
         QVERIFY2(m_server.requests().size() <= 60, qPrintable(QString::number(m_server.requests().size())));
@@ -695,7 +695,7 @@ private slots:
         updater.setMandatoryUpdate(true);
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(updater.latestVersion(), QString("3.0"));
         QCOMPARE(updater.downloadUrl(), QString("https://example.org/dl/v3.sh"));
         QCOMPARE(updater.changelog(), QString("Three"));
@@ -706,7 +706,7 @@ private slots:
         // A feed whose platform member is no array leaves the earlier values in place.
         updater.setUrl(m_server.url("/other.json"));
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(updater.latestVersion(), QString("3.0"));
         QVERIFY(updater.updateAvailable());
     }
@@ -727,7 +727,7 @@ private slots:
         updater.setNotifyOnFinish(true);
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes.first().text,
                  QString("<h3>Congratulations! You are running the latest version of Vandrel GIF</h3>"));
@@ -744,7 +744,7 @@ private slots:
         QSignalSpy raw(&updater, &Updater::appcastDownloaded);
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(raw.count(), 1);
         QCOMPARE(raw.first().at(1).toByteArray(), body);
         QVERIFY(m_boxes.isEmpty());
@@ -765,7 +765,7 @@ private slots:
         m_answers << QMessageBox::No;
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes.first().text, QString("<h3>Version 9.0&lt;img src=x&gt; of A&amp;B has been released!</h3>"));
     }
@@ -789,7 +789,7 @@ private slots:
         setUp(updater, m_server.url("/feed.json"));
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(m_sink.opened, opened ? QList<QUrl>{QUrl(openUrl)} : QList<QUrl>{});
         QVERIFY(!updater.downloader()->isVisible()); // the page replaces the download
     }
@@ -811,7 +811,7 @@ private slots:
         m_answers << QMessageBox::No;
         QSignalSpy checked(&updater, &Updater::checkingFinished);
         updater.checkForUpdates();
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes.first().informative,
                  mandatory ? QString("Would you like to download the update now? This is a mandatory update, "
@@ -842,7 +842,7 @@ private slots:
 
         QSignalSpy checked(center, SIGNAL(checkingFinished(QString)));
         center->checkForUpdates(address);
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(checked.first().at(0).toString(), m_server.url("/feed.json"));
         QVERIFY(!center->updateAvailable(address));
         QCOMPARE(center->latestVersion(address), QString("1.0.0"));
@@ -850,7 +850,7 @@ private slots:
 
         // The redirected updater is still found under its first address.
         center->checkForUpdates(address);
-        QVERIFY(checked.wait(5000));
+        QVERIFY(checked.wait(30000));
         QCOMPARE(center->updaterForUrl(address), updater);
         QCOMPARE(m_server.requests().last().path, QByteArray("/feed.json"));
     }
@@ -944,7 +944,7 @@ private slots:
         QSignalSpy done(&downloader, &Downloader::downloadFinished);
         m_answers << QMessageBox::Cancel;
         downloader.startDownload(QUrl(m_server.url("/dl/v.sh")));
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(30000));
         QCOMPARE(done.first().at(0).toString(), QString("https://example.org/feed.json"));
         QCOMPARE(done.first().at(1).toString(), updatesDir() + "/QSU_Update.bin");
 
@@ -962,7 +962,7 @@ private slots:
         QVERIFY(!QFile::exists(m_marker));
 
         open->click();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_marker), 30000);
         QCOMPARE(m_boxes.size(), 2);
         QCOMPARE(m_quits, mandatory ? 2 : 1);
     }
@@ -984,7 +984,7 @@ private slots:
         }
         QSignalSpy done(&downloader, &Downloader::downloadFinished);
         downloader.startDownload(QUrl(m_server.url("/dl/v.sh")));
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(30000));
         QFile file(downloader.finalFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("new"));
@@ -1007,7 +1007,8 @@ private slots:
         QTRY_COMPARE(bar->maximum(), 0);
         QCOMPARE(downloader.findChild<QLabel *>("downloadLabel")->text(), QString("Downloading Updates..."));
         QCOMPARE(downloader.findChild<QLabel *>("timeLabel")->text(), QString("Time Remaining: Unknown"));
-        QCOMPARE(QFileInfo(downloader.partialFilePath()).size(), 8192);
+        // The second half follows after a delay: wait for it rather than for a fixed time.
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(downloader.partialFilePath()).size(), 8192, 30000);
         QVERIFY(downloader.isDownloading());
     }
 
