@@ -9,6 +9,7 @@
 #include "canvas/TextContent.h"
 #include "canvas/XmlForm.h"
 #include "media/IQLoadImageThread.h"
+#include "widgets/SelectionProperties.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -472,7 +473,14 @@ void Canvas::slotSelectionChanged()
         }
     }
     const QList<AbstractContent *> contents = castItemList<AbstractContent>(selected);
-    emit showPropertiesWidget(contents.isEmpty() ? nullptr : nullptr);
+    if (contents.isEmpty()) {
+        emit showPropertiesWidget(nullptr);
+        return;
+    }
+    auto *panel = new SelectionProperties(contents, nullptr);
+    connect(panel, &SelectionProperties::deleteSelection, this, &Canvas::slotDeleteContent,
+            Qt::QueuedConnection);
+    emit showPropertiesWidget(panel);
 }
 
 void Canvas::slotDeleteContent()

@@ -2,8 +2,8 @@
 
 #include "canvas/AbstractScene.h"
 #include "canvas/CanvasBackground.h"
-#include "canvas/CanvasBorder.h"
 #include "canvas/PictureEffect.h"
+#include "widgets/CanvasBorder.h"
 
 #include <QDir>
 #include <QImage>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>إلى الخلف</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>الطبقة</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -61,6 +69,114 @@
     <message>
         <source>To Back</source>
         <translation>إلى الخلف</translation>
+    </message>
+</context>
+<context>
+    <name>ColorBorderWidget</name>
+    <message>
+        <source>Top</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>المنظور</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>لون الظل</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>اختر لون الظل</translation>
+    </message>
+</context>
+<context>
+    <name>FinetuneWidget</name>
+    <message>
+        <source>Saturation</source>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Select shape color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>الهامش</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>بدون شكل</translation>
     </message>
 </context>
 <context>
@@ -268,6 +384,48 @@
         <source>Remove</source>
         <translation type="vanished">إزالة</translation>
     </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>ضبط دقيق</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>انعكاس</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>قلب عمودي</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>أحمر:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>أخضر:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>أزرق:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -322,6 +480,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>التحديد</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>تم تحديد %1 من الصور</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>تم تحديد %1 من العناصر</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>
@@ -362,6 +539,32 @@
     <message>
         <source>Remove</source>
         <translation type="vanished">إزالة</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>منحنى</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline::VideoTrimWidget</name>
+    <message>
+        <source>Begin Time</source>
+        <translation>وقت البداية</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>وقت النهاية</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Naar achtergrond</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Vorm</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -61,6 +69,114 @@
     <message>
         <source>To Back</source>
         <translation>Naar achtergrond</translation>
+    </message>
+</context>
+<context>
+    <name>ColorBorderWidget</name>
+    <message>
+        <source>Top</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Onder</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Stapelen</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Naar achtergrond</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspectief</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Schaduwkleur</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Schaduwkleur kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>FinetuneWidget</name>
+    <message>
+        <source>Saturation</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Select shape color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Dekking</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Geen vorm</translation>
     </message>
 </context>
 <context>
@@ -264,6 +380,48 @@
         <source>Remove</source>
         <translation type="vanished">Verwijderen</translation>
     </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Fijnafstelling</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -318,6 +476,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 afbeeldingen geselecteerd</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 objecten geselecteerd</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>
@@ -358,6 +535,32 @@
     <message>
         <source>Remove</source>
         <translation type="vanished">Verwijderen</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curve</translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline::VideoTrimWidget</name>
+    <message>
+        <source>Begin Time</source>
+        <translation>Begintijd</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Eindtijd</translation>
     </message>
 </context>
 <context>
