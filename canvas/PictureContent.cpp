@@ -4,6 +4,7 @@
 #include "widgets/FinetuneWidget.h"
 #include "widgets/PictureProperties.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QDomDocument>
 #include <QDomElement>

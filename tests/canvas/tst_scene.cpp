@@ -1,3 +1,4 @@
+#include "canvas/BezierCubicItem.h"
 #include "canvas/Canvas.h"
 #include "canvas/CanvasExporting.h"
 #include "canvas/CanvasSizeInfo.h"
@@ -287,7 +288,22 @@ void TestScene::overlayKeepsSelection()
                                               QImage::Format_ARGB32);
     // No outline or handle of the selection reaches the overlay.
     QCOMPARE(selected, plain);
-    qDeleteAll(panels.isEmpty() ? QList<QWidget *>() : QList<QWidget *>());
+
+    // A curve being edited stays in editing, and its editor stays out of the picture.
+    text->setSelected(true);
+    text->setShapeEditing(true);
+    text->setShapeEditing(false);
+    const QImage bent = canvas.renderToImage(QSize(200, 150), Qt::KeepAspectRatio, true,
+                                             QImage::Format_ARGB32);
+    text->setShapeEditing(true);
+    const QImage editing = canvas.renderToImage(QSize(200, 150), Qt::KeepAspectRatio, true,
+                                                QImage::Format_ARGB32);
+    QVERIFY(text->isShapeEditing());
+    QVERIFY(text->shapeEditor()->isVisible());
+    QCOMPARE(editing, bent);
+    // Only the two selection changes made here built panels; the renders built none.
+    QCOMPARE(panels.count(), 2);
+    delete panels.last().at(0).value<QWidget *>();
 }
 
 void TestScene::overlayOfUnsizedCanvas()
