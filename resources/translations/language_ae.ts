@@ -20,6 +20,14 @@
         <translation>إزالة</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>الطبقة</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>إلى المقدمة</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>إلى الخلف</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>الطبقة</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>الشكل</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار لون الشكل</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -357,20 +357,8 @@
         <translation>صورة</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">إلى المقدمة</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">رفع</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">خفض</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">إلى الخلف</translation>
+        <source>Fine-tuning</source>
+        <translation>ضبط دقيق</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -379,14 +367,6 @@
     <message>
         <source>Flip V</source>
         <translation>قلب عمودي</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">إزالة</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>ضبط دقيق</translation>
     </message>
 </context>
 <context>
@@ -408,7 +388,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -509,22 +489,6 @@
         <translation>نص</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">إلى المقدمة</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">رفع</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">خفض</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">إلى الخلف</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>تحرير النص</translation>
     </message>
@@ -535,10 +499,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>إزالة شكل النص</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">إزالة</translation>
     </message>
     <message>
         <source>Curve</source>

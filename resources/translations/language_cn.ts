@@ -20,6 +20,14 @@
         <translation>移除</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>圖層</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形狀</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>移至最上層</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>移至最下層</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>圖層</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>形狀</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇形狀顏色</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -352,20 +352,8 @@
         <translation>圖片</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">移至最上層</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">上移一層</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">下移一層</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">移至最下層</translation>
+        <source>Fine-tuning</source>
+        <translation>微調</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -374,14 +362,6 @@
     <message>
         <source>Flip V</source>
         <translation>垂直翻轉</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">移除</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>微調</translation>
     </message>
 </context>
 <context>
@@ -403,7 +383,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表單</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -504,22 +484,6 @@
         <translation>文字</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">移至最上層</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">上移一層</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">下移一層</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">移至最下層</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>編輯文字</translation>
     </message>
@@ -530,10 +494,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>移除文字形狀</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">移除</translation>
     </message>
     <message>
         <source>Curve</source>

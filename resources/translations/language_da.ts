@@ -20,6 +20,14 @@
         <translation>Fjern</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Forrest</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Bagerst</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Lag</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg formens farve</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -353,20 +353,8 @@
         <translation>Billede</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Forrest</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flyt frem</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flyt tilbage</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Bagerst</translation>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -375,14 +363,6 @@
     <message>
         <source>Flip V</source>
         <translation>Vend lodret</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Fjern</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Finjustering</translation>
     </message>
 </context>
 <context>
@@ -404,7 +384,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -505,22 +485,6 @@
         <translation>Tekst</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Forrest</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flyt frem</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flyt tilbage</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Bagerst</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Redigér tekst</translation>
     </message>
@@ -531,10 +495,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Fjern tekstform</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Fjern</translation>
     </message>
     <message>
         <source>Curve</source>

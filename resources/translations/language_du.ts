@@ -20,6 +20,14 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Naar voorgrond</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Naar achtergrond</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Vorm</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormkleur kiezen</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -353,20 +353,8 @@
         <translation>Afbeelding</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Naar voorgrond</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Naar voren</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Naar achteren</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Naar achtergrond</translation>
+        <source>Fine-tuning</source>
+        <translation>Fijnafstelling</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -375,14 +363,6 @@
     <message>
         <source>Flip V</source>
         <translation>Verticaal spiegelen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Verwijderen</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Fijnafstelling</translation>
     </message>
 </context>
 <context>
@@ -404,7 +384,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -505,22 +485,6 @@
         <translation>Tekst</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Naar voorgrond</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Naar voren</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Naar achteren</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Naar achtergrond</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Tekst bewerken</translation>
     </message>
@@ -531,10 +495,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Tekstvorm verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Verwijderen</translation>
     </message>
     <message>
         <source>Curve</source>

@@ -20,6 +20,14 @@
         <translation>Supprimer</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Calque</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Premier plan</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Calque</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Forme</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur de la forme</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -353,20 +353,8 @@
         <translation>Image</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Premier plan</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Avancer</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Reculer</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Arrière-plan</translation>
+        <source>Fine-tuning</source>
+        <translation>Réglage fin</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -375,14 +363,6 @@
     <message>
         <source>Flip V</source>
         <translation>Retourner vert.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Supprimer</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Réglage fin</translation>
     </message>
 </context>
 <context>
@@ -404,7 +384,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -505,22 +485,6 @@
         <translation>Texte</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Premier plan</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Avancer</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Reculer</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Arrière-plan</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Modifier le texte</translation>
     </message>
@@ -531,10 +495,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Supprimer la forme du texte</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Supprimer</translation>
     </message>
     <message>
         <source>Curve</source>

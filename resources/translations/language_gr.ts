@@ -20,6 +20,14 @@
         <translation>Αφαίρεση</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Επίπεδο</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Σχήμα</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Στο προσκήνιο</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Στο παρασκήνιο</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Επίπεδο</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Σχήμα</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή χρώματος σχήματος</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -353,20 +353,8 @@
         <translation>Εικόνα</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Στο προσκήνιο</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Μετακίνηση εμπρός</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Μετακίνηση πίσω</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Στο παρασκήνιο</translation>
+        <source>Fine-tuning</source>
+        <translation>Λεπτομερής ρύθμιση</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -375,14 +363,6 @@
     <message>
         <source>Flip V</source>
         <translation>Κατακόρυφη αναστροφή</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Αφαίρεση</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Λεπτομερής ρύθμιση</translation>
     </message>
 </context>
 <context>
@@ -404,7 +384,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρμα</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -505,22 +485,6 @@
         <translation>Κείμενο</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Στο προσκήνιο</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Μετακίνηση εμπρός</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Μετακίνηση πίσω</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Στο παρασκήνιο</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Επεξεργασία κειμένου</translation>
     </message>
@@ -531,10 +495,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Αφαίρεση σχήματος κειμένου</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Αφαίρεση</translation>
     </message>
     <message>
         <source>Curve</source>

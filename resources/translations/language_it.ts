@@ -20,6 +20,14 @@
         <translation>Rimuovi</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Porta in primo piano</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Porta in secondo piano</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Livello</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Forma</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il colore della forma</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -353,20 +353,8 @@
         <translation>Immagine</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Porta in primo piano</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Porta avanti</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Porta indietro</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Porta in secondo piano</translation>
+        <source>Fine-tuning</source>
+        <translation>Regolazione fine</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -375,14 +363,6 @@
     <message>
         <source>Flip V</source>
         <translation>Capovolgi vert.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Rimuovi</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Regolazione fine</translation>
     </message>
 </context>
 <context>
@@ -404,7 +384,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -505,22 +485,6 @@
         <translation>Testo</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Porta in primo piano</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Porta avanti</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Porta indietro</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Porta in secondo piano</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Modifica testo</translation>
     </message>
@@ -531,10 +495,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Rimuovi forma del testo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Rimuovi</translation>
     </message>
     <message>
         <source>Curve</source>

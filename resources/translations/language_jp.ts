@@ -20,6 +20,14 @@
         <translation>削除</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>最前面へ移動</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>最背面へ移動</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>レイヤー</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>形状</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>図形の色を選択</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -352,20 +352,8 @@
         <translation>画像</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">最前面へ移動</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">前面へ移動</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">背面へ移動</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">最背面へ移動</translation>
+        <source>Fine-tuning</source>
+        <translation>微調整</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -374,14 +362,6 @@
     <message>
         <source>Flip V</source>
         <translation>上下反転</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">削除</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>微調整</translation>
     </message>
 </context>
 <context>
@@ -403,7 +383,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -504,22 +484,6 @@
         <translation>テキスト</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">最前面へ移動</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">前面へ移動</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">背面へ移動</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">最背面へ移動</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>テキストの編集</translation>
     </message>
@@ -530,10 +494,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>テキストの形状を削除</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">削除</translation>
     </message>
     <message>
         <source>Curve</source>

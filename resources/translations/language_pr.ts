@@ -20,6 +20,14 @@
         <translation>Remover</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Camada</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Trazer para a frente</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Enviar para trás</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Camada</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Forma</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a cor da forma</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -353,20 +353,8 @@
         <translation>Imagem</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Trazer para a frente</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Avançar</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Recuar</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Enviar para trás</translation>
+        <source>Fine-tuning</source>
+        <translation>Ajuste fino</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -375,14 +363,6 @@
     <message>
         <source>Flip V</source>
         <translation>Inverter vert.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Remover</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Ajuste fino</translation>
     </message>
 </context>
 <context>
@@ -404,7 +384,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -505,22 +485,6 @@
         <translation>Texto</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Trazer para a frente</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Avançar</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Recuar</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Enviar para trás</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Editar texto</translation>
     </message>
@@ -531,10 +495,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Remover forma do texto</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Remover</translation>
     </message>
     <message>
         <source>Curve</source>

@@ -20,6 +20,14 @@
         <translation>Ta bort</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Längst fram</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Längst bak</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Lager</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Select shape color</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj formens färg</translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -353,20 +353,8 @@
         <translation>Bild</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Längst fram</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flytta framåt</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flytta bakåt</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Längst bak</translation>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -375,14 +363,6 @@
     <message>
         <source>Flip V</source>
         <translation>Vänd lodrätt</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Ta bort</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Finjustering</translation>
     </message>
 </context>
 <context>
@@ -404,7 +384,7 @@
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulär</translation>
     </message>
     <message>
         <source>Color:</source>
@@ -505,22 +485,6 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Längst fram</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flytta framåt</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flytta bakåt</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Längst bak</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Redigera text</translation>
     </message>
@@ -531,10 +495,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Ta bort textform</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Ta bort</translation>
     </message>
     <message>
         <source>Curve</source>

@@ -33,8 +33,6 @@
 #include "widgets/QToolBoxWidget.h"
 #include "widgets/SelectionProperties.h"
 #include "widgets/TextProperties.h"
-#include "ui_PictureProperties.h"
-#include "ui_TextProperties.h"
 
 // An object with one property of every kind a binding serves; every setter call is counted,
 // also one that changes nothing, so a value written back shows.
@@ -831,6 +829,14 @@ void tst_Panels::paneMouse()
 
     sendMouse(&pad, QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::RightButton, Qt::RightButton);
     QTRY_COMPARE(pad.value(), QPointF(0, 0));
+
+    // A pad deleted while its point is still moving ends the animation with it.
+    auto *gone = new PaneWidget;
+    gone->resize(61, 61);
+    sendMouse(gone, QEvent::MouseButtonPress, QPointF(60, 60), Qt::LeftButton, Qt::LeftButton);
+    QTest::qWait(50);
+    delete gone;
+    QTest::qWait(100);
 }
 
 QTEST_MAIN(tst_Panels)
