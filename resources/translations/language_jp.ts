@@ -19,6 +19,57 @@
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>コンテンツの削除</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>選択した %1 個のコンテンツをすべて削除します。続行しますか？</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -295,6 +346,25 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>微調整</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>上下反転</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -344,6 +414,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>テキストの編集</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -374,6 +471,33 @@
     <message>
         <source>%1 objects selected</source>
         <translation>%1 個のオブジェクトを選択中</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>ダブルクリックして編集...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>テキストの編集</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>テキストの曲線を編集</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>テキストの形状を削除</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲線</translation>
     </message>
 </context>
 <context>

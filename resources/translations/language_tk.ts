@@ -19,6 +19,57 @@
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Katman</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Şekil</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En Arkaya Gönder</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>İçeriği sil</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Seçili %1 içeriğin tümü silinecek. Devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En Arkaya Gönder</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -295,6 +346,25 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>İnce Ayar</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Dikey Çevir</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -344,6 +414,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Metni Düzenle</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Kalın</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>İtalik</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Altı Çizili</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -374,6 +471,33 @@
     <message>
         <source>%1 objects selected</source>
         <translation>%1 nesne seçildi</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Düzenlemek için çift tıklayın...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Metni Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Metin Eğrisini Düzenle</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Metin Şeklini Kaldır</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Eğri</translation>
     </message>
 </context>
 <context>
