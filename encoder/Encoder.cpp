@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sched.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace vgif {
@@ -28,7 +31,80 @@ inline long long centiseconds(double seconds)
     return std::llround(std::clamp(seconds, -1e9, 1e9) * 100.0);
 }
 
+// CPUs rounded up from a quota of CPU time per period, or 0 for none.
+int cpusOf(long long quota, long long period)
+{
+    return quota > 0 && period > 0 ? int(std::max(1LL, (quota + period - 1) / period)) : 0;
+}
+
+// The CPU time a cgroup quota allows, in CPUs, or 0 without a quota. Under cgroup v2 any level
+// from the process's own group up to the root may set one; under v1 its own cpu group.
+int cgroupCpuLimit()
+{
+    std::ifstream self("/proc/self/cgroup");
+    std::string line, unified, v1;
+    while (std::getline(self, line)) {
+        if (line.rfind("0::", 0) == 0)
+            unified = line.substr(3);
+        const size_t a = line.find(':'), b = line.find(':', a + 1);
+        if (a != std::string::npos && b != std::string::npos) {
+            std::stringstream controllers(line.substr(a + 1, b - a - 1));
+            std::string c;
+            while (std::getline(controllers, c, ','))
+                if (c == "cpu")
+                    v1 = line.substr(b + 1);
+        }
+    }
+    int limit = 0;
+    auto take = [&limit](int cpus) {
+        if (cpus > 0)
+            limit = limit ? std::min(limit, cpus) : cpus;
+    };
+    for (std::string path = unified; !path.empty();) {
+        std::ifstream max("/sys/fs/cgroup" + (path == "/" ? std::string() : path) + "/cpu.max");
+        std::string quota;
+        long long period = 0;
+        if (max >> quota >> period && quota != "max")
+            take(cpusOf(std::atoll(quota.c_str()), period));
+        if (path == "/")
+            break;
+        const size_t slash = path.rfind('/');
+        path = slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+    }
+    if (!v1.empty()) {
+        const std::string folder = "/sys/fs/cgroup/cpu" + (v1 == "/" ? std::string() : v1);
+        long long quota = 0, period = 0;
+        std::ifstream q(folder + "/cpu.cfs_quota_us"), p(folder + "/cpu.cfs_period_us");
+        if (q >> quota && p >> period)
+            take(cpusOf(quota, period));
+    }
+    return limit;
+}
 } // namespace
+
+int Encoder::usableCpus()
+{
+    int cpus = 0;
+    for (int size = 1024; size <= 65536 && cpus == 0; size *= 4) {
+        cpu_set_t *set = CPU_ALLOC(size);
+        if (!set)
+            break;
+        const size_t bytes = CPU_ALLOC_SIZE(size);
+        CPU_ZERO_S(bytes, set);
+        if (sched_getaffinity(0, bytes, set) == 0)
+            cpus = CPU_COUNT_S(bytes, set);
+        const bool tooSmall = cpus == 0 && errno == EINVAL;
+        CPU_FREE(set);
+        if (!tooSmall)
+            break;
+    }
+    if (cpus <= 0)
+        cpus = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int quota = cgroupCpuLimit();
+    if (quota > 0)
+        cpus = std::min(cpus, quota);
+    return std::max(1, cpus);
+}
 
 Encoder::Encoder(const GifskiSettings &settings, int threads)
     : w(int(settings.width)), h(int(settings.height)),
@@ -43,7 +119,7 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
       margin(quality >= 100 ? 0 : 16)
 {
     if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        threads = usableCpus();
     threads = std::min(threads, 32);
     limit = size_t(std::max(4, threads * 2 + 2));
     screen.assign(size_t(w) * h, Rgba{});

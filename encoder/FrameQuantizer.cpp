@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+// The quantizer may be built with OpenMP; when it is, this sets the size of its thread teams
+// for the calling thread. Weak, so that a quantizer without it links and runs the same.
+extern "C" void omp_set_num_threads(int) __attribute__((weak));
+
 namespace vgif {
 
 Rect Rect::united(const Rect &o) const
@@ -23,6 +27,36 @@ namespace {
 struct LiqAttr { liq_attr *p = liq_attr_create(); ~LiqAttr() { if (p) liq_attr_destroy(p); } };
 struct LiqImage { liq_image *p = nullptr; ~LiqImage() { if (p) liq_image_destroy(p); } };
 struct LiqResult { liq_result *p = nullptr; ~LiqResult() { if (p) liq_result_destroy(p); } };
+
+// Frees one place of a full table for the transparent entry: the least used colour is merged
+// into the one nearest to it and its index returned.
+int foldForTransparency(std::vector<Rgba> &palette, std::vector<uint8_t> &indices)
+{
+    std::vector<size_t> uses(palette.size(), 0);
+    for (uint8_t i : indices)
+        if (i < uses.size())
+            ++uses[i];
+    const int freed = int(std::min_element(uses.begin(), uses.end()) - uses.begin());
+    int nearest = -1;
+    long best = 0;
+    for (int i = 0; i < int(palette.size()); ++i) {
+        if (i == freed || palette[i].a == 0)
+            continue;
+        const long dr = palette[i].r - palette[freed].r, dg = palette[i].g - palette[freed].g,
+                   db = palette[i].b - palette[freed].b;
+        const long d = dr * dr + dg * dg + db * db;
+        if (nearest < 0 || d < best) {
+            nearest = i;
+            best = d;
+        }
+    }
+    if (uses[freed] && nearest >= 0)
+        for (uint8_t &i : indices)
+            if (i == freed)
+                i = uint8_t(nearest);
+    palette[freed] = Rgba{};
+    return freed;
+}
 
 } // namespace
 
@@ -87,6 +121,12 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         }
     }
 
+    // One frame runs on one worker: a quantizer spreading its own loops over the machine's
+    // CPUs would sum in an order that depends on their number (another palette on another
+    // machine) and would start a team of threads under every worker.
+    if (omp_set_num_threads)
+        omp_set_num_threads(1);
+
     LiqAttr attr;
     if (!attr.p)
         return GIFSKI_OUT_OF_MEMORY;
@@ -116,6 +156,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         != LIQ_OK)
         return GIFSKI_QUANT;
     const liq_palette *palette = liq_get_palette(result.p);
+    if (!palette || palette->count == 0 || palette->count > 256)
+        return GIFSKI_QUANT;
     out.palette.resize(palette->count);
     out.transparent = -1;
     for (unsigned i = 0; i < palette->count; ++i) {
@@ -125,8 +167,25 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
             out.transparent = int(i);
     }
     if (out.transparent < 0) {
-        out.transparent = int(out.palette.size());
-        out.palette.push_back(Rgba{});
+        // No entry shows through. A full table has no room for one more (a GIF table holds 256
+        // at most): the least used colour gives its pixels to its nearest neighbour and its place
+        // to the transparent entry.
+        if (out.palette.size() >= 256)
+            out.transparent = foldForTransparency(out.palette, out.indices);
+        else {
+            out.transparent = int(out.palette.size());
+            out.palette.push_back(Rgba{});
+        }
+    }
+    if (out.palette.size() > 256 || out.transparent < 0 || out.transparent >= int(out.palette.size()))
+        return GIFSKI_QUANT;
+    // Pixels left out show what is on screen, whatever the quantizer made of them; no drawn
+    // pixel may use an index past the table.
+    for (size_t i = 0; i < out.indices.size(); ++i) {
+        if (!pixels[i * 4 + 3])
+            out.indices[i] = uint8_t(out.transparent);
+        else if (out.indices[i] >= out.palette.size())
+            return GIFSKI_QUANT;
     }
     out.rect = crop;
     return GIFSKI_OK;
