@@ -26,6 +26,9 @@ inline int distance(const Rgba &src, const Rgba &a)
     return std::max(one(src.r, a.r), std::max(one(src.g, a.g), one(src.b, a.b)));
 }
 
+// How many times the local variation of the input a stale pixel may be off (see runWrite).
+constexpr int textureHides = 3;
+
 inline long long centiseconds(double seconds)
 {
     return std::llround(std::clamp(seconds, -1e9, 1e9) * 100.0);
@@ -383,11 +386,22 @@ void Encoder::runWrite(const Task &task)
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
         Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
-        // Whether the input pixel at `p` (canvas x, y) equals its four neighbours.
-        auto flatAt = [this](const uint8_t *p, int x, int y) {
+        // How much the input varies around the pixel at `p` (canvas x, y): the largest distance
+        // to one of its four neighbours. Where it varies little (a sky, a gradient, a flat
+        // field) a stale pixel shows as a line or an edge; texture and noise hide it.
+        auto textureAt = [this](const uint8_t *p, int x, int y) {
             const size_t row = size_t(w) * 4;
-            return (x == 0 || loadPixel(p - 4) == loadPixel(p)) && (x + 1 == w || loadPixel(p + 4) == loadPixel(p))
-                && (y == 0 || loadPixel(p - row) == loadPixel(p)) && (y + 1 == h || loadPixel(p + row) == loadPixel(p));
+            const Rgba centre{p[0], p[1], p[2], 255};
+            int most = 0;
+            auto take = [&](const uint8_t *n) {
+                if (n[3])
+                    most = std::max(most, distance(centre, Rgba{n[0], n[1], n[2], 255}));
+            };
+            if (x > 0) take(p - 4);
+            if (x + 1 < w) take(p + 4);
+            if (y > 0) take(p - row);
+            if (y + 1 < h) take(p + row);
+            return most;
         };
         for (int y = 0; y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
@@ -405,12 +419,14 @@ void Encoder::runWrite(const Task &task)
                     // Keep what is on screen when it is about as close to the input as the new
                     // (dithered) colour would be: rewriting would only trade one error for another.
                     const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
-                    // On a flat field a stale pixel stands out, so there only the margin applies;
-                    // elsewhere texture and noise hide the threshold's difference. The flatness
-                    // test is the dearest part, so it runs only when the margin alone rejects.
+                    // Beyond the margin, a stale pixel may stay as far off as the texture around
+                    // it hides, up to the threshold: on a flat field only the margin applies.
+                    // The texture is the dearest part, so it is measured only when the margin
+                    // alone rejects.
                     const int stale = distance(source, s[x]);
                     if (stale <= distance(source, c) + margin
-                        || (stale <= threshold && !flatAt(in + x * 4, r.x + x, r.y + y))) {
+                        || (stale <= threshold
+                            && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y))) {
                         o[x] = keep;
                         continue;
                     }

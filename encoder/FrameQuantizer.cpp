@@ -133,7 +133,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const int quality = std::clamp(options.quality, 1, 100);
     // One index stays free for "unchanged" when the frame itself has no transparent pixel.
     liq_set_max_colors(attr.p, hasTransparent ? 256 : 255);
-    liq_set_quality(attr.p, 0, quality);
+    // What the first frame draws stays on screen until it changes, for static parts the whole
+    // clip: it gets the colours of a high quality (a small accent colour would otherwise be
+    // lost to the palette for good).
+    liq_set_quality(attr.p, 0, previous ? quality : std::max(quality, 90));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly.
     liq_set_speed(attr.p, options.fast ? 8 : (quality >= 90 ? 6 : 7));

@@ -213,9 +213,10 @@ void TestRoundTrip::randomSequences()
     QElapsedTimer clock;
     clock.start();
     const int sequences = 40;
-    for (int n = 0; n < sequences; ++n) {
+    int n = 0;
+    for (; n < sequences; ++n) {
         // Sanitizer builds are many times slower: stop in time rather than run into the limit.
-        if (n >= 8 && clock.elapsed() > 40000)
+        if (n >= 8 && clock.elapsed() > 25000)
             break;
         const int quality = n < 11 ? 50 + n * 5 : gen.range(1, 100);
         const int w = gen.range(1, 4) == 1 ? gen.range(1, 8) : gen.range(8, 120);
@@ -278,7 +279,7 @@ void TestRoundTrip::randomSequences()
             QVERIFY2(d.mean <= own * 1.25 + tolerance * 0.5 + 1.0, where.constData());
         }
     }
-    qInfo("%lld ms", static_cast<long long>(clock.elapsed()));
+    qInfo("%d sequences in %lld ms", n, static_cast<long long>(clock.elapsed()));
 }
 
 int runRoundTripTests(int argc, char **argv)

@@ -42,7 +42,8 @@ Footage FootageMaker::make(const QString &kind, QString &error) const
 {
     Footage f;
     f.kind = kind;
-    f.path = folder + "/" + QString(kind).replace(QRegularExpression("[^a-z0-9]"), "_") + ".rgba";
+    f.path = QString("%1/%2-%3x%4-%5.rgba").arg(folder, QString(kind).replace(QRegularExpression("[^a-z0-9]"), "_"))
+                 .arg(width).arg(height).arg(frames);
     f.width = width;
     f.height = height;
     f.frames = frames;
@@ -59,7 +60,17 @@ Footage FootageMaker::make(const QString &kind, QString &error) const
             .arg(big, rate);
     bool ok = false;
     error.clear();
-    if (kind == "mandelbrot") {
+    // Footage made by an earlier run (kept with --keep) is measured again as it is, so that two
+    // builds can be compared on the very same frames, recordings too.
+    const QString part = f.path + ".part";
+    const QString finalPath = f.path;
+    const bool reused = QFile::exists(finalPath);
+    if (!reused)
+        f.path = part;  // named when complete
+    if (reused) {
+        ok = true;
+        f.alpha = kind == "sticker";
+    } else if (kind == "mandelbrot") {
         ok = ffmpeg({"-f", "lavfi", "-i", QString("mandelbrot=s=%1:rate=%2").arg(size, rate)}, {}, f.path, error);
     } else if (kind == "life") {
         ok = ffmpeg({"-f", "lavfi", "-i",
@@ -91,6 +102,12 @@ Footage FootageMaker::make(const QString &kind, QString &error) const
     } else {
         error = "unknown kind";
     }
+    if (ok && f.path == part) {
+        QFile::remove(finalPath);
+        ok = QFile::rename(part, finalPath);
+    }
+    QFile::remove(part);
+    f.path = finalPath;
     if (ok) {
         const qint64 frameBytes = qint64(width) * height * 4;
         f.frames = int(QFile(f.path).size() / frameBytes);

@@ -9,7 +9,8 @@
 // Kinds: mandelbrot, life, testsrc2, grain, pan, sticker, screen (recorded with x11grab, needs
 // DISPLAY); --video adds a video file as one more kind. --reference-cli also runs a command-line
 // encoder taking "--quality Q --fps F --width W --height H -o OUT frame0000.png ...".
-// Each encode runs in a process of its own, so that its peak memory is its own.
+// Each encode runs in a process of its own, so that its peak memory is its own. With --keep the
+// footage stays, and a later run with the same folder measures the same frames again.
 
 #include "FidelityMeter.h"
 #include "FootageMaker.h"
@@ -212,7 +213,7 @@ int main(int argc, char **argv)
         {"video", "Also measure this video file.", "file"},
         {"ffmpeg", "Also encode with ffmpeg's palettegen/paletteuse."},
         {"reference-cli", "Also encode with this command-line encoder.", "program"},
-        {"keep", "Keep footage and GIFs in this folder.", "dir"},
+        {"keep", "Keep footage and GIFs in this folder; footage already there is reused.", "dir"},
         {"screen-demo", "Show the window that the screen kind records.", "WxH"},
         {"encode", "Internal: encode one raw clip.", "raw"},
         {"alpha", "Internal: the raw clip has transparency."},
