@@ -3,6 +3,7 @@
 #include <libimagequant.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 // The quantizer may be built with OpenMP; when it is, this sets the size of its thread teams
@@ -56,6 +57,48 @@ int foldForTransparency(std::vector<Rgba> &palette, std::vector<uint8_t> &indice
                 i = uint8_t(nearest);
     palette[freed] = Rgba{};
     return freed;
+}
+
+// The quantizer's error target for a quality: a mean squared error on colours of 0..1 that
+// falls from quality 0 to none at 100 (the curve libimagequant uses).
+double targetError(int quality)
+{
+    if (quality <= 0)
+        return 1;
+    if (quality >= 100)
+        return 0;
+    const double low = std::max(0.0, 0.016 / (0.001 + quality) - 0.001);
+    return low + 2.5 / std::pow(210.0 + quality, 1.2) * (100.1 - quality) / 100.0;
+}
+
+// The quality to ask of the quantizer for `pixels` (RGBA, transparent ones left out): an error
+// target in absolute terms lets a dark or low-contrast picture, whose whole range is a few
+// levels, fall into a handful of colours; the target shrinks with the square of the picture's
+// contrast below that of ordinary footage, so that its shades survive as well as those of a
+// bright one.
+int qualityFor(const std::vector<uint8_t> &pixels, int quality)
+{
+    if (quality >= 100)
+        return quality;
+    double sum = 0, squares = 0, n = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        if (!pixels[i + 3])
+            continue;
+        const double y = (2 * pixels[i] + 5 * pixels[i + 1] + pixels[i + 2]) / 8.0;
+        sum += y;
+        squares += y * y;
+        n += 1;
+    }
+    if (n == 0)
+        return quality;
+    constexpr double ordinary = 40;  // standard deviation of the luma of typical footage
+    const double sigma = std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+    const double scale = std::clamp((sigma / ordinary) * (sigma / ordinary), 1.0 / 64, 1.0);
+    const double wanted = targetError(quality) * scale;
+    int q = quality;
+    while (q < 100 && targetError(q) > wanted)
+        ++q;
+    return q;
 }
 
 } // namespace
@@ -136,7 +179,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // What the first frame draws stays on screen until it changes, for static parts the whole
     // clip: it gets the colours of a high quality (a small accent colour would otherwise be
     // lost to the palette for good).
-    liq_set_quality(attr.p, 0, previous ? quality : std::max(quality, 90));
+    liq_set_quality(attr.p, 0, qualityFor(pixels, previous ? quality : std::max(quality, 90)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly.
     liq_set_speed(attr.p, options.fast ? 8 : (quality >= 90 ? 6 : 7));

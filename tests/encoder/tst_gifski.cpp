@@ -267,6 +267,7 @@ private slots:
     void fullPaletteWithTransparencyStaysValid();
     void sameInputGivesSameBytes();
     void workersFollowAffinity();
+    void darkPicturesKeepTheirShades();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -667,6 +668,23 @@ void TestGifski::workersFollowAffinity()
     const int cpus = vgif::Encoder::usableCpus();
     sched_setaffinity(0, sizeof saved, &saved);
     QCOMPARE(cpus, 1);
+}
+
+void TestGifski::darkPicturesKeepTheirShades()
+{
+    // A dark gradient spans only some 40 levels: held to the error allowed for a bright picture,
+    // it fell into a few flat shades (a mean error of 2.5 levels); its own contrast decides now.
+    const int w = 256, h = 64;
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            f.setPixel(x, y, qRgba(x * 40 / w, x * 30 / w + y / 8, 10 + x * 50 / w, 255));
+    const QString path = dir->filePath("dark.gif");
+    QCOMPARE(encode(path, {f}, {}, 0.1, 70), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 1);
+    const double mean = compareFrames(f, r.frames.first()).mean;
+    QVERIFY2(mean < 1.0, QByteArray::number(mean).constData());
 }
 
 int runGifskiTests(int argc, char **argv)

@@ -17,7 +17,7 @@ FootageMaker::FootageMaker(const QString &folder, int width, int height, int fra
 
 QStringList FootageMaker::kinds()
 {
-    return {"mandelbrot", "life", "testsrc2", "grain", "pan", "sticker", "screen"};
+    return {"mandelbrot", "life", "testsrc2", "grain", "pan", "dark", "sticker", "screen"};
 }
 
 bool FootageMaker::ffmpeg(const QStringList &input, const QString &filter, const QString &out,
@@ -89,6 +89,13 @@ Footage FootageMaker::make(const QString &kind, QString &error) const
         ok = ffmpeg({"-f", "lavfi", "-i", photo},
                     QString("crop=%1:%2:'t*%3':'t*%4',noise=alls=4:allf=t")
                         .arg(width).arg(height).arg(width / 30.0).arg(height / 60.0),
+                    f.path, error);
+    } else if (kind == "dark") {
+        ok = ffmpeg({"-f", "lavfi", "-i", photo},
+                    QString("crop=%1:%2:0:0,eq=brightness=-0.3,fade=in:0:%3,fade=out:%4:%5,"
+                            "noise=alls=2:allf=t")
+                        .arg(width).arg(height).arg(frames * 2 / 3).arg(frames * 2 / 3 + 2)
+                        .arg(std::max(2, frames / 3 - 2)),
                     f.path, error);
     } else if (kind == "sticker") {
         f.alpha = true;

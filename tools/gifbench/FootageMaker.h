@@ -18,6 +18,7 @@ struct Footage
 //   mandelbrot, life, testsrc2  animation-like (ffmpeg's own sources, moving)
 //   grain                       camera-like: a photo-like still under sensor grain, fading in
 //   pan                         camera-like: a slow pan over a photo-like picture, light grain
+//   dark                        camera-like: a dark picture fading in and out
 //   sticker                     flat art on a transparent background
 //   screen                      a scripted window recorded with x11grab (needs DISPLAY)
 //   video:FILE                  a video file, scaled

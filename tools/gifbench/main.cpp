@@ -6,7 +6,7 @@
 //   gifbench [--kinds a,b,...] [--qualities 50,70,90,100] [--size WxH] [--frames N] [--fps F]
 //            [--video FILE] [--ffmpeg] [--reference-cli PROGRAM] [--keep DIR]
 //
-// Kinds: mandelbrot, life, testsrc2, grain, pan, sticker, screen (recorded with x11grab, needs
+// Kinds: mandelbrot, life, testsrc2, grain, pan, dark, sticker, screen (recorded with x11grab, needs
 // DISPLAY); --video adds a video file as one more kind. --reference-cli also runs a command-line
 // encoder taking "--quality Q --fps F --width W --height H -o OUT frame0000.png ...".
 // Each encode runs in a process of its own, so that its peak memory is its own. With --keep the
