@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sched.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace vgif {
@@ -23,12 +26,88 @@ inline int distance(const Rgba &src, const Rgba &a)
     return std::max(one(src.r, a.r), std::max(one(src.g, a.g), one(src.b, a.b)));
 }
 
+// How many times the local variation of the input a stale pixel may be off (see runWrite).
+constexpr int textureHides = 3;
+
 inline long long centiseconds(double seconds)
 {
     return std::llround(std::clamp(seconds, -1e9, 1e9) * 100.0);
 }
 
+// CPUs rounded up from a quota of CPU time per period, or 0 for none.
+int cpusOf(long long quota, long long period)
+{
+    return quota > 0 && period > 0 ? int(std::max(1LL, (quota + period - 1) / period)) : 0;
+}
+
+// The CPU time a cgroup quota allows, in CPUs, or 0 without a quota. Under cgroup v2 any level
+// from the process's own group up to the root may set one; under v1 its own cpu group.
+int cgroupCpuLimit()
+{
+    std::ifstream self("/proc/self/cgroup");
+    std::string line, unified, v1;
+    while (std::getline(self, line)) {
+        if (line.rfind("0::", 0) == 0)
+            unified = line.substr(3);
+        const size_t a = line.find(':'), b = line.find(':', a + 1);
+        if (a != std::string::npos && b != std::string::npos) {
+            std::stringstream controllers(line.substr(a + 1, b - a - 1));
+            std::string c;
+            while (std::getline(controllers, c, ','))
+                if (c == "cpu")
+                    v1 = line.substr(b + 1);
+        }
+    }
+    int limit = 0;
+    auto take = [&limit](int cpus) {
+        if (cpus > 0)
+            limit = limit ? std::min(limit, cpus) : cpus;
+    };
+    for (std::string path = unified; !path.empty();) {
+        std::ifstream max("/sys/fs/cgroup" + (path == "/" ? std::string() : path) + "/cpu.max");
+        std::string quota;
+        long long period = 0;
+        if (max >> quota >> period && quota != "max")
+            take(cpusOf(std::atoll(quota.c_str()), period));
+        if (path == "/")
+            break;
+        const size_t slash = path.rfind('/');
+        path = slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+    }
+    if (!v1.empty()) {
+        const std::string folder = "/sys/fs/cgroup/cpu" + (v1 == "/" ? std::string() : v1);
+        long long quota = 0, period = 0;
+        std::ifstream q(folder + "/cpu.cfs_quota_us"), p(folder + "/cpu.cfs_period_us");
+        if (q >> quota && p >> period)
+            take(cpusOf(quota, period));
+    }
+    return limit;
+}
 } // namespace
+
+int Encoder::usableCpus()
+{
+    int cpus = 0;
+    for (int size = 1024; size <= 65536 && cpus == 0; size *= 4) {
+        cpu_set_t *set = CPU_ALLOC(size);
+        if (!set)
+            break;
+        const size_t bytes = CPU_ALLOC_SIZE(size);
+        CPU_ZERO_S(bytes, set);
+        if (sched_getaffinity(0, bytes, set) == 0)
+            cpus = CPU_COUNT_S(bytes, set);
+        const bool tooSmall = cpus == 0 && errno == EINVAL;
+        CPU_FREE(set);
+        if (!tooSmall)
+            break;
+    }
+    if (cpus <= 0)
+        cpus = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int quota = cgroupCpuLimit();
+    if (quota > 0)
+        cpus = std::min(cpus, quota);
+    return std::max(1, cpus);
+}
 
 Encoder::Encoder(const GifskiSettings &settings, int threads)
     : w(int(settings.width)), h(int(settings.height)),
@@ -43,7 +122,7 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
       margin(quality >= 100 ? 0 : 16)
 {
     if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        threads = usableCpus();
     threads = std::min(threads, 32);
     limit = size_t(std::max(4, threads * 2 + 2));
     screen.assign(size_t(w) * h, Rgba{});
@@ -307,11 +386,22 @@ void Encoder::runWrite(const Task &task)
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
         Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
-        // Whether the input pixel at `p` (canvas x, y) equals its four neighbours.
-        auto flatAt = [this](const uint8_t *p, int x, int y) {
+        // How much the input varies around the pixel at `p` (canvas x, y): the largest distance
+        // to one of its four neighbours. Where it varies little (a sky, a gradient, a flat
+        // field) a stale pixel shows as a line or an edge; texture and noise hide it.
+        auto textureAt = [this](const uint8_t *p, int x, int y) {
             const size_t row = size_t(w) * 4;
-            return (x == 0 || loadPixel(p - 4) == loadPixel(p)) && (x + 1 == w || loadPixel(p + 4) == loadPixel(p))
-                && (y == 0 || loadPixel(p - row) == loadPixel(p)) && (y + 1 == h || loadPixel(p + row) == loadPixel(p));
+            const Rgba centre{p[0], p[1], p[2], 255};
+            int most = 0;
+            auto take = [&](const uint8_t *n) {
+                if (n[3])
+                    most = std::max(most, distance(centre, Rgba{n[0], n[1], n[2], 255}));
+            };
+            if (x > 0) take(p - 4);
+            if (x + 1 < w) take(p + 4);
+            if (y > 0) take(p - row);
+            if (y + 1 < h) take(p + row);
+            return most;
         };
         for (int y = 0; y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
@@ -329,12 +419,14 @@ void Encoder::runWrite(const Task &task)
                     // Keep what is on screen when it is about as close to the input as the new
                     // (dithered) colour would be: rewriting would only trade one error for another.
                     const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
-                    // On a flat field a stale pixel stands out, so there only the margin applies;
-                    // elsewhere texture and noise hide the threshold's difference. The flatness
-                    // test is the dearest part, so it runs only when the margin alone rejects.
+                    // Beyond the margin, a stale pixel may stay as far off as the texture around
+                    // it hides, up to the threshold: on a flat field only the margin applies.
+                    // The texture is the dearest part, so it is measured only when the margin
+                    // alone rejects.
                     const int stale = distance(source, s[x]);
                     if (stale <= distance(source, c) + margin
-                        || (stale <= threshold && !flatAt(in + x * 4, r.x + x, r.y + y))) {
+                        || (stale <= threshold
+                            && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y))) {
                         o[x] = keep;
                         continue;
                     }

@@ -20,6 +20,7 @@ namespace vgif {
 class Encoder
 {
 public:
+    // `threads` <= 0: one worker per CPU this process may run on.
     Encoder(const GifskiSettings &settings, int threads);
     ~Encoder();  // stops the workers; an unfinished encode writes nothing
     Encoder(const Encoder &) = delete;
@@ -29,6 +30,10 @@ public:
     // `rgba` is width * height pixels in the canonical form of quantizeFrame; taken over.
     GifskiError addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts);
     GifskiError finish();
+
+    // The CPUs the process may use: those of its affinity mask, fewer when a cgroup quota
+    // allows less CPU time than that; at least 1.
+    static int usableCpus();
 
     int width() const { return w; }
     int height() const { return h; }

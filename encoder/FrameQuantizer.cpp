@@ -3,7 +3,12 @@
 #include <libimagequant.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+
+// The quantizer may be built with OpenMP; when it is, this sets the size of its thread teams
+// for the calling thread. Weak, so that a quantizer without it links and runs the same.
+extern "C" void omp_set_num_threads(int) __attribute__((weak));
 
 namespace vgif {
 
@@ -23,6 +28,78 @@ namespace {
 struct LiqAttr { liq_attr *p = liq_attr_create(); ~LiqAttr() { if (p) liq_attr_destroy(p); } };
 struct LiqImage { liq_image *p = nullptr; ~LiqImage() { if (p) liq_image_destroy(p); } };
 struct LiqResult { liq_result *p = nullptr; ~LiqResult() { if (p) liq_result_destroy(p); } };
+
+// Frees one place of a full table for the transparent entry: the least used colour is merged
+// into the one nearest to it and its index returned.
+int foldForTransparency(std::vector<Rgba> &palette, std::vector<uint8_t> &indices)
+{
+    std::vector<size_t> uses(palette.size(), 0);
+    for (uint8_t i : indices)
+        if (i < uses.size())
+            ++uses[i];
+    const int freed = int(std::min_element(uses.begin(), uses.end()) - uses.begin());
+    int nearest = -1;
+    long best = 0;
+    for (int i = 0; i < int(palette.size()); ++i) {
+        if (i == freed || palette[i].a == 0)
+            continue;
+        const long dr = palette[i].r - palette[freed].r, dg = palette[i].g - palette[freed].g,
+                   db = palette[i].b - palette[freed].b;
+        const long d = dr * dr + dg * dg + db * db;
+        if (nearest < 0 || d < best) {
+            nearest = i;
+            best = d;
+        }
+    }
+    if (uses[freed] && nearest >= 0)
+        for (uint8_t &i : indices)
+            if (i == freed)
+                i = uint8_t(nearest);
+    palette[freed] = Rgba{};
+    return freed;
+}
+
+// The quantizer's error target for a quality: a mean squared error on colours of 0..1 that
+// falls from quality 0 to none at 100 (the curve libimagequant uses).
+double targetError(int quality)
+{
+    if (quality <= 0)
+        return 1;
+    if (quality >= 100)
+        return 0;
+    const double low = std::max(0.0, 0.016 / (0.001 + quality) - 0.001);
+    return low + 2.5 / std::pow(210.0 + quality, 1.2) * (100.1 - quality) / 100.0;
+}
+
+// The quality to ask of the quantizer for `pixels` (RGBA, transparent ones left out): an error
+// target in absolute terms lets a dark or low-contrast picture, whose whole range is a few
+// levels, fall into a handful of colours; the target shrinks with the square of the picture's
+// contrast below that of ordinary footage, so that its shades survive as well as those of a
+// bright one.
+int qualityFor(const std::vector<uint8_t> &pixels, int quality)
+{
+    if (quality >= 100)
+        return quality;
+    double sum = 0, squares = 0, n = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        if (!pixels[i + 3])
+            continue;
+        const double y = (2 * pixels[i] + 5 * pixels[i + 1] + pixels[i + 2]) / 8.0;
+        sum += y;
+        squares += y * y;
+        n += 1;
+    }
+    if (n == 0)
+        return quality;
+    constexpr double ordinary = 40;  // standard deviation of the luma of typical footage
+    const double sigma = std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+    const double scale = std::clamp((sigma / ordinary) * (sigma / ordinary), 1.0 / 64, 1.0);
+    const double wanted = targetError(quality) * scale;
+    int q = quality;
+    while (q < 100 && targetError(q) > wanted)
+        ++q;
+    return q;
+}
 
 } // namespace
 
@@ -87,13 +164,22 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         }
     }
 
+    // One frame runs on one worker: a quantizer spreading its own loops over the machine's
+    // CPUs would sum in an order that depends on their number (another palette on another
+    // machine) and would start a team of threads under every worker.
+    if (omp_set_num_threads)
+        omp_set_num_threads(1);
+
     LiqAttr attr;
     if (!attr.p)
         return GIFSKI_OUT_OF_MEMORY;
     const int quality = std::clamp(options.quality, 1, 100);
     // One index stays free for "unchanged" when the frame itself has no transparent pixel.
     liq_set_max_colors(attr.p, hasTransparent ? 256 : 255);
-    liq_set_quality(attr.p, 0, quality);
+    // What the first frame draws stays on screen until it changes, for static parts the whole
+    // clip: it gets the colours of a high quality (a small accent colour would otherwise be
+    // lost to the palette for good).
+    liq_set_quality(attr.p, 0, qualityFor(pixels, previous ? quality : std::max(quality, 90)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly.
     liq_set_speed(attr.p, options.fast ? 8 : (quality >= 90 ? 6 : 7));
@@ -116,6 +202,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         != LIQ_OK)
         return GIFSKI_QUANT;
     const liq_palette *palette = liq_get_palette(result.p);
+    if (!palette || palette->count == 0 || palette->count > 256)
+        return GIFSKI_QUANT;
     out.palette.resize(palette->count);
     out.transparent = -1;
     for (unsigned i = 0; i < palette->count; ++i) {
@@ -125,8 +213,25 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
             out.transparent = int(i);
     }
     if (out.transparent < 0) {
-        out.transparent = int(out.palette.size());
-        out.palette.push_back(Rgba{});
+        // No entry shows through. A full table has no room for one more (a GIF table holds 256
+        // at most): the least used colour gives its pixels to its nearest neighbour and its place
+        // to the transparent entry.
+        if (out.palette.size() >= 256)
+            out.transparent = foldForTransparency(out.palette, out.indices);
+        else {
+            out.transparent = int(out.palette.size());
+            out.palette.push_back(Rgba{});
+        }
+    }
+    if (out.palette.size() > 256 || out.transparent < 0 || out.transparent >= int(out.palette.size()))
+        return GIFSKI_QUANT;
+    // Pixels left out show what is on screen, whatever the quantizer made of them; no drawn
+    // pixel may use an index past the table.
+    for (size_t i = 0; i < out.indices.size(); ++i) {
+        if (!pixels[i * 4 + 3])
+            out.indices[i] = uint8_t(out.transparent);
+        else if (out.indices[i] >= out.palette.size())
+            return GIFSKI_QUANT;
     }
     out.rect = crop;
     return GIFSKI_OK;

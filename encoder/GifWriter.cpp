@@ -221,11 +221,21 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_ERROR)
         return GIFSKI_GIF;
 
+    // A table past 256 entries, or an index outside it, is a file no reader takes: refuse it.
+    if (palette.empty() || palette.size() > 256 || transparent < 0 || transparent > 255
+        || rect.empty() || rect.x < 0 || rect.y < 0 || rect.x + rect.w > width
+        || rect.y + rect.h > height)
+        return GIFSKI_GIF;
+    const size_t count = size_t(rect.w) * rect.h;
+    const uint8_t highest = count ? *std::max_element(indices, indices + count) : 0;
+
     // The colour table holds a power of two entries; the smallest that fits keeps codes short.
     const int needed = std::max<int>(int(palette.size()), transparent + 1);
     int size = 2;
     while (size < needed)
         size <<= 1;
+    if (highest >= size)
+        return GIFSKI_GIF;
     GifColorType colours[256] = {};
     for (size_t i = 0; i < palette.size() && i < 256; ++i)
         colours[i] = GifColorType{palette[i].r, palette[i].g, palette[i].b};

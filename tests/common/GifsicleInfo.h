@@ -17,6 +17,7 @@ struct GifsicleInfo
     QSize screen;        // logical screen size
     int loop = -2;       // -2 no loop extension, 0 for ever, n repeats
     QList<int> delaysCs; // one per frame; 0 where a frame sets none
+    QString errors;      // what gifsicle complained of (it may still exit with success)
 };
 
 inline GifsicleInfo readWithGifsicle(const QString &path)
@@ -29,6 +30,7 @@ inline GifsicleInfo readWithGifsicle(const QString &path)
     if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return info;
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    info.errors = QString::fromUtf8(p.readAllStandardError()).trimmed();
     info.ok = true;
     QRegularExpressionMatch m = QRegularExpression(R"((\d+) images?)").match(text);
     if (m.hasMatch())

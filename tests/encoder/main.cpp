@@ -4,6 +4,7 @@
 int runFrameAdjustmentTests(int argc, char **argv);
 int runGifEncoderTests(int argc, char **argv);
 int runGifskiTests(int argc, char **argv);
+int runRoundTripTests(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     failed += runFrameAdjustmentTests(argc, argv);
     failed += runGifEncoderTests(argc, argv);
     failed += runGifskiTests(argc, argv);
+    failed += runRoundTripTests(argc, argv);
     return failed;
 }

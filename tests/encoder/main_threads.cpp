@@ -1,9 +1,10 @@
 #include <QGuiApplication>
 
 int runGifskiTests(int argc, char **argv);
+int runRoundTripTests(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    return runGifskiTests(argc, argv);
+    return runGifskiTests(argc, argv) + runRoundTripTests(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "GifReadBack.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <functional>
 #include <random>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -183,6 +185,64 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The two frames of a clip that once gave an invalid file: almost every pixel changes between
+// them, so the second frame needs a full palette and a transparent entry besides.
+QVector<QImage> twoFrameClip()
+{
+    QVector<QImage> frames;
+    for (const char *name : {"frame1.png", "frame2.png"})
+        frames.push_back(QImage(QStringLiteral(VG_TEST_DATA "/") + name)
+                             .convertToFormat(QImage::Format_RGBA8888));
+    return frames;
+}
+
+// Frames as the encoder itself takes them: alpha 0 or 255, transparent pixels zeroed.
+std::vector<uint8_t> canonical(const QImage &image)
+{
+    const QImage f = image.convertToFormat(QImage::Format_RGBA8888);
+    std::vector<uint8_t> px(size_t(f.width()) * f.height() * 4);
+    for (int y = 0; y < f.height(); ++y) {
+        const uchar *in = f.constScanLine(y);
+        uint8_t *out = px.data() + size_t(y) * f.width() * 4;
+        for (int x = 0; x < f.width() * 4; x += 4) {
+            const bool opaque = in[x + 3] >= 128;
+            for (int c = 0; c < 3; ++c)
+                out[x + c] = opaque ? in[x + c] : 0;
+            out[x + 3] = opaque ? 255 : 0;
+        }
+    }
+    return px;
+}
+
+// Encodes on exactly `threads` workers, frames in number order, times number * step.
+GifskiError encodeOnThreads(const QString &path, const QVector<QImage> &frames, int quality,
+                            int threads, double step = 0.1)
+{
+    vgif::Encoder encoder(settings(frames.first().width(), frames.first().height(), quality), threads);
+    GifskiError e = encoder.setOutput(path.toStdString());
+    for (int i = 0; i < frames.size() && e == GIFSKI_OK; ++i)
+        e = encoder.addFrame(uint32_t(i), canonical(frames[i]), i * step);
+    return e == GIFSKI_OK ? encoder.finish() : e;
+}
+
+// What both an independent reader and giflib say of a written file; empty when it is sound.
+QString invalidity(const QString &path, int frames)
+{
+    const GiflibRead g = readWithGiflib(path);
+    if (!g.problem.isEmpty())
+        return "giflib: " + g.problem;
+    if (g.frames.size() != frames)
+        return QStringLiteral("giflib reads %1 frames of %2").arg(g.frames.size()).arg(frames);
+    const GifsicleInfo info = readWithGifsicle(path);
+    if (!QStandardPaths::findExecutable("gifsicle").isEmpty()) {
+        if (!info.ok || !info.errors.isEmpty())
+            return QStringLiteral("gifsicle rejects the file: ") + info.errors;
+        if (info.frames != frames)
+            return QStringLiteral("gifsicle reads %1 frames of %2").arg(info.frames).arg(frames);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestGifski : public QObject
@@ -208,6 +268,11 @@ private slots:
     void replacedFiles_data();
     void replacedFiles();
     void nameTooLongFailsBeforeEncoding();
+    void fullPaletteWithTransparencyStaysValid_data();
+    void fullPaletteWithTransparencyStaysValid();
+    void sameInputGivesSameBytes();
+    void workersFollowAffinity();
+    void darkPicturesKeepTheirShades();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -608,6 +673,85 @@ void TestGifski::nameTooLongFailsBeforeEncoding()
     QVERIFY(g);
     QCOMPARE(gifski_set_file_output(g, QFile::encodeName(path).constData()), GIFSKI_INVALID_INPUT);
     gifski_abandon(g);
+}
+
+void TestGifski::fullPaletteWithTransparencyStaysValid_data()
+{
+    QTest::addColumn<int>("quality");
+    for (int q = 50; q <= 100; q += 10)
+        QTest::newRow(QByteArray::number(q).constData()) << q;
+}
+
+void TestGifski::fullPaletteWithTransparencyStaysValid()
+{
+    QFETCH(int, quality);
+    const QVector<QImage> frames = twoFrameClip();
+    QCOMPARE(frames.size(), 2);
+    QVERIFY(!frames[0].isNull() && !frames[1].isNull());
+    const QString path = dir->filePath("two.gif");
+    QCOMPARE(encode(path, frames, {}, 1.0 / 24, quality), GIFSKI_OK);
+    const QString problem = invalidity(path, 2);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The second frame is drawn over the first, not lost: it comes back near its input.
+    const GiflibRead r = readWithGiflib(path);
+    for (int i = 0; i < 2; ++i) {
+        const double mean = compareFrames(frames[i], r.frames[i]).mean;
+        QVERIFY2(mean < 6, qPrintable(QStringLiteral("frame %1: mean %2").arg(i).arg(mean)));
+    }
+}
+
+void TestGifski::sameInputGivesSameBytes()
+{
+    // Once, the same frames gave another file on every run; nor may the number of workers matter.
+    const QVector<QImage> clip = twoFrameClip();
+    const QString one = dir->filePath("one.gif"), many = dir->filePath("many.gif");
+    QCOMPARE(encodeOnThreads(one, clip, 70, 1), GIFSKI_OK);
+    QCOMPARE(encodeOnThreads(many, clip, 70, 6), GIFSKI_OK);
+    const QByteArray bytes = fileBytes(one);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(fileBytes(many) == bytes);
+    // And through the C interface, on its own choice of workers.
+    const QString api = dir->filePath("api.gif"), api2 = dir->filePath("api2.gif");
+    QCOMPARE(encode(api, clip, {}, 0.1, 70), GIFSKI_OK);
+    QCOMPARE(encode(api2, clip, {}, 0.1, 70), GIFSKI_OK);
+    QVERIFY(fileBytes(api) == bytes);
+    QVERIFY(fileBytes(api2) == bytes);
+}
+
+void TestGifski::workersFollowAffinity()
+{
+    // Under `taskset -c 0` one worker, however many CPUs the machine has.
+    cpu_set_t saved;
+    QCOMPARE(sched_getaffinity(0, sizeof saved, &saved), 0);
+    const int allowed = CPU_COUNT(&saved);
+    QVERIFY(vgif::Encoder::usableCpus() <= allowed);
+    int first = 0;
+    while (!CPU_ISSET(first, &saved))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    const int cpus = vgif::Encoder::usableCpus();
+    sched_setaffinity(0, sizeof saved, &saved);
+    QCOMPARE(cpus, 1);
+}
+
+void TestGifski::darkPicturesKeepTheirShades()
+{
+    // A dark gradient spans only some 40 levels: held to the error allowed for a bright picture,
+    // it fell into a few flat shades (a mean error of 2.5 levels); its own contrast decides now.
+    const int w = 256, h = 64;
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            f.setPixel(x, y, qRgba(x * 40 / w, x * 30 / w + y / 8, 10 + x * 50 / w, 255));
+    const QString path = dir->filePath("dark.gif");
+    QCOMPARE(encode(path, {f}, {}, 0.1, 70), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 1);
+    const double mean = compareFrames(f, r.frames.first()).mean;
+    QVERIFY2(mean < 1.0, QByteArray::number(mean).constData());
 }
 
 int runGifskiTests(int argc, char **argv)

@@ -1,306 +1,376 @@
-// gifbench: encodes a sequence of frames through the export path (GIFEncoder) and reports
-// frames per second, output size and the fidelity of the decoded GIF against the input.
+// gifbench: the GIF export path against ffmpeg's palettegen/paletteuse on footage it makes
+// itself, each kind at several qualities: size, mean SSIM and PSNR, frames per second and peak
+// memory, and which of the ffmpeg points one of ours matches or beats in both size and SSIM.
+// Every GIF written is read back with giflib and gifsicle; an unsound one fails the run.
 //
-//   gifbench [--video FILE | --generate N] [--size WxH] [--fps F] [--quality Q]
-//            [--out FILE] [--max-frames N] [--ffmpeg] [--reference-cli PROGRAM]
+//   gifbench [--kinds a,b,...] [--qualities 50,70,90,100] [--size WxH] [--frames N] [--fps F]
+//            [--video FILE] [--ffmpeg] [--reference-cli PROGRAM] [--keep DIR]
 //
-// With --ffmpeg the same frames are also encoded by ffmpeg's palettegen/paletteuse filters
-// for comparison; with --reference-cli by a command-line GIF encoder that takes
-// "--quality Q --fps F --width W --height H -o OUT frame0000.png ..." (the PNG writing is not
-// timed).
+// Kinds: mandelbrot, life, testsrc2, grain, pan, dark, sticker, screen (recorded with x11grab, needs
+// DISPLAY); --video adds a video file as one more kind. --reference-cli also runs a command-line
+// encoder taking "--quality Q --fps F --width W --height H -o OUT frame0000.png ...".
+// Each encode runs in a process of its own, so that its peak memory is its own. With --keep the
+// footage stays, and a later run with the same folder measures the same frames again.
+
+#include "FidelityMeter.h"
+#include "FootageMaker.h"
+#include "GifReadout.h"
+#include "ScreenDemo.h"
 
 #include "media/AnimationEncoder.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QImageReader>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
-// A scene with the usual difficulties: smooth gradients, a static area, fine texture, noise
-// and moving objects.
-QImage generatedFrame(int index, int width, int height, std::mt19937 &rng)
+struct Point
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double t = index / 25.0;
-    QLinearGradient sky(0, 0, width, height);
-    sky.setColorAt(0, QColor::fromHsvF(std::fmod(0.55 + 0.02 * std::sin(t), 1.0), 0.6, 0.9));
-    sky.setColorAt(1, QColor::fromHsvF(0.08, 0.7, 0.35));
-    p.fillRect(image.rect(), sky);
-    // Static textured band at the bottom.
-    for (int x = 0; x < width; x += 8)
-        p.fillRect(x, height * 3 / 4, 8, height / 4,
-                   QColor::fromHsv((x * 7) % 360, 90, 120 + (x * 13) % 100));
-    for (int k = 0; k < 5; ++k) {
-        const double a = t * (0.7 + 0.3 * k) + k;
-        const QPointF c(width * (0.5 + 0.35 * std::cos(a)), height * (0.45 + 0.25 * std::sin(a * 1.3)));
-        QRadialGradient g(c, height * 0.12);
-        g.setColorAt(0, QColor::fromHsv((60 * k) % 360, 200, 255));
-        g.setColorAt(1, QColor::fromHsv((60 * k + 30) % 360, 255, 90));
-        p.setBrush(g);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(c, height * 0.12, height * 0.12);
-    }
-    p.end();
-    // Sensor noise in the upper half.
-    std::normal_distribution<float> noise(0.f, 2.5f);
-    for (int y = 0; y < height / 2; ++y) {
-        uchar *row = image.scanLine(y);
-        for (int x = 0; x < width * 3; ++x)
-            row[x] = uchar(std::clamp(int(std::lround(row[x] + noise(rng))), 0, 255));
-    }
-    return image;
-}
-
-struct Metrics
-{
-    double ssim = 0;
-    double psnr = 0;
-    int decodedFrames = 0;
+    QString kind, encoder, setting;
+    qint64 bytes = 0;
+    double ssim = 0, psnr = 0, fps = 0, peakMb = 0;
+    QString problem;  // empty when the file is sound
 };
 
-double ssimChannel(const cv::Mat &a, const cv::Mat &b)
+struct Run
 {
-    const double c1 = 6.5025, c2 = 58.5225;
-    cv::Mat x, y;
-    a.convertTo(x, CV_32F);
-    b.convertTo(y, CV_32F);
-    cv::Mat mx, my, xx, yy, xy;
-    cv::GaussianBlur(x, mx, cv::Size(11, 11), 1.5);
-    cv::GaussianBlur(y, my, cv::Size(11, 11), 1.5);
-    cv::GaussianBlur(x.mul(x), xx, cv::Size(11, 11), 1.5);
-    cv::GaussianBlur(y.mul(y), yy, cv::Size(11, 11), 1.5);
-    cv::GaussianBlur(x.mul(y), xy, cv::Size(11, 11), 1.5);
-    cv::Mat mxx = mx.mul(mx), myy = my.mul(my), mxy = mx.mul(my);
-    cv::Mat sx = xx - mxx, sy = yy - myy, sxy = xy - mxy;
-    cv::Mat num = (2 * mxy + c1).mul(2 * sxy + c2);
-    cv::Mat den = (mxx + myy + c1).mul(sx + sy + c2);
-    cv::Mat map;
-    cv::divide(num, den, map);
-    return cv::mean(map)[0];
+    bool ok = false;
+    double seconds = 0;  // wall time of the process
+    double peakMb = 0;
+    QByteArray output;
+};
+
+// Runs a program to its end, with its standard output captured and its own peak memory.
+Run runMeasured(const QString &program, const QStringList &args)
+{
+    Run run;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return run;
+    std::vector<QByteArray> storage{program.toLocal8Bit()};
+    for (const QString &a : args)
+        storage.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &s : storage)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return run;
+    }
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        run.output.append(buffer, int(n));
+    ::close(fds[0]);
+    int status = 0;
+    struct rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.peakMb = usage.ru_maxrss / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
 }
 
-// Decodes `gif` and compares the frame on screen at each input frame's time with that frame.
-Metrics compare(const QString &gif, const std::vector<QImage> &inputs, double fps)
+// The child's side of one encode through the export path; prints its own encoding time.
+int encodeRaw(const QString &raw, int width, int height, double fps, bool alpha, int quality,
+              const QString &out)
 {
-    Metrics m;
-    QImageReader reader(gif, "gif");
-    std::vector<QImage> shown;
-    std::vector<double> starts;
-    double clock = 0;
-    while (reader.canRead()) {
-        QImage f = reader.read();
-        if (f.isNull())
-            break;
-        shown.push_back(f.convertToFormat(QImage::Format_RGB888));
-        starts.push_back(clock);
-        clock += reader.nextImageDelay() / 1000.0;
+    QFile in(raw);
+    if (!in.open(QIODevice::ReadOnly))
+        return 2;
+    std::unique_ptr<AnimationEncoder> encoder(createEncoder(0));
+    QElapsedTimer timer;
+    timer.start();
+    if (encoder->open(width, height, quality, 0, out) != 0)
+        return 3;
+    QByteArray frame(width * height * 4, 0);
+    for (unsigned i = 0; in.read(frame.data(), frame.size()) == frame.size(); ++i) {
+        const QImage image(reinterpret_cast<const uchar *>(frame.constData()), width, height,
+                           alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+        // A refused frame would leave a shorter file and a flattering frame rate.
+        if (encoder->addFrame(i, image, alpha ? QColor(Qt::transparent) : QColor(Qt::black), i / fps) != 1)
+            return 4;
     }
-    m.decodedFrames = int(shown.size());
-    if (shown.empty())
-        return m;
-    double ssimSum = 0, mseSum = 0;
-    size_t j = 0;
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        const double t = i / fps + 1e-6;
-        while (j + 1 < starts.size() && starts[j + 1] <= t)
-            ++j;
-        const QImage &a = inputs[i];
-        const QImage &b = shown[j];
-        if (a.size() != b.size())
-            return m;
-        cv::Mat ma(a.height(), a.width(), CV_8UC3, const_cast<uchar *>(a.constBits()), a.bytesPerLine());
-        cv::Mat mb(b.height(), b.width(), CV_8UC3, const_cast<uchar *>(b.constBits()), b.bytesPerLine());
-        std::vector<cv::Mat> ca, cb;
-        cv::split(ma, ca);
-        cv::split(mb, cb);
-        double s = 0;
-        for (int c = 0; c < 3; ++c)
-            s += ssimChannel(ca[c], cb[c]);
-        ssimSum += s / 3;
-        cv::Mat diff;
-        cv::absdiff(ma, mb, diff);
-        diff.convertTo(diff, CV_32F);
-        const cv::Scalar mse = cv::mean(diff.mul(diff));
-        mseSum += (mse[0] + mse[1] + mse[2]) / 3;
-    }
-    m.ssim = ssimSum / inputs.size();
-    const double mse = mseSum / inputs.size();
-    m.psnr = mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99;
-    return m;
+    if (encoder->finish() != 0)
+        return 5;
+    std::printf("%.6f\n", timer.nsecsElapsed() / 1e9);
+    return 0;
 }
 
-void report(const char *name, int frames, double seconds, qint64 bytes, const Metrics &m)
+// Reads `gif` back, checks it and compares the picture shown at each input frame's time with
+// that frame.
+void measure(const Footage &footage, const QString &gif, Point &point)
 {
-    std::printf("%-22s frames %5d  %8.1f fps  %10lld bytes  SSIM %.4f  PSNR %.2f dB  (%d GIF frames)\n",
-                name, frames, frames / seconds, static_cast<long long>(bytes), m.ssim, m.psnr,
-                m.decodedFrames);
+    point.bytes = QFileInfo(gif).size();
+    QFile in(footage.path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        point.problem = "input unreadable";
+        return;
+    }
+    const QImage::Format format = footage.alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;
+    QImage input(footage.width, footage.height, format);
+    FidelityMeter meter;
+    int next = 0;  // the next input frame to compare
+    long long startCs = 0;
+    QImage last;
+    auto readInput = [&] {
+        return in.read(reinterpret_cast<char *>(input.bits()), input.sizeInBytes()) == input.sizeInBytes();
+    };
+    GifReadout readout;
+    const bool sound = readout.read(gif, [&](const QImage &screen, int delayCs) {
+        const long long endCs = startCs + delayCs;
+        // Input frames whose time falls within this image's (half a centisecond of rounding).
+        while (next < footage.frames && next * 100.0 / footage.fps + 0.5 < endCs && readInput()) {
+            meter.add(input, screen);
+            ++next;
+        }
+        startCs = endCs;
+        last = screen.copy();
+    });
+    if (!sound) {
+        point.problem = "giflib: " + readout.problem();
+        return;
+    }
+    while (next < footage.frames && readInput()) {  // the rest is on screen with the last image
+        meter.add(input, last);
+        ++next;
+    }
+    if (readout.screenSize() != QSize(footage.width, footage.height))
+        point.problem = "wrong screen size";
+    else if (readout.images() > footage.frames)
+        point.problem = QString("%1 images for %2 frames").arg(readout.images()).arg(footage.frames);
+    else if (std::abs(startCs - footage.frames * 100.0 / footage.fps) > readout.images() + 2)
+        point.problem = QString("lasts %1 cs").arg(startCs);
+    else
+        point.problem = GifReadout::gifsicleDisagrees(gif, readout.images());
+    point.ssim = meter.ssim();
+    point.psnr = meter.psnr();
+}
+
+void printPoint(const Point &p)
+{
+    std::printf("%-11s %-8s %-16s %10lld %8.4f %7.2f %8.1f %8.1f  %s\n", qPrintable(p.kind),
+                qPrintable(p.encoder), qPrintable(p.setting), static_cast<long long>(p.bytes),
+                p.ssim, p.psnr, p.fps, p.peakMb, p.problem.isEmpty() ? "ok" : qPrintable(p.problem));
     std::fflush(stdout);
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The demonstration window is shown on a real display, the rest needs none.
+    bool demo = false;
+    for (int i = 1; i < argc; ++i)
+        demo = demo || QByteArray(argv[i]) == "--screen-demo";
+    if (!demo && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("Benchmark of the GIF export path");
     parser.addHelpOption();
     parser.addOptions({
-        {"video", "Decode frames from this video.", "file"},
-        {"generate", "Generate this many frames.", "n", "100"},
-        {"size", "Output size (generated frames, or the video scaled).", "WxH"},
-        {"fps", "Frame rate of generated frames.", "f", "25"},
-        {"quality", "Encoder quality 1..100.", "q", "90"},
-        {"max-frames", "Read at most this many video frames.", "n", "300"},
-        {"out", "Keep the GIF at this path.", "file"},
+        {"kinds", "Footage kinds, comma separated.", "list", FootageMaker::kinds().join(',')},
+        {"qualities", "Encoder qualities, comma separated.", "list", "50,70,90,100"},
+        {"size", "Frame size.", "WxH", "480x270"},
+        {"frames", "Frames per kind.", "n", "72"},
+        {"fps", "Frame rate.", "f", "24"},
+        {"video", "Also measure this video file.", "file"},
         {"ffmpeg", "Also encode with ffmpeg's palettegen/paletteuse."},
         {"reference-cli", "Also encode with this command-line encoder.", "program"},
+        {"keep", "Keep footage and GIFs in this folder; footage already there is reused.", "dir"},
+        {"screen-demo", "Show the window that the screen kind records.", "WxH"},
+        {"encode", "Internal: encode one raw clip.", "raw"},
+        {"alpha", "Internal: the raw clip has transparency."},
+        {"quality", "Internal: encoder quality.", "q", "90"},
+        {"out", "Internal: output GIF.", "file"},
     });
     parser.process(app);
-
-    const int quality = parser.value("quality").toInt();
-    double fps = parser.value("fps").toDouble();
-    std::vector<QImage> frames;
-    int width = 0, height = 0;
-    if (parser.isSet("size")) {
-        const QStringList wh = parser.value("size").split('x');
-        if (wh.size() == 2) {
-            width = wh[0].toInt();
-            height = wh[1].toInt();
-        }
-    }
-
-    if (parser.isSet("video")) {
-        cv::VideoCapture capture(parser.value("video").toStdString(), cv::CAP_FFMPEG);
-        if (!capture.isOpened()) {
-            std::fprintf(stderr, "cannot open the video\n");
-            return 1;
-        }
-        fps = capture.get(cv::CAP_PROP_FPS) > 0 ? capture.get(cv::CAP_PROP_FPS) : fps;
-        const int maxFrames = parser.value("max-frames").toInt();
-        cv::Mat bgr, rgb;
-        while (int(frames.size()) < maxFrames && capture.read(bgr)) {
-            if (width > 0 && height > 0)
-                cv::resize(bgr, bgr, cv::Size(width, height), 0, 0, cv::INTER_AREA);
-            cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
-            frames.push_back(QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy());
-        }
-    } else {
-        if (width <= 0 || height <= 0) {
-            width = 640;
-            height = 360;
-        }
-        std::mt19937 rng(7);
-        const int n = parser.value("generate").toInt();
-        for (int i = 0; i < n; ++i)
-            frames.push_back(generatedFrame(i, width, height, rng));
-    }
-    if (frames.empty()) {
-        std::fprintf(stderr, "no frames\n");
+    const QStringList wh = parser.value(demo ? "screen-demo" : "size").split('x');
+    const int width = wh.size() == 2 ? wh[0].toInt() : 0, height = wh.size() == 2 ? wh[1].toInt() : 0;
+    const double fps = parser.value("fps").toDouble();
+    if (width <= 0 || height <= 0 || fps <= 0) {
+        std::fprintf(stderr, "bad size or frame rate\n");
         return 1;
     }
-    width = frames.front().width();
-    height = frames.front().height();
-    std::printf("%d frames of %dx%d at %.2f fps, quality %d, %d threads\n", int(frames.size()),
-                width, height, fps, quality, QThread::idealThreadCount());
+    if (demo) {
+        ScreenDemo window(QSize(width, height));
+        window.show();
+        return app.exec();
+    }
+    if (parser.isSet("encode"))
+        return encodeRaw(parser.value("encode"), width, height, fps, parser.isSet("alpha"),
+                         parser.value("quality").toInt(), parser.value("out"));
 
     QTemporaryDir temp;
-    const QString ours = parser.isSet("out") ? parser.value("out") : temp.filePath("ours.gif");
+    const QString folder = parser.isSet("keep") ? parser.value("keep") : temp.path();
+    QDir().mkpath(folder);
+    QStringList kinds = parser.value("kinds").split(',', Qt::SkipEmptyParts);
+    if (parser.isSet("video"))
+        kinds << "video:" + parser.value("video");
+    std::vector<int> qualities;
+    for (const QString &q : parser.value("qualities").split(',', Qt::SkipEmptyParts))
+        qualities.push_back(q.toInt());
+    const FootageMaker maker(folder, width, height, parser.value("frames").toInt(), fps);
+    // ffmpeg's points: one palette for the clip with error diffusion or ordered dither, fewer
+    // colours, and a palette of its own for every frame.
+    struct FfmpegSetting { const char *name, *filter; };
+    const FfmpegSetting ffmpegSettings[] = {
+        {"diff256 sierra", "palettegen=stats_mode=diff[p];[b][p]paletteuse=dither=sierra2_4a:diff_mode=rectangle"},
+        {"diff256 bayer", "palettegen=stats_mode=diff[p];[b][p]paletteuse=dither=bayer:bayer_scale=3:diff_mode=rectangle"},
+        {"diff64 sierra", "palettegen=stats_mode=diff:max_colors=64[p];[b][p]paletteuse=dither=sierra2_4a:diff_mode=rectangle"},
+        {"single256 sierra", "palettegen=stats_mode=single[p];[b][p]paletteuse=new=1:dither=sierra2_4a"},
+    };
 
-    // The export path: the encoder composes each frame on an opaque background and hands it on.
-    QElapsedTimer timer;
-    timer.start();
-    std::unique_ptr<AnimationEncoder> encoder(createEncoder(0));
-    if (encoder->open(width, height, quality, 0, ours) != 0) {
-        std::fprintf(stderr, "cannot open the output\n");
-        return 1;
-    }
-    for (size_t i = 0; i < frames.size(); ++i) {
-        // A refused frame would leave a shorter file and a flattering frame rate.
-        if (encoder->addFrame(unsigned(i), frames[i], QColor(Qt::black), i / fps) != 1) {
-            std::fprintf(stderr, "frame %zu was refused\n", i);
-            return 1;
+    std::printf("%dx%d, %d frames at %g fps; each encode in its own process\n", width, height,
+                parser.value("frames").toInt(), fps);
+    std::printf("%-11s %-8s %-16s %10s %8s %7s %8s %8s  %s\n", "kind", "encoder", "setting",
+                "bytes", "SSIM", "PSNR", "fps", "peak MB", "file");
+    std::vector<Point> points;
+    bool allSound = true;
+    for (const QString &kind : kinds) {
+        QString error;
+        const Footage footage = maker.make(kind, error);
+        if (!error.isEmpty()) {
+            std::printf("%-11s skipped: %s\n", qPrintable(kind), qPrintable(error));
+            continue;
         }
+        const QString label = kind.startsWith("video:") ? QString("video") : kind;
+        auto finishPoint = [&](Point &p, const Run &run, const QString &gif, double encodeSeconds) {
+            p.kind = label;
+            p.peakMb = run.peakMb;
+            p.fps = encodeSeconds > 0 ? footage.frames / encodeSeconds : 0;
+            if (!run.ok)
+                p.problem = "the encoder failed";
+            else
+                measure(footage, gif, p);
+            allSound = allSound && p.problem.isEmpty();
+            printPoint(p);
+            points.push_back(p);
+        };
+        for (int q : qualities) {
+            const QString gif = QString("%1/%2-ours-%3.gif").arg(folder, QFileInfo(footage.path).baseName()).arg(q);
+            QStringList args = {"--encode", footage.path, "--size", parser.value("size"), "--fps",
+                                QString::number(fps), "--quality", QString::number(q), "--out", gif};
+            if (footage.alpha)
+                args << "--alpha";
+            const Run run = runMeasured(QCoreApplication::applicationFilePath(), args);
+            Point p;
+            p.encoder = "ours";
+            p.setting = QString("quality %1").arg(q);
+            finishPoint(p, run, gif, run.output.trimmed().toDouble());
+        }
+        if (parser.isSet("ffmpeg")) {
+            int n = 0;
+            for (const FfmpegSetting &s : ffmpegSettings) {
+                const QString gif = QString("%1/%2-ffmpeg-%3.gif").arg(folder, QFileInfo(footage.path).baseName()).arg(n++);
+                const Run run = runMeasured("ffmpeg", {
+                    "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgba", "-s",
+                    QString("%1x%2").arg(width).arg(height), "-r", QString::number(fps), "-i",
+                    footage.path, "-filter_complex", QString("split[a][b];[a]") + s.filter, gif});
+                Point p;
+                p.encoder = "ffmpeg";
+                p.setting = s.name;
+                finishPoint(p, run, gif, run.seconds);
+            }
+        }
+        if (parser.isSet("reference-cli")) {
+            // The PNG writing is not timed; the frames come from the raw clip.
+            QFile in(footage.path);
+            QStringList pngs;
+            if (in.open(QIODevice::ReadOnly)) {
+                QImage image(footage.width, footage.height, QImage::Format_RGBA8888);
+                for (int i = 0; in.read(reinterpret_cast<char *>(image.bits()), image.sizeInBytes())
+                                == image.sizeInBytes(); ++i) {
+                    pngs << QString("%1/frame%2.png").arg(folder).arg(i, 4, 10, QChar('0'));
+                    image.save(pngs.back());
+                }
+            }
+            for (int q : qualities) {
+                const QString gif = QString("%1/%2-reference-%3.gif").arg(folder, QFileInfo(footage.path).baseName()).arg(q);
+                QStringList args = {"--quality", QString::number(q), "--fps", QString::number(fps),
+                                    "--width", QString::number(width), "--height",
+                                    QString::number(height), "-o", gif};
+                const Run run = runMeasured(parser.value("reference-cli"), args + pngs);
+                Point p;
+                p.encoder = "reference";
+                p.setting = QString("quality %1").arg(q);
+                finishPoint(p, run, gif, run.seconds);
+            }
+            for (const QString &png : pngs)
+                QFile::remove(png);
+        }
+        if (!parser.isSet("keep"))
+            QFile::remove(footage.path);
     }
-    const int finished = encoder->finish();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (finished != 0) {
-        std::fprintf(stderr, "encoding failed: %d\n", finished);
-        return 1;
-    }
-    report("GIFEncoder", int(frames.size()), seconds, QFileInfo(ours).size(),
-           compare(ours, frames, fps));
 
-    if (parser.isSet("ffmpeg")) {
-        const QString raw = temp.filePath("frames.rgb");
-        QFile f(raw);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        for (const QImage &img : frames)
-            for (int y = 0; y < img.height(); ++y)
-                f.write(reinterpret_cast<const char *>(img.constScanLine(y)), img.width() * 3);
-        f.close();
-        const QString out = temp.filePath("ffmpeg.gif");
-        const QStringList args = {
-            "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s",
-            QString("%1x%2").arg(width).arg(height), "-r", QString::number(fps), "-i", raw,
-            "-filter_complex",
-            "split[a][b];[a]palettegen=stats_mode=diff[p];[b][p]paletteuse=dither=sierra2_4a:diff_mode=rectangle",
-            out};
-        timer.restart();
-        const int rc = QProcess::execute("ffmpeg", args);
-        const double ffSeconds = timer.nsecsElapsed() / 1e9;
-        if (rc != 0) {
-            std::fprintf(stderr, "ffmpeg failed\n");
-            return 1;
+    // An other encoder's point is dominated when one of ours is no larger and no worse in SSIM.
+    std::printf("\n%-11s %-12s %-12s %s\n", "kind", "dominated", "ours fps", "other fps (median)");
+    int dominated = 0, others = 0;
+    QStringList seen;
+    for (const Point &p : points)
+        if (!seen.contains(p.kind))
+            seen << p.kind;
+    for (const QString &kind : seen) {
+        int d = 0, n = 0;
+        std::vector<double> ourFps, otherFps;
+        for (const Point &o : points)
+            if (o.kind == kind && o.encoder == "ours")
+                ourFps.push_back(o.fps);
+        for (const Point &p : points) {
+            if (p.kind != kind || p.encoder == "ours")
+                continue;
+            ++n;
+            otherFps.push_back(p.fps);
+            for (const Point &o : points)
+                if (o.kind == kind && o.encoder == "ours" && o.problem.isEmpty() && o.bytes <= p.bytes
+                    && o.ssim >= p.ssim) {
+                    ++d;
+                    break;
+                }
         }
-        report("ffmpeg palette", int(frames.size()), ffSeconds, QFileInfo(out).size(),
-               compare(out, frames, fps));
+        dominated += d;
+        others += n;
+        std::printf("%-11s %5d of %-4d %10.1f %12.1f\n", qPrintable(kind), d, n, median(ourFps),
+                    median(otherFps));
     }
-    if (parser.isSet("reference-cli")) {
-        QStringList args = {"--quality", QString::number(quality), "--fps", QString::number(fps),
-                            "--width", QString::number(width), "--height", QString::number(height),
-                            "-o", temp.filePath("reference.gif")};
-        for (size_t i = 0; i < frames.size(); ++i) {
-            const QString png = temp.filePath(QString("frame%1.png").arg(i, 4, 10, QChar('0')));
-            if (!frames[i].save(png))
-                return 1;
-            args << png;
-        }
-        timer.restart();
-        const int rc = QProcess::execute(parser.value("reference-cli"), args);
-        const double refSeconds = timer.nsecsElapsed() / 1e9;
-        if (rc != 0) {
-            std::fprintf(stderr, "the reference encoder failed\n");
-            return 1;
-        }
-        report("reference cli", int(frames.size()), refSeconds,
-               QFileInfo(temp.filePath("reference.gif")).size(),
-               compare(temp.filePath("reference.gif"), frames, fps));
-    }
-    return 0;
+    std::printf("%-11s %5d of %-4d\n", "all", dominated, others);
+    if (!allSound)
+        std::printf("\nsome files are not sound (see the last column)\n");
+    return allSound ? 0 : 1;
 }
