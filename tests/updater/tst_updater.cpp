@@ -668,7 +668,11 @@ private slots:
         QVERIFY(checked.wait(30000));
         QTest::qWait(100);
         QCOMPARE(checked.count(), 1);
-        QVERIFY2(m_server.requests().size() <= 60, qPrintable(QString::number(m_server.requests().size())));
+        // Bounded: the network layer follows at most 50 redirects of one request, and the check
+        // restarts at most MaxFeedRestarts times (how many of those requests reach the server
+        // before the loop ends depends on timing).
+        const int bound = (Updater::MaxFeedRestarts + 1) * 51;
+        QVERIFY2(m_server.requests().size() <= bound, qPrintable(QString::number(m_server.requests().size())));
         QVERIFY(!updater.updateAvailable());
     }
 
