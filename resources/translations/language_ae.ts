@@ -64,6 +64,114 @@
     </message>
 </context>
 <context>
+    <name>ColorBorderWidget</name>
+    <message>
+        <source>Top</source>
+        <translation>أعلى</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>أسفل</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>يسار</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>المنظور</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>لون الظل</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>اختر لون الظل</translation>
+    </message>
+</context>
+<context>
+    <name>FinetuneWidget</name>
+    <message>
+        <source>Saturation</source>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <source>Select shape color</source>
+        <translation>اختيار لون الشكل</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>العتامة</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>الهامش</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>بدون شكل</translation>
+    </message>
+</context>
+<context>
     <name>GIF2GIFEncoder</name>
     <message>
         <source>Converting %1</source>
@@ -241,22 +349,6 @@
         <translation>صورة</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">إلى المقدمة</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">رفع</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">خفض</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">إلى الخلف</translation>
-    </message>
-    <message>
         <source>Flip H</source>
         <translation>قلب أفقي</translation>
     </message>
@@ -264,9 +356,43 @@
         <source>Flip V</source>
         <translation>قلب عمودي</translation>
     </message>
+</context>
+<context>
+    <name>PictureProperties</name>
     <message>
-        <source>Remove</source>
-        <translation type="vanished">إزالة</translation>
+        <source>Mirror</source>
+        <translation>انعكاس</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>قلب عمودي</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>أحمر:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>أخضر:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>أزرق:</translation>
     </message>
 </context>
 <context>
@@ -322,6 +448,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>التحديد</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>تم تحديد %1 من الصور</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>تم تحديد %1 من العناصر</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>
@@ -330,22 +475,6 @@
     <message>
         <source>Text</source>
         <translation>نص</translation>
-    </message>
-    <message>
-        <source>To Front</source>
-        <translation type="vanished">إلى المقدمة</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">رفع</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">خفض</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">إلى الخلف</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -359,9 +488,27 @@
         <source>Remove Text Shape</source>
         <translation>إزالة شكل النص</translation>
     </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>تحرير</translation>
+    </message>
     <message>
         <source>Remove</source>
-        <translation type="vanished">إزالة</translation>
+        <translation>إزالة</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline::VideoTrimWidget</name>
+    <message>
+        <source>Begin Time</source>
+        <translation>وقت البداية</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>وقت النهاية</translation>
     </message>
 </context>
 <context>
@@ -389,7 +536,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation>فيديو إلى GIF</translation>
+        <translation type="vanished">فيديو إلى GIF</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,114 @@
     </message>
 </context>
 <context>
+    <name>ColorBorderWidget</name>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>排列</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>移至最下層</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>透視</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>陰影色彩</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>選擇陰影色彩</translation>
+    </message>
+</context>
+<context>
+    <name>FinetuneWidget</name>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>Select shape color</source>
+        <translation>選擇形狀顏色</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>邊距</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>無形狀</translation>
+    </message>
+</context>
+<context>
     <name>GIF2GIFEncoder</name>
     <message>
         <source>Converting %1</source>
@@ -236,22 +344,6 @@
         <translation>圖片</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">移至最上層</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">上移一層</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">下移一層</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">移至最下層</translation>
-    </message>
-    <message>
         <source>Flip H</source>
         <translation>水平翻轉</translation>
     </message>
@@ -259,9 +351,43 @@
         <source>Flip V</source>
         <translation>垂直翻轉</translation>
     </message>
+</context>
+<context>
+    <name>PictureProperties</name>
     <message>
-        <source>Remove</source>
-        <translation type="vanished">移除</translation>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>色彩：</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>紅：</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>綠：</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>藍：</translation>
     </message>
 </context>
 <context>
@@ -317,6 +443,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>選取範圍</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>已選取 %1 張圖片</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>已選取 %1 個物件</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>
@@ -325,22 +470,6 @@
     <message>
         <source>Text</source>
         <translation>文字</translation>
-    </message>
-    <message>
-        <source>To Front</source>
-        <translation type="vanished">移至最上層</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">上移一層</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">下移一層</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">移至最下層</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -354,9 +483,27 @@
         <source>Remove Text Shape</source>
         <translation>移除文字形狀</translation>
     </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>編輯</translation>
+    </message>
     <message>
         <source>Remove</source>
-        <translation type="vanished">移除</translation>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline::VideoTrimWidget</name>
+    <message>
+        <source>Begin Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
     </message>
 </context>
 <context>
@@ -384,7 +531,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation>影片轉 GIF</translation>
+        <translation type="vanished">影片轉 GIF</translation>
     </message>
 </context>
 <context>

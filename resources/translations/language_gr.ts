@@ -64,6 +64,114 @@
     </message>
 </context>
 <context>
+    <name>ColorBorderWidget</name>
+    <message>
+        <source>Top</source>
+        <translation>Πάνω</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Κάτω</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Αριστερά</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Δεξιά</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Αδιαφάνεια</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Πλάτος</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Στοίβαξη</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Προοπτική</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Αδιαφάνεια</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Χρώμα σκιάς</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Επιλογή χρώματος σκιάς</translation>
+    </message>
+</context>
+<context>
+    <name>FinetuneWidget</name>
+    <message>
+        <source>Saturation</source>
+        <translation>Κορεσμός</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Αντίθεση</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Φωτεινότητα</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Χρώμα</translation>
+    </message>
+    <message>
+        <source>Select shape color</source>
+        <translation>Επιλογή χρώματος σχήματος</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Αδιαφάνεια</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Περιθώριο</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Χωρίς σχήμα</translation>
+    </message>
+</context>
+<context>
     <name>GIF2GIFEncoder</name>
     <message>
         <source>Converting %1</source>
@@ -237,22 +345,6 @@
         <translation>Εικόνα</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Στο προσκήνιο</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Μετακίνηση εμπρός</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Μετακίνηση πίσω</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Στο παρασκήνιο</translation>
-    </message>
-    <message>
         <source>Flip H</source>
         <translation>Οριζόντια αναστροφή</translation>
     </message>
@@ -260,9 +352,43 @@
         <source>Flip V</source>
         <translation>Κατακόρυφη αναστροφή</translation>
     </message>
+</context>
+<context>
+    <name>PictureProperties</name>
     <message>
-        <source>Remove</source>
-        <translation type="vanished">Αφαίρεση</translation>
+        <source>Mirror</source>
+        <translation>Κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Οριζόντια αναστροφή</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Φόρμα</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Χρώμα:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
     </message>
 </context>
 <context>
@@ -318,6 +444,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>Επιλέχθηκαν %1 εικόνες</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>Επιλέχθηκαν %1 αντικείμενα</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>
@@ -326,22 +471,6 @@
     <message>
         <source>Text</source>
         <translation>Κείμενο</translation>
-    </message>
-    <message>
-        <source>To Front</source>
-        <translation type="vanished">Στο προσκήνιο</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Μετακίνηση εμπρός</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Μετακίνηση πίσω</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Στο παρασκήνιο</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -355,9 +484,27 @@
         <source>Remove Text Shape</source>
         <translation>Αφαίρεση σχήματος κειμένου</translation>
     </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Επεξεργασία</translation>
+    </message>
     <message>
         <source>Remove</source>
-        <translation type="vanished">Αφαίρεση</translation>
+        <translation>Αφαίρεση</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline::VideoTrimWidget</name>
+    <message>
+        <source>Begin Time</source>
+        <translation>Ώρα έναρξης</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Ώρα λήξης</translation>
     </message>
 </context>
 <context>
@@ -385,7 +532,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation>Βίντεο σε GIF</translation>
+        <translation type="vanished">Βίντεο σε GIF</translation>
     </message>
 </context>
 <context>

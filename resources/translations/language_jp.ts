@@ -64,6 +64,114 @@
     </message>
 </context>
 <context>
+    <name>ColorBorderWidget</name>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>重なり順</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>遠近</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>影の色</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>影の色を選択</translation>
+    </message>
+</context>
+<context>
+    <name>FinetuneWidget</name>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Select shape color</source>
+        <translation>図形の色を選択</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>余白</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>形状なし</translation>
+    </message>
+</context>
+<context>
     <name>GIF2GIFEncoder</name>
     <message>
         <source>Converting %1</source>
@@ -236,22 +344,6 @@
         <translation>画像</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">最前面へ移動</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">前面へ移動</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">背面へ移動</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">最背面へ移動</translation>
-    </message>
-    <message>
         <source>Flip H</source>
         <translation>左右反転</translation>
     </message>
@@ -259,9 +351,43 @@
         <source>Flip V</source>
         <translation>上下反転</translation>
     </message>
+</context>
+<context>
+    <name>PictureProperties</name>
     <message>
-        <source>Remove</source>
-        <translation type="vanished">削除</translation>
+        <source>Mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>色:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
     </message>
 </context>
 <context>
@@ -317,6 +443,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>選択範囲</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 枚の画像を選択中</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 個のオブジェクトを選択中</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>
@@ -325,22 +470,6 @@
     <message>
         <source>Text</source>
         <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>To Front</source>
-        <translation type="vanished">最前面へ移動</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">前面へ移動</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">背面へ移動</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">最背面へ移動</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -354,9 +483,27 @@
         <source>Remove Text Shape</source>
         <translation>テキストの形状を削除</translation>
     </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>編集</translation>
+    </message>
     <message>
         <source>Remove</source>
-        <translation type="vanished">削除</translation>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline::VideoTrimWidget</name>
+    <message>
+        <source>Begin Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>終了時間</translation>
     </message>
 </context>
 <context>
@@ -384,7 +531,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation>動画から GIF</translation>
+        <translation type="vanished">動画から GIF</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,114 @@
     </message>
 </context>
 <context>
+    <name>ColorBorderWidget</name>
+    <message>
+        <source>Top</source>
+        <translation>Üst</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opaklık</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Genişlik</translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>Perspektif</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opaklık</translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation>Gölge Rengi</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Gölge rengini seçin</translation>
+    </message>
+</context>
+<context>
+    <name>FinetuneWidget</name>
+    <message>
+        <source>Saturation</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>Select shape color</source>
+        <translation>Şekil rengini seç</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opaklık</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Kenar Boşluğu</translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation>Şekil Yok</translation>
+    </message>
+</context>
+<context>
     <name>GIF2GIFEncoder</name>
     <message>
         <source>Converting %1</source>
@@ -236,22 +344,6 @@
         <translation>Resim</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">En Öne Getir</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Öne Getir</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Arkaya Gönder</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">En Arkaya Gönder</translation>
-    </message>
-    <message>
         <source>Flip H</source>
         <translation>Yatay Çevir</translation>
     </message>
@@ -259,9 +351,43 @@
         <source>Flip V</source>
         <translation>Dikey Çevir</translation>
     </message>
+</context>
+<context>
+    <name>PictureProperties</name>
     <message>
-        <source>Remove</source>
-        <translation type="vanished">Kaldır</translation>
+        <source>Mirror</source>
+        <translation>Yansıt</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Dikey Çevir</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Renk:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
     </message>
 </context>
 <context>
@@ -317,6 +443,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation>Seçim</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation>%1 resim seçildi</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 nesne seçildi</translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>
@@ -325,22 +470,6 @@
     <message>
         <source>Text</source>
         <translation>Metin</translation>
-    </message>
-    <message>
-        <source>To Front</source>
-        <translation type="vanished">En Öne Getir</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Öne Getir</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Arkaya Gönder</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">En Arkaya Gönder</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -354,9 +483,27 @@
         <source>Remove Text Shape</source>
         <translation>Metin Şeklini Kaldır</translation>
     </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Düzenle</translation>
+    </message>
     <message>
         <source>Remove</source>
-        <translation type="vanished">Kaldır</translation>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>Timeline::VideoTrimWidget</name>
+    <message>
+        <source>Begin Time</source>
+        <translation>Başlangıç Zamanı</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Bitiş Zamanı</translation>
     </message>
 </context>
 <context>
@@ -384,7 +531,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation>Videodan GIF&apos;e</translation>
+        <translation type="vanished">Videodan GIF&apos;e</translation>
     </message>
 </context>
 <context>
