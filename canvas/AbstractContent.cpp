@@ -6,6 +6,17 @@
 #include "canvas/FrameFactory.h"
 #include "canvas/StandardFrame.h"
 #include "canvas/XmlForm.h"
+#include "widgets/ContentProperties.h"
+#include "widgets/FrameWidget.h"
+#include "widgets/PE_ColorSelectionButton.h"
+#include "widgets/PE_DoubleSlider.h"
+#include "widgets/PE_PaneWidget.h"
+#include "widgets/PaneWidget.h"
+#include "widgets/PixmapButton.h"
+#include "widgets/QColorSelectorButton.h"
+#include "widgets/QDoubleSlider.h"
+#include "widgets/QPopupColorWidget.h"
+#include "widgets/QToolBoxWidget.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -365,9 +376,85 @@ bool AbstractContent::contentOpaque() const
     return false;
 }
 
-QWidget *AbstractContent::createPropertyWidget(const QString &)
+QWidget *AbstractContent::createPropertyWidget(const QString &title)
 {
-    return nullptr;
+    auto *panel = new ContentProperties(nullptr);
+    panel->titleLabel->setText(title);
+
+    auto *layer = new QToolBoxWidget(nullptr, 0);
+    layer->setContent(tr("Layer"), panel->contentWidget, true);
+    panel->scrollLayout->addWidget(layer);
+
+    connect(panel->cFront, &QAbstractButton::clicked, this, &AbstractContent::slotStackFront);
+    connect(panel->cRaise, &QAbstractButton::clicked, this, &AbstractContent::slotStackRaise);
+    connect(panel->cLower, &QAbstractButton::clicked, this, &AbstractContent::slotStackLower);
+    connect(panel->cBack, &QAbstractButton::clicked, this, &AbstractContent::slotStackBack);
+
+    panel->cOpacity->setRange(0.0, 1.0);
+    m_opacityValueLabel = panel->opacityValueLabel;
+    panel->opacityValueLabel->setText(QString::number(int(contentOpacity() * 255)));
+    new PE_DoubleSlider(panel->cOpacity, this, "contentOpacity", panel);
+    connect(panel->cOpacity, QOverload<double>::of(&QDoubleSlider::valueChanged), this,
+            [this](double value) {
+                if (m_opacityValueLabel)
+                    m_opacityValueLabel->setText(QString::number(int(value * 255)));
+            });
+
+    panel->cPerspWidget->setRange(QRectF(-70, -70, 140, 140));
+    new PE_PaneWidget(panel->cPerspWidget, this, "perspective", panel);
+    panel->restoreButn->setFixedSize(16, 16);
+    connect(panel->restoreButn, &QAbstractButton::clicked, this,
+            &AbstractContent::slotClearPerspective);
+
+    m_shadowColorButton = panel->shadowColorButn;
+    panel->shadowColorButn->setFixedSize(16, 16);
+    new PE_ColorSelectionButton(panel->shadowColorButn, this, "shadowColor", panel);
+    connect(panel->shadowColorButn, &ClickableLabel::clicked, this,
+            &AbstractContent::toggleShadowColorPopup);
+
+    const QMap<QString, QWidget *> sections = propertySections();
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        auto *section = new QToolBoxWidget(nullptr, 0);
+        section->setContent(it.key(), it.value(), true);
+        panel->scrollLayout->addWidget(section);
+    }
+
+    auto *frames = new FrameWidget(nullptr);
+    auto *shape = new QToolBoxWidget(nullptr, 0);
+    shape->setContent(tr("Shape"), frames, true);
+    panel->scrollLayout->addWidget(shape);
+    connect(frames, &FrameWidget::frameSelected, this,
+            [this](uint frameClass) { emit changeFrame(frameClass, false); });
+    connect(frames, &FrameWidget::shapeAlphaChanged, this, &AbstractContent::changeShapeAlpha);
+    connect(frames, &FrameWidget::shapeMarginChanged, this, &AbstractContent::changeShapeMargin);
+    connect(frames, &FrameWidget::shapeColorChanged, this, &AbstractContent::changeShapeColor);
+    frames->setFrameClass(uint(frameClass()));
+    frames->setShapeMargin(shapeMargin());
+    frames->setShapeAlpha(shapeAlpha());
+    frames->setShapeColor(shapeColor());
+    return panel;
+}
+
+void AbstractContent::toggleShadowColorPopup()
+{
+    auto *popup = qobject_cast<QPopupColorWidget *>(m_shadowColorPopup.data());
+    if (!popup) {
+        popup = new QPopupColorWidget(nullptr);
+        m_shadowColorPopup = popup;
+        // The item is the context: once it is gone, the pop-up changes nothing.
+        connect(popup, &QPopupColorWidget::colorChanged, this, [this](QColor color) {
+            if (auto *swatch = qobject_cast<QColorSelectorButton *>(m_shadowColorButton.data()))
+                swatch->setColor(color, false);
+        });
+    }
+    if (auto *swatch = qobject_cast<QColorSelectorButton *>(m_shadowColorButton.data())) {
+        const QSignalBlocker quiet(popup);
+        popup->setColor(swatch->color());
+    }
+    if (popup->isVisible())
+        popup->hide();
+    else
+        popup->showAt(QCursor::pos());
 }
 
 QMap<QString, QWidget *> AbstractContent::propertySections()

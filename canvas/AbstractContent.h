@@ -81,8 +81,8 @@ public:
     virtual QPixmap toPixmap(const QSize &size, Qt::AspectRatioMode mode);
     virtual int contentHeightForWidth(int width) const;
     virtual bool contentOpaque() const;
-    // The property panel of the item, owned by the caller. It is assembled from the panel kit;
-    // until that kit is part of the program there is no panel and this answers null.
+    // The property panel of the item, owned by the caller: its title, the Layer section, the
+    // item's own sections and the Shape section.
     virtual QWidget *createPropertyWidget(const QString &title);
     virtual QMap<QString, QWidget *> propertySections();
 
@@ -123,6 +123,8 @@ protected slots:
 
 public slots:
     void slotClearPerspective();
+    // Opens the colour pop-up of the most recent panel's shadow swatch, or closes it.
+    void toggleShadowColorPopup();
 
 private slots:
     void slotSetPerspective(const QPointF &sceneRelPoint, Qt::KeyboardModifiers modifiers);

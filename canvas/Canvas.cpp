@@ -1,6 +1,7 @@
 #include "canvas/Canvas.h"
 
 #include "canvas/AbstractContent.h"
+#include "canvas/BezierCubicItem.h"
 #include "canvas/CanvasExporting.h"
 #include "canvas/CanvasSizeInfo.h"
 #include "canvas/CastItemList.h"
@@ -9,6 +10,7 @@
 #include "canvas/TextContent.h"
 #include "canvas/XmlForm.h"
 #include "media/IQLoadImageThread.h"
+#include "widgets/SelectionProperties.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -472,7 +474,14 @@ void Canvas::slotSelectionChanged()
         }
     }
     const QList<AbstractContent *> contents = castItemList<AbstractContent>(selected);
-    emit showPropertiesWidget(contents.isEmpty() ? nullptr : nullptr);
+    if (contents.isEmpty()) {
+        emit showPropertiesWidget(nullptr);
+        return;
+    }
+    auto *panel = new SelectionProperties(contents, nullptr);
+    connect(panel, &SelectionProperties::deleteSelection, this, &Canvas::slotDeleteContent,
+            Qt::QueuedConnection);
+    emit showPropertiesWidget(panel);
 }
 
 void Canvas::slotDeleteContent()
@@ -814,51 +823,35 @@ void Canvas::paintBorder(QPainter *painter)
 void Canvas::renderScene(QPainter *painter, const QRectF &target, const QRectF &source,
                          Qt::AspectRatioMode mode, bool hideMarkers)
 {
-    // The selection is taken away for the render and given back afterwards; the editor's
-    // panel does not hear of either.
-    QList<QPointer<QGraphicsObject>> selection;
-    QList<QGraphicsItem *> plainSelection;
-    m_selectionQuiet = true;
-    if (hideMarkers) {
-        const QList<QGraphicsItem *> selected = selectedItems();
-        for (QGraphicsItem *item : selected) {
-            if (QGraphicsObject *object = item->toGraphicsObject())
-                selection.append(object);
-            else
-                plainSelection.append(item);
+    // The selection stays as it is: while canvasExporting is set no item draws its outline or
+    // handles, so the user's selection (and a curve being edited) survive the render.
+    QList<QGraphicsItem *> hidden;
+    const auto hideForRender = [&hidden](QGraphicsItem *item) {
+        if (item->isVisible()) {
+            item->hide();
+            hidden.append(item);
         }
-        clearSelection();
+    };
+    if (hideMarkers)
         for (QGraphicsItem *marker : std::as_const(m_markerItems))
-            marker->hide();
-    }
-    // Contents on their way out (fading after removal) are no longer part of the picture.
-    QList<QGraphicsItem *> leaving;
+            hideForRender(marker);
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
+        // Contents on their way out (fading after removal) are no longer part of the picture.
         auto *content = dynamic_cast<AbstractContent *>(item);
-        if (content && !item->parentItem() && item->isVisible() && !m_contents.contains(content)) {
-            item->hide();
-            leaving.append(item);
-        }
+        if (content && !item->parentItem() && !m_contents.contains(content))
+            hideForRender(item);
+        // The curve editor of a text is an editing aid like the handles.
+        else if (dynamic_cast<BezierCubicItem *>(item))
+            hideForRender(item);
     }
 
     canvasExporting = true;
     render(painter, target, source, mode);
     canvasExporting = false;
 
-    for (QGraphicsItem *item : std::as_const(leaving))
+    for (QGraphicsItem *item : std::as_const(hidden))
         item->show();
-    if (hideMarkers) {
-        for (QGraphicsItem *marker : std::as_const(m_markerItems))
-            marker->show();
-        for (const QPointer<QGraphicsObject> &object : std::as_const(selection))
-            if (object)
-                object->setSelected(true);
-        for (QGraphicsItem *item : std::as_const(plainSelection))
-            if (items().contains(item))
-                item->setSelected(true);
-    }
-    m_selectionQuiet = false;
 }
 
 QImage Canvas::renderToImage(const QSize &size, Qt::AspectRatioMode mode, bool hideMarkers,

@@ -2,8 +2,8 @@
 
 #include "canvas/AbstractScene.h"
 #include "canvas/CanvasBackground.h"
-#include "canvas/CanvasBorder.h"
 #include "canvas/PictureEffect.h"
+#include "widgets/CanvasBorder.h"
 
 #include <QDir>
 #include <QImage>
@@ -150,8 +150,7 @@ private:
     QList<QGraphicsItem *> m_markerItems;
     bool m_modified = false;
     bool m_videoCanvas = false;
-    // Set while a render takes the selection away and gives it back, and while the canvas
-    // dies: the editor's panel is left alone then.
+    // Set while the canvas dies: the editor's panel is left alone then.
     bool m_selectionQuiet = false;
     QList<QPointer<IQLoadImageThread>> m_loaders;
 };

@@ -1,7 +1,10 @@
 #include "canvas/PictureContent.h"
 
 #include "canvas/CPixmap.h"
+#include "widgets/FinetuneWidget.h"
+#include "widgets/PictureProperties.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QDomDocument>
 #include <QDomElement>
@@ -211,7 +214,38 @@ bool PictureContent::contentOpaque() const
 
 QMap<QString, QWidget *> PictureContent::propertySections()
 {
-    return {};
+    auto *section = new PictureProperties(nullptr);
+    auto *flip = section->findChild<QAbstractButton *>(QStringLiteral("flipButn"));
+    auto *invert = section->findChild<QAbstractButton *>(QStringLiteral("invertButn"));
+    auto *finetune = section->findChild<FinetuneWidget *>(QStringLiteral("finetuneWidget"));
+    connect(flip, &QAbstractButton::clicked, this, &PictureContent::flipHorizontally);
+    connect(invert, &QAbstractButton::clicked, this, &PictureContent::flipVertically);
+    connect(finetune, &FinetuneWidget::valueChanged, this,
+            [this](FinetuneWidget::FinetuneType type, int value) {
+                switch (type) {
+                case FinetuneWidget::Saturation:
+                    emit saturation(value);
+                    break;
+                case FinetuneWidget::Contrast:
+                    emit contrast(value);
+                    break;
+                case FinetuneWidget::Brightness:
+                    emit brightness(value);
+                    break;
+                }
+            });
+    // Large pictures are rebuilt only when a slider is let go.
+    const qint64 pixels = m_picture ? qint64(m_picture->width()) * m_picture->height() : 0;
+    finetune->setSliderTracking(pixels < 4000000);
+    const PictureEffectMap table = effects();
+    const auto param = [&table](int id) {
+        const QSharedPointer<PictureEffect> entry = table.value(id);
+        return entry ? int(entry->param) : 0;
+    };
+    finetune->setValue(FinetuneWidget::Saturation, param(15), true);
+    finetune->setValue(FinetuneWidget::Contrast, param(16), true);
+    finetune->setValue(FinetuneWidget::Brightness, param(17), true);
+    return {{tr("Fine-tuning"), section}};
 }
 
 void PictureContent::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *)

@@ -1,6 +1,8 @@
 #include "canvas/RichTextEditorDialog.h"
 
 #include "canvas/RichTextEditor.h"
+#include "widgets/PixmapButton.h"
+#include "widgets/QColorWidget.h"
 
 #include <QDialogButtonBox>
 #include <QFontComboBox>
@@ -10,24 +12,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kSmallestSize = 9;
 constexpr int kLargestSize = 400;
 
-QAbstractButton *checkableButton(const QString &pixmap, const QString &toolTip,
-                                 const char *slot, QObject *receiver, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setIcon(QIcon(pixmap));
-    button->setToolTip(toolTip);
-    button->setCheckable(true);
-    button->setChecked(false);
-    QObject::connect(button, SIGNAL(toggled(bool)), receiver, slot);
-    return button;
-}
 } // namespace
 
 RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
@@ -71,20 +61,27 @@ RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    m_boldButton = checkableButton(QStringLiteral(":/data/textbold.png"), tr("Bold"),
-                                   SLOT(setFontBold(bool)), m_editor, this);
+    m_boldButton = createCheckablePixmapButton(QPixmap(QStringLiteral(":/data/textbold.png")),
+                                               tr("Bold"), m_editor, SLOT(setFontBold(bool)), this);
     m_boldButton->setShortcut(QKeySequence(QStringLiteral("CTRL+B")));
-    m_italicButton = checkableButton(QStringLiteral(":/data/textitalic.png"), tr("Italic"),
-                                     SLOT(setFontItalic(bool)), m_editor, this);
+    m_italicButton =
+        createCheckablePixmapButton(QPixmap(QStringLiteral(":/data/textitalic.png")), tr("Italic"),
+                                    m_editor, SLOT(setFontItalic(bool)), this);
     m_italicButton->setShortcut(QKeySequence(QStringLiteral("CTRL+I")));
-    m_underlineButton = checkableButton(QStringLiteral(":/data/textunder.png"), tr("Underline"),
-                                        SLOT(setFontUnderline(bool)), m_editor, this);
+    m_underlineButton =
+        createCheckablePixmapButton(QPixmap(QStringLiteral(":/data/textunder.png")),
+                                    tr("Underline"), m_editor, SLOT(setFontUnderline(bool)), this);
     m_underlineButton->setShortcut(QKeySequence(QStringLiteral("CTRL+U")));
     row->addWidget(m_boldButton);
     row->addWidget(m_italicButton);
     row->addWidget(m_underlineButton);
     row->addItem(new QSpacerItem(20, 20, QSizePolicy::Preferred, QSizePolicy::Minimum));
     tools->addLayout(row);
+
+    m_colorWidget = new QColorWidget(this);
+    m_colorWidget->setDescription(QString());
+    connect(m_colorWidget, &QColorWidget::colorChanged, this, &RichTextEditorDialog::applyColor);
+    tools->addWidget(m_colorWidget);
 
     connect(m_editor, &QTextEdit::textChanged, this, &RichTextEditorDialog::slotUpdateActions);
     connect(m_editor, &RichTextEditor::stateChanged, this,
@@ -123,8 +120,9 @@ void RichTextEditorDialog::applyColor(const QColor &color)
     m_editor->applyToAll(format, true);
 }
 
-void RichTextEditorDialog::showColor(const QColor &)
+void RichTextEditorDialog::showColor(const QColor &color)
 {
+    m_colorWidget->setColor(color);
 }
 
 void RichTextEditorDialog::setRichText(const QString &text)

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QAbstractButton;
+class QColorWidget;
 class QComboBox;
 class QFontComboBox;
 class RichTextEditor;
@@ -27,7 +28,7 @@ public:
     QAbstractButton *boldButton() const { return m_boldButton; }
     QAbstractButton *italicButton() const { return m_italicButton; }
     QAbstractButton *underlineButton() const { return m_underlineButton; }
-    QWidget *colorWidget() const { return m_colorWidget; }
+    QColorWidget *colorWidget() const { return m_colorWidget; }
 
 private slots:
     void slotRichTextChanged();
@@ -39,7 +40,7 @@ private:
     void showColor(const QColor &color);
 
     RichTextEditor *m_editor = nullptr;
-    QWidget *m_colorWidget = nullptr;
+    QColorWidget *m_colorWidget = nullptr;
     QFontComboBox *m_fontCombo = nullptr;
     QComboBox *m_sizeCombo = nullptr;
     QAbstractButton *m_boldButton = nullptr;

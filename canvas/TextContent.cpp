@@ -3,7 +3,10 @@
 #include "canvas/BezierCubicItem.h"
 #include "canvas/RichTextEditorDialog.h"
 #include "canvas/XmlForm.h"
+#include "widgets/PE_AbstractButton.h"
+#include "widgets/TextProperties.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QDomDocument>
 #include <QDomElement>
@@ -441,7 +444,14 @@ void TextContent::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 
 QMap<QString, QWidget *> TextContent::propertySections()
 {
-    return {};
+    auto *section = new TextProperties(nullptr);
+    auto *edit = section->findChild<QAbstractButton *>(QStringLiteral("tEditShape"));
+    auto *clear = section->findChild<QAbstractButton *>(QStringLiteral("tClearShape"));
+    new PE_AbstractButton(edit, this, "shapeEditing", section);
+    clear->setVisible(hasShape());
+    connect(this, &TextContent::notifyHasShape, clear, &QWidget::setVisible);
+    connect(clear, &QAbstractButton::clicked, this, &TextContent::clearShape);
+    return {{tr("Curve"), section}};
 }
 
 bool TextContent::writeElement(QDomElement &element, const QDir &baseDir) const

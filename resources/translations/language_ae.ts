@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>إلى الخلف</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>الطبقة</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -349,12 +357,36 @@
         <translation>صورة</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">إلى الخلف</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>قلب أفقي</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">إزالة</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>ضبط دقيق</translation>
     </message>
 </context>
 <context>
@@ -477,6 +509,22 @@
         <translation>نص</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">إلى الخلف</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>تحرير النص</translation>
     </message>
@@ -487,6 +535,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>إزالة شكل النص</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">إزالة</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>منحنى</translation>
     </message>
 </context>
 <context>
@@ -536,7 +592,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">فيديو إلى GIF</translation>
+        <translation>فيديو إلى GIF</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>移至最下層</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>圖層</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形狀</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -344,12 +352,36 @@
         <translation>圖片</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">移至最下層</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>水平翻轉</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">移除</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>微調</translation>
     </message>
 </context>
 <context>
@@ -472,6 +504,22 @@
         <translation>文字</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">移至最下層</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>編輯文字</translation>
     </message>
@@ -482,6 +530,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>移除文字形狀</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">移除</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲線</translation>
     </message>
 </context>
 <context>
@@ -531,7 +587,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">影片轉 GIF</translation>
+        <translation>影片轉 GIF</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Bagerst</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Billede</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Forrest</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flyt frem</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flyt tilbage</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Bagerst</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Vend vandret</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Vend lodret</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Fjern</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Tekst</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Forrest</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flyt frem</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flyt tilbage</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Bagerst</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Redigér tekst</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Fjern tekstform</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Fjern</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Video til GIF</translation>
+        <translation>Video til GIF</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>In den Hintergrund</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Bild</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Nach vorne</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Nach hinten</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">In den Hintergrund</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Entfernen</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Feinabstimmung</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Text</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Nach vorne</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Nach hinten</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">In den Hintergrund</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Text bearbeiten</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Textform entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Entfernen</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Video zu GIF</translation>
+        <translation>Video zu GIF</translation>
     </message>
 </context>
 <context>

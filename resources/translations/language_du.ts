@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Naar achtergrond</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Vorm</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Afbeelding</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Naar achtergrond</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Horizontaal spiegelen</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Verwijderen</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Fijnafstelling</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Tekst</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Naar achtergrond</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Tekst bewerken</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Tekstvorm verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Verwijderen</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curve</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Video naar GIF</translation>
+        <translation>Video naar GIF</translation>
     </message>
 </context>
 <context>

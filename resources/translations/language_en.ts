@@ -31,6 +31,14 @@
         <source>To Back</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -346,6 +354,10 @@
         <source>Flip V</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PictureProperties</name>
@@ -478,6 +490,10 @@
         <source>Remove Text Shape</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextProperties</name>
@@ -518,6 +534,13 @@
     </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoAppliance</name>
+    <message>
+        <source>Video to GIF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Arrière-plan</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Calque</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Image</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Premier plan</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Avancer</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Reculer</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Arrière-plan</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Retourner horiz.</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Retourner vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Supprimer</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Réglage fin</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Texte</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Premier plan</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Avancer</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Reculer</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Arrière-plan</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Modifier le texte</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Supprimer la forme du texte</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Supprimer</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Vidéo en GIF</translation>
+        <translation>Vidéo en GIF</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Στο παρασκήνιο</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Επίπεδο</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Σχήμα</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Εικόνα</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Στο παρασκήνιο</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Οριζόντια αναστροφή</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Λεπτομερής ρύθμιση</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Κείμενο</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Στο παρασκήνιο</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Επεξεργασία κειμένου</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Αφαίρεση σχήματος κειμένου</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Καμπύλη</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Βίντεο σε GIF</translation>
+        <translation>Βίντεο σε GIF</translation>
     </message>
 </context>
 <context>

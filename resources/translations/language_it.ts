@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Porta in secondo piano</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Immagine</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Porta in secondo piano</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Capovolgi orizz.</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Capovolgi vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Rimuovi</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Regolazione fine</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Testo</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Porta in secondo piano</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Modifica testo</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Rimuovi forma del testo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Rimuovi</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Da video a GIF</translation>
+        <translation>Da video a GIF</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>最背面へ移動</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -344,12 +352,36 @@
         <translation>画像</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">最背面へ移動</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>左右反転</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">削除</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>微調整</translation>
     </message>
 </context>
 <context>
@@ -472,6 +504,22 @@
         <translation>テキスト</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">最背面へ移動</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>テキストの編集</translation>
     </message>
@@ -482,6 +530,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>テキストの形状を削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">削除</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲線</translation>
     </message>
 </context>
 <context>
@@ -531,7 +587,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">動画から GIF</translation>
+        <translation>動画から GIF</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Bakerst</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Bilde</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Bakerst</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Vend vannrett</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Vend loddrett</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Fjern</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Tekst</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Bakerst</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Rediger tekst</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Fjern tekstform</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Fjern</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Video til GIF</translation>
+        <translation>Video til GIF</translation>
     </message>
 </context>
 <context>

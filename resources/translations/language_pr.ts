@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Enviar para trás</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Camada</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Imagem</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Enviar para trás</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Inverter horiz.</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Inverter vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Remover</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Ajuste fino</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Texto</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Enviar para trás</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Editar texto</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Remover forma do texto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Remover</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Vídeo para GIF</translation>
+        <translation>Vídeo para GIF</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>На задний план</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Слой</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Форма</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -346,12 +354,36 @@
         <translation>Изображение</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">На передний план</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Поднять</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Опустить</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">На задний план</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Удалить</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Точная настройка</translation>
     </message>
 </context>
 <context>
@@ -474,6 +506,22 @@
         <translation>Текст</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">На передний план</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Поднять</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Опустить</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">На задний план</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Изменить текст</translation>
     </message>
@@ -484,6 +532,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Убрать форму текста</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Удалить</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Кривая</translation>
     </message>
 </context>
 <context>
@@ -533,7 +589,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Видео в GIF</translation>
+        <translation>Видео в GIF</translation>
     </message>
 </context>
 <context>

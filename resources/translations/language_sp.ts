@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Enviar al fondo</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Imagen</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Traer al frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Subir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Bajar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Enviar al fondo</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Voltear horiz.</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Voltear vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Quitar</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Ajuste fino</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Texto</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Traer al frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Subir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Bajar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Enviar al fondo</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Editar texto</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Quitar forma del texto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Quitar</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Vídeo a GIF</translation>
+        <translation>Vídeo a GIF</translation>
     </message>
 </context>
 <context>

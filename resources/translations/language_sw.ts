@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>Längst bak</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -345,12 +353,36 @@
         <translation>Bild</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flytta framåt</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Längst bak</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Vänd vågrätt</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Ta bort</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
     </message>
 </context>
 <context>
@@ -473,6 +505,22 @@
         <translation>Text</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flytta framåt</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Längst bak</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Redigera text</translation>
     </message>
@@ -483,6 +531,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Ta bort textform</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Ta bort</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurva</translation>
     </message>
 </context>
 <context>
@@ -532,7 +588,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Video till GIF</translation>
+        <translation>Video till GIF</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>To Back</source>
         <translation>En Arkaya Gönder</translation>
     </message>
+    <message>
+        <source>Layer</source>
+        <translation>Katman</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Şekil</translation>
+    </message>
 </context>
 <context>
     <name>Canvas</name>
@@ -344,12 +352,36 @@
         <translation>Resim</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">En Arkaya Gönder</translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation>Yatay Çevir</translation>
     </message>
     <message>
         <source>Flip V</source>
         <translation>Dikey Çevir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Kaldır</translation>
+    </message>
+    <message>
+        <source>Fine-tuning</source>
+        <translation>İnce Ayar</translation>
     </message>
 </context>
 <context>
@@ -472,6 +504,22 @@
         <translation>Metin</translation>
     </message>
     <message>
+        <source>To Front</source>
+        <translation type="vanished">En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">En Arkaya Gönder</translation>
+    </message>
+    <message>
         <source>Edit Text</source>
         <translation>Metni Düzenle</translation>
     </message>
@@ -482,6 +530,14 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Metin Şeklini Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Kaldır</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Eğri</translation>
     </message>
 </context>
 <context>
@@ -531,7 +587,7 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
-        <translation type="vanished">Videodan GIF&apos;e</translation>
+        <translation>Videodan GIF&apos;e</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "canvas/BezierCubicItem.h"
 #include "canvas/Canvas.h"
 #include "canvas/CanvasExporting.h"
 #include "canvas/CanvasSizeInfo.h"
@@ -8,6 +9,12 @@
 #include "canvas/PictureContent.h"
 #include "canvas/TextContent.h"
 #include "canvas/VideoCanvas.h"
+#include "widgets/ContentProperties.h"
+#include "widgets/FinetuneWidget.h"
+#include "widgets/QColorSelectorButton.h"
+#include "widgets/QPopupColorWidget.h"
+#include "widgets/QToolBoxWidget.h"
+#include "widgets/SelectionProperties.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +30,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -107,6 +116,9 @@ private slots:
     void dropDecodesOffTheGuiThread();
     void paste_data();
     void paste();
+    void selectionPanels();
+    void panelDrivesSelection();
+    void shadowColourPopup();
     void destructorBuildsNoPanel();
     void variants();
 };
@@ -276,7 +288,22 @@ void TestScene::overlayKeepsSelection()
                                               QImage::Format_ARGB32);
     // No outline or handle of the selection reaches the overlay.
     QCOMPARE(selected, plain);
-    qDeleteAll(panels.isEmpty() ? QList<QWidget *>() : QList<QWidget *>());
+
+    // A curve being edited stays in editing, and its editor stays out of the picture.
+    text->setSelected(true);
+    text->setShapeEditing(true);
+    text->setShapeEditing(false);
+    const QImage bent = canvas.renderToImage(QSize(200, 150), Qt::KeepAspectRatio, true,
+                                             QImage::Format_ARGB32);
+    text->setShapeEditing(true);
+    const QImage editing = canvas.renderToImage(QSize(200, 150), Qt::KeepAspectRatio, true,
+                                                QImage::Format_ARGB32);
+    QVERIFY(text->isShapeEditing());
+    QVERIFY(text->shapeEditor()->isVisible());
+    QCOMPARE(editing, bent);
+    // Only the two selection changes made here built panels; the renders built none.
+    QCOMPARE(panels.count(), 2);
+    delete panels.last().at(0).value<QWidget *>();
 }
 
 void TestScene::overlayOfUnsizedCanvas()
@@ -491,6 +518,103 @@ void TestScene::paste()
         QCOMPARE(pasted->document()->toPlainText(), text);
         QCOMPARE(pasted->pos(), QPointF(150, 100));
     }
+}
+
+namespace {
+// The section titles of a content panel, top to bottom.
+QStringList sectionTitles(QWidget *panel)
+{
+    QStringList titles;
+    auto *content = qobject_cast<ContentProperties *>(panel);
+    if (!content)
+        return titles;
+    for (int i = 0; i < content->scrollLayout->count(); ++i)
+        if (auto *section = qobject_cast<QToolBoxWidget *>(content->scrollLayout->itemAt(i)->widget()))
+            titles << section->title();
+    return titles;
+}
+} // namespace
+
+void TestScene::selectionPanels()
+{
+    Canvas canvas(96, 96);
+    fixSize(canvas, QSize(400, 300));
+    PictureContent *picture = canvas.createPictureContent(QPoint(100, 100), false);
+    QVERIFY(picture->loadImage(QString(), solid(Qt::red), true, true, false));
+    TextContent *text = canvas.createTextContent(QPoint(300, 200));
+    QList<QWidget *> shown;
+    connect(&canvas, &Canvas::showPropertiesWidget, this, [&](QWidget *w) { shown << w; });
+
+    picture->setSelected(true);
+    auto *panel = qobject_cast<ContentProperties *>(shown.last());
+    QVERIFY(panel);
+    QCOMPARE(panel->titleLabel->text(), QStringLiteral("Picture"));
+    QCOMPARE(sectionTitles(panel), (QStringList{QStringLiteral("Layer"), QStringLiteral("Fine-tuning"),
+                                                QStringLiteral("Shape")}));
+    canvas.clearSelection();
+    QCOMPARE(shown.last(), nullptr);
+    text->setSelected(true);
+    QCOMPARE(sectionTitles(shown.last()), (QStringList{QStringLiteral("Layer"), QStringLiteral("Curve"),
+                                                       QStringLiteral("Shape")}));
+    picture->setSelected(true);
+    auto *several = qobject_cast<SelectionProperties *>(shown.last());
+    QVERIFY(several);
+    QCOMPARE(several->pictures().size(), 1);
+    // The editor owns what it was given.
+    for (QWidget *w : std::as_const(shown))
+        delete w;
+}
+
+void TestScene::panelDrivesSelection()
+{
+    Canvas canvas(96, 96);
+    fixSize(canvas, QSize(400, 300));
+    PictureContent *a = canvas.createPictureContent(QPoint(100, 100), false);
+    PictureContent *b = canvas.createPictureContent(QPoint(300, 200), false);
+    QVERIFY(a->loadImage(QString(), solid(Qt::red), true, true, false));
+    QVERIFY(b->loadImage(QString(), solid(Qt::red), true, true, false));
+    b->setSelected(true);
+    a->setSelected(true);
+    // The panel of one picture adjusts every selected picture.
+    std::unique_ptr<QWidget> panel(a->createPropertyWidget(a->contentName()));
+    auto *finetune = panel->findChild<FinetuneWidget *>();
+    QVERIFY(finetune);
+    emit finetune->valueChanged(FinetuneWidget::Contrast, 30);
+    QCOMPARE(a->effects().value(16)->param, 30.0);
+    QCOMPARE(b->effects().value(16)->param, 30.0);
+    // A new panel starts from the picture's values, truncated.
+    a->applyEffect(PictureEffect{15, 37.9, QRect(), true});
+    panel.reset(a->createPropertyWidget(a->contentName()));
+    finetune = panel->findChild<FinetuneWidget *>();
+    QCOMPARE(finetune->value(FinetuneWidget::Saturation), 37);
+    QCOMPARE(finetune->value(FinetuneWidget::Contrast), 30);
+}
+
+void TestScene::shadowColourPopup()
+{
+    Canvas canvas(96, 96);
+    auto *text = canvas.createTextContent(QPoint(50, 50));
+    std::unique_ptr<QWidget> panel(text->createPropertyWidget(text->contentName()));
+    auto *swatch = panel->findChild<QColorSelectorButton *>(QStringLiteral("shadowColorButn"));
+    QVERIFY(swatch);
+    QCOMPARE(swatch->color(), QColor(Qt::black));
+    emit swatch->clicked();
+    QPopupColorWidget *popup = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<QPopupColorWidget *>(w))
+            popup = p;
+    QVERIFY(popup);
+    QVERIFY(popup->isVisible());
+    QPointer<QPopupColorWidget> guard(popup);
+    emit popup->colorChanged(QColor(10, 200, 30));
+    QCOMPARE(text->shadowColor(), QColor(10, 200, 30));
+    QCOMPARE(swatch->color(), QColor(10, 200, 30));
+    // The panel goes first: the pop-up then changes nothing; the item takes the pop-up along.
+    panel.reset();
+    emit popup->colorChanged(QColor(1, 2, 3));
+    QCOMPARE(text->shadowColor(), QColor(10, 200, 30));
+    canvas.removeContent(text);
+    QTRY_VERIFY(!guard);
 }
 
 void TestScene::destructorBuildsNoPanel()
