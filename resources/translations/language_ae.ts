@@ -19,6 +19,60 @@
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>حذف المحتوى</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>سيتم حذف كل العناصر المحددة وعددها %1، هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>تعذّر تحميل الملف.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -172,6 +226,113 @@
     </message>
 </context>
 <context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>ملاءمة ضمن 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>ملاءمة ضمن 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>ملاءمة ضمن 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>ملاءمة ضمن 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>ملاءمة ضمن 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>ملاءمة ضمن 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>ملاءمة ضمن 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>ملاءمة ضمن 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>صورة مربعة (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram مربع</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>عمودي (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram عمودي</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>أفقي (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram أفقي</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>القصص (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>قصص Instagram</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>عالي الدقة (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok عالي الدقة</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>عام (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok عام</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>رابط/منشور (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>منشور Facebook</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>ريل (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>ريل Facebook</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>منشور (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>منشور Twitter</translation>
+    </message>
+</context>
+<context>
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
@@ -300,6 +461,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">إزالة</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -349,6 +545,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>تحرير النص</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>غامق</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>مائل</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>تسطير</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -379,6 +602,49 @@
     <message>
         <source>%1 objects selected</source>
         <translation>تم تحديد %1 من العناصر</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>انقر نقرًا مزدوجًا للتحرير...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>تحرير النص</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>تحرير منحنى النص</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>إزالة شكل النص</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">إزالة</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,60 @@
         <source>Remove</source>
         <translation>移除</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>移至最下層</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>刪除內容</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>將刪除所有已選取的 %1 個內容，是否繼續？</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>移至最下層</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>無法載入檔案。</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -172,6 +226,113 @@
     </message>
 </context>
 <context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>縮放至 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>縮放至 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>縮放至 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>縮放至 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>縮放至 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>縮放至 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>縮放至 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>縮放至 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>方形相片 (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram 方形</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>直向 (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram 直向</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>橫向 (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram 橫向</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>限時動態 (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram 限時動態</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>一般 (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok 一般</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>連結/貼文 (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook 貼文</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reels (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook Reels</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>貼文 (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter 貼文</translation>
+    </message>
+</context>
+<context>
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
@@ -295,6 +456,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">移至最下層</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">移除</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -344,6 +540,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>編輯文字</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -374,6 +597,49 @@
     <message>
         <source>%1 objects selected</source>
         <translation>已選取 %1 個物件</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>按兩下以編輯...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">移至最下層</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>編輯文字</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>編輯文字曲線</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>移除文字形狀</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">移除</translation>
     </message>
 </context>
 <context>

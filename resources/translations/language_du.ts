@@ -19,6 +19,60 @@
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Naar achtergrond</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Inhoud verwijderen</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle %1 geselecteerde elementen worden verwijderd. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Naar achtergrond</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Het bestand kan niet worden geladen.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -172,6 +226,113 @@
     </message>
 </context>
 <context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>Passend in 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>Passend in 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>Passend in 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>Passend in 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>Passend in 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>Passend in 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>Passend in 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>Passend in 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Vierkante foto (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram vierkant</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Staand (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram staand</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Liggend (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram liggend</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Verhalen (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram-verhalen</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Algemeen (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok algemeen</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Link/bericht (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook-bericht</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reel (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook-reel</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Bericht (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter-bericht</translation>
+    </message>
+</context>
+<context>
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
@@ -296,6 +457,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Naar achtergrond</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -345,6 +541,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Tekst bewerken</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursief</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstrepen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -375,6 +598,49 @@
     <message>
         <source>%1 objects selected</source>
         <translation>%1 objecten geselecteerd</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Dubbelklik om te bewerken...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Naar achtergrond</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Tekst bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Tekstcurve bewerken</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Tekstvorm verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Verwijderen</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,60 @@
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -167,6 +221,113 @@
     </message>
 </context>
 <context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
@@ -290,6 +451,21 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -339,6 +515,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -368,6 +571,29 @@
     </message>
     <message>
         <source>%1 objects selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,6 +19,60 @@
         <source>Remove</source>
         <translation>Αφαίρεση</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Διαγραφή περιεχομένου</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Θα διαγραφούν και τα %1 επιλεγμένα στοιχεία. Θέλετε να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Η φόρτωση του αρχείου απέτυχε.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -172,6 +226,113 @@
     </message>
 </context>
 <context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>Προσαρμογή σε 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>Προσαρμογή σε 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>Προσαρμογή σε 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>Προσαρμογή σε 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>Προσαρμογή σε 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>Προσαρμογή σε 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>Προσαρμογή σε 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>Προσαρμογή σε 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Τετράγωνη φωτογραφία (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram τετράγωνο</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Κατακόρυφο (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram κατακόρυφο</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Οριζόντιο (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram οριζόντιο</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Ιστορίες (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Ιστορίες Instagram</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Γενικό (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok γενικό</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Σύνδεσμος/Ανάρτηση (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Ανάρτηση Facebook</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reel (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook Reel</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Ανάρτηση (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Ανάρτηση Twitter</translation>
+    </message>
+</context>
+<context>
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
@@ -296,6 +457,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Εικόνα</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Οριζόντια αναστροφή</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Αφαίρεση</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -345,6 +541,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Επεξεργασία κειμένου</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Έντονα</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Πλάγια</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Υπογράμμιση</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -375,6 +598,49 @@
     <message>
         <source>%1 objects selected</source>
         <translation>Επιλέχθηκαν %1 αντικείμενα</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Κάντε διπλό κλικ για επεξεργασία...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Επεξεργασία κειμένου</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Επεξεργασία καμπύλης κειμένου</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Αφαίρεση σχήματος κειμένου</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Αφαίρεση</translation>
     </message>
 </context>
 <context>

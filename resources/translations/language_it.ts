@@ -19,6 +19,60 @@
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Porta in secondo piano</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Elimina contenuto</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Tutti i %1 contenuti selezionati verranno eliminati. Vuoi continuare?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Porta in secondo piano</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Impossibile caricare il file.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -172,6 +226,113 @@
     </message>
 </context>
 <context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>Adatta a 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>Adatta a 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>Adatta a 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>Adatta a 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>Adatta a 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>Adatta a 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>Adatta a 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>Adatta a 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Foto quadrata (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram quadrato</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Verticale (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram verticale</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Orizzontale (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram orizzontale</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Storie (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Storie di Instagram</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Standard (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok standard</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Link/post (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Post di Facebook</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reel (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Reel di Facebook</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Post (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Post di Twitter</translation>
+    </message>
+</context>
+<context>
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
@@ -296,6 +457,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Porta in secondo piano</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Capovolgi orizz.</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Capovolgi vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -345,6 +541,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifica testo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -375,6 +598,49 @@
     <message>
         <source>%1 objects selected</source>
         <translation>%1 oggetti selezionati</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Fai doppio clic per modificare...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Porta in secondo piano</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifica testo</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Modifica curva del testo</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Rimuovi forma del testo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Rimuovi</translation>
     </message>
 </context>
 <context>

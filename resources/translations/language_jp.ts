@@ -19,6 +19,60 @@
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>コンテンツの削除</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>選択した %1 個のコンテンツをすべて削除します。続行しますか？</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -172,6 +226,113 @@
     </message>
 </context>
 <context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>160x160 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>320x320 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>640x640 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>800x800 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>1024x1024 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>1280x1280 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>1440x1440 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>1920x1920 に収める</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>正方形の写真 (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram 正方形</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>縦向き (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram 縦向き</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>横向き (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram 横向き</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>ストーリーズ (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram ストーリーズ</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>標準 (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok 標準</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>リンク/投稿 (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook 投稿</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>リール (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook リール</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>投稿 (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter 投稿</translation>
+    </message>
+</context>
+<context>
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
@@ -295,6 +456,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">削除</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -344,6 +540,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>テキストの編集</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -374,6 +597,49 @@
     <message>
         <source>%1 objects selected</source>
         <translation>%1 個のオブジェクトを選択中</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>ダブルクリックして編集...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>テキストの編集</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>テキストの曲線を編集</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>テキストの形状を削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">削除</translation>
     </message>
 </context>
 <context>

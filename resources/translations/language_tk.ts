@@ -19,6 +19,60 @@
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En Arkaya Gönder</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>İçeriği sil</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Seçili %1 içeriğin tümü silinecek. Devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En Arkaya Gönder</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Dosya yüklenemedi.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -172,6 +226,113 @@
     </message>
 </context>
 <context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>160x160 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>320x320 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>640x640 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>800x800 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>1024x1024 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>1280x1280 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>1440x1440 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>1920x1920 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Kare Fotoğraf (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram Kare</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Dikey (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram Dikey</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Yatay (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram Yatay</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Hikâyeler (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram Hikâyeleri</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Genel (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok Genel</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Bağlantı/Gönderi (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook Gönderisi</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reels (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook Reels</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Gönderi (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter Gönderisi</translation>
+    </message>
+</context>
+<context>
     <name>MPVGLWidget</name>
     <message>
         <source>The video preview cannot be shown.</source>
@@ -295,6 +456,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">En Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Dikey Çevir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Kaldır</translation>
+    </message>
+</context>
+<context>
     <name>PictureProperties</name>
     <message>
         <source>Mirror</source>
@@ -344,6 +540,33 @@
     </message>
 </context>
 <context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Metni Düzenle</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Kalın</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>İtalik</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Altı Çizili</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
@@ -374,6 +597,49 @@
     <message>
         <source>%1 objects selected</source>
         <translation>%1 nesne seçildi</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Düzenlemek için çift tıklayın...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">En Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Metni Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Metin Eğrisini Düzenle</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Metin Şeklini Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Kaldır</translation>
     </message>
 </context>
 <context>
