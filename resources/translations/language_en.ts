@@ -68,6 +68,17 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -214,6 +225,113 @@
     </message>
     <message>
         <source>GIF Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Dosya yüklenemedi.</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +231,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>GIF Düzenleyici</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>160x160 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>320x320 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>640x640 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>800x800 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>1024x1024 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>1280x1280 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>1440x1440 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>1920x1920 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Kare Fotoğraf (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram Kare</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Dikey (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram Dikey</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Yatay (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram Yatay</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Hikâyeler (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram Hikâyeleri</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Genel (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok Genel</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Bağlantı/Gönderi (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook Gönderisi</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reels (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook Reels</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Gönderi (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter Gönderisi</translation>
     </message>
 </context>
 <context>
