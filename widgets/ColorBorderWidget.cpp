@@ -61,9 +61,7 @@ void ColorBorderWidget::setBorder(const CanvasBorder &border)
     ui->bottomChck->setChecked(border.bottom);
     ui->leftChck->setChecked(border.left);
     ui->rightChck->setChecked(border.right);
-    ui->borderOpacitySpinBox->blockSignals(true);
     ui->borderOpacitySpinBox->setValue(border.alpha);
-    ui->borderOpacitySpinBox->blockSignals(true);
     ui->transparencySlider->setValue(border.alpha, true);
     ui->borderWidthSpinBox->setValue(border.width);
     ui->colorWidget->setColor(border.color);

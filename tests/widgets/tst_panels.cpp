@@ -844,6 +844,14 @@ void tst_Panels::paneMouse()
 
     sendMouse(&pad, QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::RightButton, Qt::RightButton);
     QTRY_COMPARE(pad.value(), QPointF(0, 0));
+
+    // A pad deleted while its point is still moving ends the animation with it.
+    auto *gone = new PaneWidget;
+    gone->resize(61, 61);
+    sendMouse(gone, QEvent::MouseButtonPress, QPointF(60, 60), Qt::LeftButton, Qt::LeftButton);
+    QTest::qWait(50);
+    delete gone;
+    QTest::qWait(100);
 }
 
 QTEST_MAIN(tst_Panels)
