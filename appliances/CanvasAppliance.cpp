@@ -1,15 +1,23 @@
 #include "appliances/CanvasAppliance.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSet>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 #include "app/SceneView.h"
 #include "app/Settings.h"
 #include "canvas/AbstractScene.h"
+#include "media/GifExporterBase.h"
 #include "media/IQLoadImageThread.h"
 #include "media/MediaTypes.h"
 #include "widgets/FloatingWidgetContainer.h"
@@ -179,4 +187,63 @@ void CanvasAppliance::loadPictures(const QStringList &files, const pictureLoaded
     waiting->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     waiting->exec();
     delete waiting.data();
+}
+
+void CanvasAppliance::runExport(GifExporterBase *exporter, const QString &outputPath)
+{
+    QWidget *parent = windowWidget();
+    // A cancelled run goes on finishing its file in the background: nothing else may write that
+    // file meanwhile.
+    static QSet<QString> filesBeingWritten;
+    const QString target = QFileInfo(outputPath).absoluteFilePath();
+    if (filesBeingWritten.contains(target)) {
+        delete exporter;
+        QMessageBox::warning(parent, tr("Export"),
+                             tr("The last export to this file is still being finished. Please try again in a moment."));
+        return;
+    }
+    filesBeingWritten.insert(target);
+
+    auto *dialog = new QProgressDialog(parent);
+    dialog->reset();
+    dialog->setWindowModality(Qt::WindowModal);
+    auto *cancel = new QPushButton(tr("Cancel"));
+    dialog->setCancelButton(cancel);
+    dialog->setAutoClose(false);
+    dialog->setRange(0, 100);
+    dialog->setMinimumWidth(480);
+    dialog->setMaximumWidth(480);
+    dialog->setWindowTitle(tr("Export"));
+    dialog->setWindowFlag(Qt::WindowCloseButtonHint, false);
+
+    auto *thread = new QThread;
+    exporter->moveToThread(thread);
+    connect(exporter, &GifExporterBase::progress, dialog, [dialog, cancel](const QString &text, int value) {
+        if (dialog->wasCanceled())
+            return;
+        dialog->setLabelText(text);
+        dialog->setValue(value);
+        if (value == 99)
+            cancel->setEnabled(false); // compressing cannot be stopped
+    });
+    auto failure = std::make_shared<QString>();
+    connect(exporter, &GifExporterBase::exportFailed, dialog, [failure](const QString &message) {
+        if (failure->isEmpty())
+            *failure = message;
+    });
+    connect(thread, &QThread::started, exporter, &GifExporterBase::runInThread);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, exporter, &QObject::deleteLater);
+    connect(thread, &QThread::finished, dialog, &QObject::deleteLater);
+    connect(dialog, &QProgressDialog::canceled, exporter, [exporter] { exporter->abort(); }, Qt::DirectConnection);
+    connect(thread, &QThread::finished, dialog, &QProgressDialog::close);
+    // Told once the run has ended, so that no box opens under the progress dialog.
+    QPointer<QWidget> owner(parent);
+    connect(thread, &QThread::finished, qApp, [target, failure, owner] {
+        filesBeingWritten.remove(target);
+        if (!failure->isEmpty())
+            QMessageBox::warning(owner, QCoreApplication::translate("CanvasAppliance", "Export"), *failure);
+    });
+    thread->start(QThread::InheritPriority);
+    dialog->exec();
 }

@@ -11,6 +11,7 @@
 #include "widgets/FloatingWidgetContainer.h"
 
 class Canvas;
+class GifExporterBase;
 class QGraphicsScene;
 class SceneView;
 class ZoomIndicator;
@@ -55,6 +56,12 @@ protected:
     virtual void buildWorkspace(QGraphicsScene *scene);
     // The window widget of the attached container (dialog parent); null while detached.
     QWidget *windowWidget() const;
+    // Runs an export whose jobs are set on a worker thread behind the window-modal "Export"
+    // progress dialog with its Cancel button; returns when the dialog closes (at the end, or at
+    // once on Cancel while the run finishes its shortened file). Takes the exporter. A failure
+    // the exporter reports is shown once the run has ended. While a run is still writing
+    // outputPath, no second export to it starts.
+    void runExport(GifExporterBase *exporter, const QString &outputPath);
 
 private:
     // Reads files on a loader thread behind a modal waiting dialog; each image goes to loaded.

@@ -81,6 +81,18 @@
         <source>Failed to load file.</source>
         <translation>تعذّر تحميل الملف.</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>لا يزال التصدير الأخير إلى هذا الملف قيد الإنهاء. يرجى المحاولة مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -711,6 +723,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>فيديو إلى GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>ضبط الفيديو</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>حجم GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>إعدادات GIF</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>تعذّر عرض معاينة الفيديو.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>اسحب هنا لقص الفيديو</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>حجم الفيديو الأصلي</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>ملاءمة ضمن</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>الجودة</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>فتح فيديو</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>ملصق</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>انعكاس</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>تصدير GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>تغيير الحجم بشكل متناسب</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>اختر لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>معدل الإطارات</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>عدد مرات التكرار</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (بلا نهاية)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>عكسي</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>وقت البداية</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>وقت النهاية</translation>
     </message>
 </context>
 <context>

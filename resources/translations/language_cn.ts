@@ -81,6 +81,18 @@
         <source>Failed to load file.</source>
         <translation>無法載入檔案。</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>上一次匯出到此檔案的作業仍在完成中。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -706,6 +718,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>影片轉 GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>影片調整</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF 大小</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF 設定</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>無法顯示影片預覽。</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>拖曳此處以剪輯影片</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>原始影片大小</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>縮放至</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>開啟影片</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>貼圖</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>匯出 GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>等比例縮放</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色彩</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>選擇背景色彩</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>畫格速率</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>循環次數</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (無限)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>播放順序</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
     </message>
 </context>
 <context>

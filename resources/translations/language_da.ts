@@ -81,6 +81,18 @@
         <source>Failed to load file.</source>
         <translation>Filen kunne ikke indlæses.</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Den seneste eksport til denne fil er ved at blive afsluttet. Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -707,6 +719,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Video til GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Videojustering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-størrelse</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-indstillinger</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vend vandret</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vend lodret</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Videoeksemplet kan ikke vises.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Træk her for at beskære videoen</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller understøttes ikke.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Mætning</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Lysstyrke</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Oprindelig videostørrelse</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Tilpas til</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tilpasset</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Åbn video</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistermærke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spejlvend</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotér</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Eksportér GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skalér proportionalt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Vælg baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Billedhastighed</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antal gentagelser</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (uendeligt)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Rækkefølge</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omvendt</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttidspunkt</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Sluttidspunkt</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Failed to load file.</source>
         <translation>Het bestand kan niet worden geladen.</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>De vorige export naar dit bestand wordt nog afgerond. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -707,6 +719,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Video naar GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Video aanpassen</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-grootte</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-instellingen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>De videovoorvertoning kan niet worden weergegeven.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Sleep hier om de video in te korten</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Oorspronkelijke videogrootte</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Passend in</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Video openen</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Sticker</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF exporteren</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Proportioneel schalen</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Achtergrondkleur kiezen</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Framerate</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Aantal herhalingen</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oneindig)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Volgorde</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omgekeerd</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttijd</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Eindtijd</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Failed to load file.</source>
         <translation>Kunne ikke laste inn filen.</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Den siste eksporten til denne filen fullføres fortsatt. Prøv igjen om et øyeblikk.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -707,6 +719,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Video til GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Videojustering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-størrelse</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-innstillinger</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vend vannrett</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vend loddrett</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Forhåndsvisningen av videoen kan ikke vises.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Dra her for å klippe videoen</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan ikke åpnes. Den er enten skadet eller støttes ikke.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Metning</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Lysstyrke</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Opprinnelig videostørrelse</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Tilpass til</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Åpne video</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistremerke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Speilvend</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Roter</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Eksporter GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Alternativer</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skaler proporsjonalt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Velg bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildefrekvens</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antall gjentakelser</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (uendelig)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Rekkefølge</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omvendt</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Sluttid</translation>
     </message>
 </context>
 <context>

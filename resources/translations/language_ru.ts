@@ -81,6 +81,18 @@
         <source>Failed to load file.</source>
         <translation>Не удалось загрузить файл.</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Последний экспорт в этот файл ещё завершается. Повторите попытку через несколько секунд.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -708,6 +720,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Видео в GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Настройка видео</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Размер GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Параметры GIF</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Не удаётся показать предварительный просмотр видео.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Перетащите здесь, чтобы обрезать видео</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Не удалось открыть файл. Он повреждён или не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Исходный размер видео</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Вписать в</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Открыть видео</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Стикер</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Экспорт GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Выбрать цвет фона</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Число повторов</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (бесконечно)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Обратный</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Конец</translation>
     </message>
 </context>
 <context>

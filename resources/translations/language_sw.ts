@@ -81,6 +81,18 @@
         <source>Failed to load file.</source>
         <translation>Det gick inte att läsa in filen.</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Den senaste exporten till den här filen håller fortfarande på att slutföras. Försök igen om en stund.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -707,6 +719,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Video till GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Videojustering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-storlek</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-inställningar</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Förhandsvisningen av videon kan inte visas.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Dra här för att klippa videon</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan inte öppnas. Den är skadad eller stöds inte.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Mättnad</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Ursprunglig videostorlek</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Anpassa till</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Öppna video</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistermärke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spegelvänd</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exportera GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skala proportionellt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Välj bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildfrekvens</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antal upprepningar</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oändligt)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Ordning</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omvänd</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Sluttid</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Failed to load file.</source>
         <translation>Dosya yüklenemedi.</translation>
     </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Bu dosyaya yapılan son dışa aktarma hâlâ tamamlanıyor. Lütfen birazdan tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>
@@ -706,6 +718,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Videodan GIF&apos;e</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Video Ayarlama</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF Boyutu</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF Ayarları</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Dikey Çevir</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Video önizlemesi gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Videoyu kırpmak için buraya sürükleyin</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Geçerli dosya açılamıyor. Dosya hasarlı ya da desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Özgün Video Boyutu</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Şuna sığdır</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kalite</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Ana Sayfa</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Video Aç</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Çıkartma</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Yansıt</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF&apos;i Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Orantılı Ölçekle</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Arka plan rengini seçin</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Kare Hızı</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Döngü Sayısı</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (sonsuz)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Ters</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Başlangıç Zamanı</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Bitiş Zamanı</translation>
     </message>
 </context>
 <context>
