@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QIntValidator>
@@ -462,6 +463,7 @@ void VideoAppliance::onMPVDurationChanged(double d)
     exportJob.startSec = 0;
     ui->positionLabel->setText(timeText(d));
     ui->trimLabel->setText(timeText(d));
+    restoreAfterReload(2);
 }
 
 void VideoAppliance::onMPVFileLoad()
@@ -484,19 +486,56 @@ void VideoAppliance::onMPVFileLoad()
     setOutputSize(s);
     setAdjustments(0, 0, 0);
     setMirror(false, false);
+    restoreAfterReload(1);
 }
 
 void VideoAppliance::onVideoFailed(const QString &file)
 {
-    QWidget *parent = windowWidget();
-    if (!pendingSource.isEmpty()) {
-        // The new video would not play: the one the editor holds stays the source.
-        pendingSource.clear();
-        mpv->open(exportJob.sourcePath);
+    if (reopening) {
+        // The video the editor holds would not load again either: only the preview is lost.
+        reopening = false;
+        restoreJob.reset();
+        return;
     }
-    QMessageBox::warning(parent, tr("Video to GIF"),
+    if (!pendingSource.isEmpty()) {
+        // The new video would not play: the one the editor holds stays the source, and the
+        // player gets it back with the stretch, adjustments and size the user had set.
+        pendingSource.clear();
+        restoreJob = exportJob;
+        restoreParts = 0;
+        QTimer::singleShot(0, this, [this] {
+            reopening = true;
+            if (mpv && !mpv->open(exportJob.sourcePath)) {
+                reopening = false;
+                restoreJob.reset();
+            }
+        });
+    }
+    QMessageBox::warning(windowWidget(), tr("Video to GIF"),
                          tr("The current file cannot be opened. It is either damaged or unsupported.")
                              + QLatin1Char('\n') + QDir::toNativeSeparators(file));
+}
+
+// After the player has reloaded the editor's video (Open Video failed): the loaded file and
+// its duration reset the panels; the user's settings go back on once both have arrived.
+void VideoAppliance::restoreAfterReload(int part)
+{
+    if (!restoreJob)
+        return;
+    restoreParts |= part;
+    if (restoreParts != 3)
+        return;
+    const VideoExportInfo saved = *restoreJob;
+    restoreJob.reset();
+    reopening = false;
+    setStartTime(saved.startSec);
+    setEndTime(saved.endSec);
+    setOutputSize(QSize(saved.width, saved.height));
+    setAdjustments(saved.saturation, saved.contrast, saved.brightness);
+    ui->staturationWidget->setValue(saved.saturation);
+    ui->contrastWidget->setValue(saved.contrast * 2);
+    ui->brightnessWidget->setValue(saved.brightness * 2);
+    setMirror(saved.mirrorH, saved.mirrorV);
 }
 
 void VideoAppliance::setStartTime(double x)
@@ -615,7 +654,8 @@ void VideoAppliance::slotLoadVideo()
         return;
     }
     pendingSource = path;
-    if (!mpv->open(path))
+    // A refused file is reported through videoFailed; one that vanished since the probe is not.
+    if (!mpv->open(path) && !pendingSource.isEmpty())
         onVideoFailed(path);
 }
 

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class MPVController;
 class QAction;
 class QActionGroup;
@@ -73,6 +75,7 @@ private:
     void connectPlayer();
     void onNeedUpdate();
     void onVideoFailed(const QString &file);
+    void restoreAfterReload(int part);
     void fitViewToOutput();
     QMenu *createSizeMenu();
     void showSizeText(const QString &text);
@@ -100,5 +103,9 @@ private:
     QActionGroup *rotationGroup = nullptr;
     // "Open Video": the file the player is loading; it becomes the source once it has loaded.
     QString pendingSource;
+    // The settings to put back once the player has reloaded the editor's own video.
+    std::optional<VideoExportInfo> restoreJob;
+    int restoreParts = 0;
+    bool reopening = false;
     bool previewFailed = false;
 };

@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -228,10 +230,13 @@ class tst_Video : public QObject
         QTRY_VERIFY(driver->done());
     }
 
-    // "Export GIF" into `path`; waits until the export has ended.
-    QString exportTo(const QString &path)
+    // "Export GIF" into `path`; waits until the export has ended. `then` queues the answers to
+    // the dialogs that follow the file dialog.
+    QString exportTo(const QString &path, const std::function<void()> &then = {})
     {
         driver->chooseFile(path);
+        if (then)
+            then();
         child<QPushButton>("createButn")->click();
         QTest::qWaitFor([&] { return driver->done(); }, 10000);
         QTest::qWaitFor([&] { return !window->findChild<QProgressDialog *>(); }, 60000);
@@ -355,6 +360,95 @@ private slots:
 
         // The player stays paused after an export.
         QCOMPARE(video->player()->state(), MPVController::Paused);
+    }
+
+    // libmpv refusing to start costs the preview only: the user is told, and the editor still
+    // exports.
+    void previewCannotBeShown()
+    {
+        MpvHooks::failInitialize = true;
+        driver->chooseFile(counterVideo);
+        driver->answer(QMessageBox::Ok);
+        Workflow::instance()->startVideoGif();
+        QTRY_VERIFY_WITH_TIMEOUT(editor() && driver->done(), 10000);
+        QVERIFY(driver->seen.contains(QStringLiteral("The video preview cannot be shown.")));
+        QVERIFY(!editor()->player());
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("4"));
+        const QString out = exportTo(media.filePath(QStringLiteral("without-preview.gif")));
+        QCOMPARE(readWithGifsicle(out).frames, 16); // 4 s at 4 frames a second
+    }
+
+    // "Open Video" with a file the player refuses: the old video stays, with its stretch.
+    void openVideoThatFailsKeepsTheOld()
+    {
+        QVERIFY(openEditor(counterVideo));
+        VideoAppliance *video = editor();
+        video->setStartTime(1.0);
+        MpvHooks::refuseLoadfile = true;
+        driver->chooseFile(rotatedVideo);
+        driver->answer(QMessageBox::Ok, [] { MpvHooks::refuseLoadfile = false; });
+        child<QToolButton>("bOpenVideo")->click();
+        QTRY_VERIFY(driver->done());
+        QVERIFY(driver->seen.last().startsWith(QStringLiteral("The current file cannot be opened.")));
+        QCOMPARE(video->job().sourcePath, counterVideo);
+        // The player has the old video again, and the stretch is back.
+        QTRY_COMPARE_WITH_TIMEOUT(video->job().startSec, 1.0, 10000);
+        QTRY_VERIFY(qAbs(video->player()->loopA() - 1.0) < 0.01);
+        QCOMPARE(video->videoSize(), QSize(640, 360));
+    }
+
+    // Another video replaces the first once it has loaded: its size, a fresh stretch without
+    // the old loop points, and its rotation applied to the export.
+    void openAnotherVideo()
+    {
+        QVERIFY(openEditor(counterVideo));
+        VideoAppliance *video = editor();
+        video->setStartTime(1.0);
+        video->setEndTime(2.0);
+        driver->chooseFile(rotatedVideo);
+        child<QToolButton>("bOpenVideo")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(video->job().sourcePath, rotatedVideo, 10000);
+        QTRY_COMPARE(video->videoSize(), QSize(360, 640));
+        QTRY_COMPARE(child<QSpinBox>("widthSpinBox")->value(), 360);
+        QCOMPARE(child<QSpinBox>("heightSpinBox")->value(), 640);
+        QCOMPARE(video->job().startSec, 0.0);
+        QTRY_VERIFY(video->job().endSec > 3.9);
+        QCOMPARE(video->player()->loopA(), 0.0);
+        QCOMPARE(video->player()->loopB(), 0.0);
+
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("1"));
+        const QString out = exportTo(media.filePath(QStringLiteral("upright.gif")));
+        const QImage frame = readFrames(out).value(0);
+        QCOMPARE(frame.size(), QSize(360, 640));
+        const QString reference = media.filePath(QStringLiteral("upright.png"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-i", rotatedVideo, "-frames:v", "1", reference }));
+        const QImage upright(reference);
+        QCOMPARE(upright.size(), QSize(360, 640));
+        for (const QPoint p : { QPoint(60, 40), QPoint(300, 40), QPoint(60, 600), QPoint(300, 600), QPoint(180, 320) })
+            QVERIFY2(near(frame.pixelColor(p), upright.pixelColor(p), 60),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+
+    // "Scale Proportionally" keeps the partner side within what a GIF here can be.
+    void proportionalPartnerIsClamped()
+    {
+        QVERIFY(openEditor(counterVideo));
+        VideoAppliance *video = editor();
+        typeInto(child<QSpinBox>("heightSpinBox"), QStringLiteral("4096"));
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(4096, 4096));
+        typeInto(child<QSpinBox>("widthSpinBox"), QStringLiteral("960"));
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(960, 540));
+    }
+
+    // A folder nobody can write to: the user is told once the run has ended.
+    void unwritableFolderIsReported()
+    {
+        QVERIFY(openEditor(counterVideo));
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("1"));
+        exportTo(QStringLiteral("/proc/vandrel.gif"), [this] { driver->answer(QMessageBox::Ok); });
+        QTRY_VERIFY(driver->done());
+        QVERIFY2(driver->seen.last().startsWith(QStringLiteral("The GIF file cannot be written:")),
+                 qPrintable(driver->seen.join(QLatin1Char('|'))));
     }
 };
 
