@@ -309,6 +309,12 @@ private slots:
         QCOMPARE(child<QTimeEdit>("endTimeEdit")->text(), QStringLiteral("00:00:03"));
         QCOMPARE(child<QLabel>("trimLabel")->text(), VideoAppliance::timeText(length));
 
+        // For the README: the editor playing, with its panels set up.
+        if (const QString shot = qEnvironmentVariable("VG_SCREENSHOT"); !shot.isEmpty()) {
+            QTest::qWait(800);
+            run(QStringLiteral("import"), { "-window", "root", "-crop", QStringLiteral("%1x%2+0+0").arg(window->width()).arg(window->height()), shot });
+        }
+
         // Frame rate 10, width 320 with the height following, mirrored, brighter, a text.
         typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("10"));
         QCOMPARE(video->job().interval, double(1.0f / 10.0f));
