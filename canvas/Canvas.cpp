@@ -72,7 +72,6 @@ Canvas::~Canvas()
 {
     // No panel is built for a canvas that is going away, and no loader reports to it any more.
     disconnect(this, &QGraphicsScene::selectionChanged, this, &Canvas::slotSelectionChanged);
-    m_selectionQuiet = true;
     for (const QPointer<IQLoadImageThread> &loader : std::as_const(m_loaders)) {
         if (!loader)
             continue;
@@ -464,8 +463,6 @@ void Canvas::slotStackContent(int opcode)
 
 void Canvas::slotSelectionChanged()
 {
-    if (m_selectionQuiet)
-        return;
     const QList<QGraphicsItem *> selected = selectedItems();
     if (selected.size() == 1) {
         if (auto *content = dynamic_cast<AbstractContent *>(selected.first())) {

@@ -150,7 +150,5 @@ private:
     QList<QGraphicsItem *> m_markerItems;
     bool m_modified = false;
     bool m_videoCanvas = false;
-    // Set while the canvas dies: the editor's panel is left alone then.
-    bool m_selectionQuiet = false;
     QList<QPointer<IQLoadImageThread>> m_loaders;
 };

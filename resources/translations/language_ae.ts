@@ -20,6 +20,14 @@
         <translation>إزالة</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>الطبقة</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>الشكل</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>إلى المقدمة</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>إلى الخلف</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>الطبقة</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>الشكل</translation>
     </message>
 </context>
 <context>
@@ -487,20 +487,8 @@
         <translation>صورة</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">إلى المقدمة</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">رفع</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">خفض</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">إلى الخلف</translation>
+        <source>Fine-tuning</source>
+        <translation>ضبط دقيق</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -509,14 +497,6 @@
     <message>
         <source>Flip V</source>
         <translation>قلب عمودي</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">إزالة</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>ضبط دقيق</translation>
     </message>
 </context>
 <context>
@@ -639,22 +619,6 @@
         <translation>نص</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">إلى المقدمة</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">رفع</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">خفض</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">إلى الخلف</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>تحرير النص</translation>
     </message>
@@ -665,10 +629,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>إزالة شكل النص</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">إزالة</translation>
     </message>
     <message>
         <source>Curve</source>

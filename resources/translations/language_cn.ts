@@ -20,6 +20,14 @@
         <translation>移除</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>圖層</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形狀</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>移至最上層</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>移至最下層</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>圖層</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>形狀</translation>
     </message>
 </context>
 <context>
@@ -482,20 +482,8 @@
         <translation>圖片</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">移至最上層</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">上移一層</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">下移一層</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">移至最下層</translation>
+        <source>Fine-tuning</source>
+        <translation>微調</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -504,14 +492,6 @@
     <message>
         <source>Flip V</source>
         <translation>垂直翻轉</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">移除</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>微調</translation>
     </message>
 </context>
 <context>
@@ -634,22 +614,6 @@
         <translation>文字</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">移至最上層</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">上移一層</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">下移一層</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">移至最下層</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>編輯文字</translation>
     </message>
@@ -660,10 +624,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>移除文字形狀</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">移除</translation>
     </message>
     <message>
         <source>Curve</source>

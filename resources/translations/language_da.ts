@@ -20,6 +20,14 @@
         <translation>Fjern</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Forrest</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Bagerst</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Lag</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Billede</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Forrest</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flyt frem</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flyt tilbage</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Bagerst</translation>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Vend lodret</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Fjern</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Finjustering</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Tekst</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Forrest</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flyt frem</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flyt tilbage</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Bagerst</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Redigér tekst</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Fjern tekstform</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Fjern</translation>
     </message>
     <message>
         <source>Curve</source>

@@ -20,6 +20,14 @@
         <translation>Entfernen</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>In den Vordergrund</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>In den Hintergrund</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Ebene</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Bild</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">In den Vordergrund</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Nach vorne</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Nach hinten</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">In den Hintergrund</translation>
+        <source>Fine-tuning</source>
+        <translation>Feinabstimmung</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Vertikal spiegeln</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Entfernen</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Feinabstimmung</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">In den Vordergrund</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Nach vorne</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Nach hinten</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">In den Hintergrund</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Text bearbeiten</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Textform entfernen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Entfernen</translation>
     </message>
     <message>
         <source>Curve</source>

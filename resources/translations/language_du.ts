@@ -20,6 +20,14 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Vorm</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Naar voorgrond</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Naar achtergrond</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Vorm</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Afbeelding</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Naar voorgrond</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Naar voren</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Naar achteren</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Naar achtergrond</translation>
+        <source>Fine-tuning</source>
+        <translation>Fijnafstelling</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Verticaal spiegelen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Verwijderen</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Fijnafstelling</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Tekst</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Naar voorgrond</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Naar voren</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Naar achteren</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Naar achtergrond</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Tekst bewerken</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Tekstvorm verwijderen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Verwijderen</translation>
     </message>
     <message>
         <source>Curve</source>

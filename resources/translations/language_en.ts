@@ -16,6 +16,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation type="unfinished"></translation>
     </message>
@@ -29,14 +37,6 @@
     </message>
     <message>
         <source>To Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shape</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -477,15 +477,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fine-tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Flip H</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flip V</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

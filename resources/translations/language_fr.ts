@@ -20,6 +20,14 @@
         <translation>Supprimer</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Calque</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Premier plan</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Calque</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Forme</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Image</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Premier plan</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Avancer</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Reculer</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Arrière-plan</translation>
+        <source>Fine-tuning</source>
+        <translation>Réglage fin</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Retourner vert.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Supprimer</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Réglage fin</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Texte</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Premier plan</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Avancer</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Reculer</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Arrière-plan</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Modifier le texte</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Supprimer la forme du texte</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Supprimer</translation>
     </message>
     <message>
         <source>Curve</source>

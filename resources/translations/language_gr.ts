@@ -20,6 +20,14 @@
         <translation>Αφαίρεση</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Επίπεδο</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Σχήμα</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Στο προσκήνιο</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Στο παρασκήνιο</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Επίπεδο</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Σχήμα</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Εικόνα</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Στο προσκήνιο</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Μετακίνηση εμπρός</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Μετακίνηση πίσω</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Στο παρασκήνιο</translation>
+        <source>Fine-tuning</source>
+        <translation>Λεπτομερής ρύθμιση</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Κατακόρυφη αναστροφή</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Αφαίρεση</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Λεπτομερής ρύθμιση</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Κείμενο</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Στο προσκήνιο</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Μετακίνηση εμπρός</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Μετακίνηση πίσω</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Στο παρασκήνιο</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Επεξεργασία κειμένου</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Αφαίρεση σχήματος κειμένου</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Αφαίρεση</translation>
     </message>
     <message>
         <source>Curve</source>

@@ -20,6 +20,14 @@
         <translation>Rimuovi</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Porta in primo piano</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Porta in secondo piano</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Livello</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Forma</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Immagine</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Porta in primo piano</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Porta avanti</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Porta indietro</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Porta in secondo piano</translation>
+        <source>Fine-tuning</source>
+        <translation>Regolazione fine</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Capovolgi vert.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Rimuovi</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Regolazione fine</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Testo</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Porta in primo piano</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Porta avanti</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Porta indietro</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Porta in secondo piano</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Modifica testo</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Rimuovi forma del testo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Rimuovi</translation>
     </message>
     <message>
         <source>Curve</source>

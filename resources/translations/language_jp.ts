@@ -20,6 +20,14 @@
         <translation>削除</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>最前面へ移動</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>最背面へ移動</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>レイヤー</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>形状</translation>
     </message>
 </context>
 <context>
@@ -482,20 +482,8 @@
         <translation>画像</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">最前面へ移動</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">前面へ移動</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">背面へ移動</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">最背面へ移動</translation>
+        <source>Fine-tuning</source>
+        <translation>微調整</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -504,14 +492,6 @@
     <message>
         <source>Flip V</source>
         <translation>上下反転</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">削除</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>微調整</translation>
     </message>
 </context>
 <context>
@@ -634,22 +614,6 @@
         <translation>テキスト</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">最前面へ移動</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">前面へ移動</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">背面へ移動</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">最背面へ移動</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>テキストの編集</translation>
     </message>
@@ -660,10 +624,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>テキストの形状を削除</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">削除</translation>
     </message>
     <message>
         <source>Curve</source>

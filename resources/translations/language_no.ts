@@ -20,6 +20,14 @@
         <translation>Fjern</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Lag</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Fremst</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Bakerst</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Lag</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Bilde</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Fremst</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flytt fram</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flytt bak</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Bakerst</translation>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Vend loddrett</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Fjern</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Finjustering</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Tekst</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Fremst</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flytt fram</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flytt bak</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Bakerst</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Rediger tekst</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Fjern tekstform</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Fjern</translation>
     </message>
     <message>
         <source>Curve</source>

@@ -20,6 +20,14 @@
         <translation>Удалить</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Слой</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>На передний план</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>На задний план</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Слой</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Форма</translation>
     </message>
 </context>
 <context>
@@ -484,20 +484,8 @@
         <translation>Изображение</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">На передний план</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Поднять</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Опустить</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">На задний план</translation>
+        <source>Fine-tuning</source>
+        <translation>Точная настройка</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -506,14 +494,6 @@
     <message>
         <source>Flip V</source>
         <translation>Отразить по вертикали</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Удалить</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Точная настройка</translation>
     </message>
 </context>
 <context>
@@ -636,22 +616,6 @@
         <translation>Текст</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">На передний план</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Поднять</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Опустить</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">На задний план</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Изменить текст</translation>
     </message>
@@ -662,10 +626,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Убрать форму текста</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Удалить</translation>
     </message>
     <message>
         <source>Curve</source>

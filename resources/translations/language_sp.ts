@@ -20,6 +20,14 @@
         <translation>Quitar</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Traer al frente</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Enviar al fondo</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Capa</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Forma</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Imagen</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Traer al frente</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Subir</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Bajar</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Enviar al fondo</translation>
+        <source>Fine-tuning</source>
+        <translation>Ajuste fino</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Voltear vert.</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Quitar</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Ajuste fino</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Texto</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Traer al frente</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Subir</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Bajar</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Enviar al fondo</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Editar texto</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Quitar forma del texto</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Quitar</translation>
     </message>
     <message>
         <source>Curve</source>

@@ -20,6 +20,14 @@
         <translation>Ta bort</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Lager</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>Längst fram</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>Längst bak</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Lager</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -483,20 +483,8 @@
         <translation>Bild</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Längst fram</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flytta framåt</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flytta bakåt</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Längst bak</translation>
+        <source>Fine-tuning</source>
+        <translation>Finjustering</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -505,14 +493,6 @@
     <message>
         <source>Flip V</source>
         <translation>Vänd lodrätt</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Ta bort</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>Finjustering</translation>
     </message>
 </context>
 <context>
@@ -635,22 +615,6 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">Längst fram</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Flytta framåt</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Flytta bakåt</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">Längst bak</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Redigera text</translation>
     </message>
@@ -661,10 +625,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Ta bort textform</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Ta bort</translation>
     </message>
     <message>
         <source>Curve</source>

@@ -20,6 +20,14 @@
         <translation>Kaldır</translation>
     </message>
     <message>
+        <source>Layer</source>
+        <translation>Katman</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Şekil</translation>
+    </message>
+    <message>
         <source>To Front</source>
         <translation>En Öne Getir</translation>
     </message>
@@ -34,14 +42,6 @@
     <message>
         <source>To Back</source>
         <translation>En Arkaya Gönder</translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation>Katman</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Şekil</translation>
     </message>
 </context>
 <context>
@@ -482,20 +482,8 @@
         <translation>Resim</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">En Öne Getir</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Öne Getir</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Arkaya Gönder</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">En Arkaya Gönder</translation>
+        <source>Fine-tuning</source>
+        <translation>İnce Ayar</translation>
     </message>
     <message>
         <source>Flip H</source>
@@ -504,14 +492,6 @@
     <message>
         <source>Flip V</source>
         <translation>Dikey Çevir</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Kaldır</translation>
-    </message>
-    <message>
-        <source>Fine-tuning</source>
-        <translation>İnce Ayar</translation>
     </message>
 </context>
 <context>
@@ -634,22 +614,6 @@
         <translation>Metin</translation>
     </message>
     <message>
-        <source>To Front</source>
-        <translation type="vanished">En Öne Getir</translation>
-    </message>
-    <message>
-        <source>Raise</source>
-        <translation type="vanished">Öne Getir</translation>
-    </message>
-    <message>
-        <source>Lower</source>
-        <translation type="vanished">Arkaya Gönder</translation>
-    </message>
-    <message>
-        <source>To Back</source>
-        <translation type="vanished">En Arkaya Gönder</translation>
-    </message>
-    <message>
         <source>Edit Text</source>
         <translation>Metni Düzenle</translation>
     </message>
@@ -660,10 +624,6 @@
     <message>
         <source>Remove Text Shape</source>
         <translation>Metin Şeklini Kaldır</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="vanished">Kaldır</translation>
     </message>
     <message>
         <source>Curve</source>

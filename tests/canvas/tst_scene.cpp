@@ -113,6 +113,8 @@ private slots:
     void adjustmentsReachEverySelectedPicture();
     void backgroundEffectsCarryOver();
     void backgroundPictureReplaced();
+    void dragEnterAcceptsPictures_data();
+    void dragEnterAcceptsPictures();
     void dropDecodesOffTheGuiThread();
     void paste_data();
     void paste();
@@ -457,6 +459,28 @@ void TestScene::backgroundPictureReplaced()
     QVERIFY(canvas.setBackgroundPictureWithEffects(QStringLiteral("b.png"), solid(QColor(10, 10, 10)), effects));
     QCOMPARE(canvas.contentCount(), 1);
     QCOMPARE(QColor(canvas.backgroundPicture()->picture()->toImage().pixel(1, 1)), QColor(40, 40, 40));
+}
+
+void TestScene::dragEnterAcceptsPictures_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("picture file") << QStringLiteral("file:///tmp/a.PNG") << true;
+    QTest::newRow("web picture") << QStringLiteral("https://example.org/b.jpg") << true;
+    QTest::newRow("text file") << QStringLiteral("file:///tmp/notes.txt") << false;
+}
+
+void TestScene::dragEnterAcceptsPictures()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, accepted);
+    Canvas canvas(96, 96);
+    QMimeData data;
+    data.setUrls({QUrl(url)});
+    QGraphicsSceneDragDropEvent enter(QEvent::GraphicsSceneDragEnter);
+    enter.setMimeData(&data);
+    QApplication::sendEvent(&canvas, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
 }
 
 void TestScene::dropDecodesOffTheGuiThread()

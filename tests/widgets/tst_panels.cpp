@@ -11,6 +11,7 @@
 
 #include "canvas/AbstractContent.h"
 #include "canvas/FrameFactory.h"
+#include "canvas/PictureContent.h"
 #include "widgets/AnimationTrimWidget.h"
 #include "widgets/ColorBorderWidget.h"
 #include "widgets/ContentProperties.h"
@@ -113,18 +114,6 @@ signals:
 private:
     bool m_editing = false;
 };
-
-#if !__has_include("canvas/PictureContent.h")
-// Stands in for the picture item until the canvas has one: the selection panel knows
-// pictures by their class name.
-class PictureContent : public TestContent
-{
-    Q_OBJECT
-public:
-    using TestContent::TestContent;
-};
-#define VG_TEST_PICTURE_DOUBLE 1
-#endif
 
 namespace {
 
@@ -486,14 +475,10 @@ void tst_Panels::selectionCount()
     QFETCH(int, pictures);
     QFETCH(int, others);
     QFETCH(QString, text);
-#ifndef VG_TEST_PICTURE_DOUBLE
-    if (pictures > 0)
-        QSKIP("the canvas's own pictures are counted by the canvas tests");
-#endif
     QGraphicsScene scene;
     QList<AbstractContent *> contents;
     for (int i = 0; i < pictures; ++i)
-        contents << new PictureContent(&scene);
+        contents << new PictureContent(false, &scene, 0);
     for (int i = 0; i < others; ++i)
         contents << new TestContent(&scene);
     SelectionProperties panel(contents, nullptr);
