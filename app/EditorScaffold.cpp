@@ -4,6 +4,10 @@
 #include <QFileInfo>
 
 #include "app/ScaffoldAppliance.h"
+#include "app/Workflow.h"
+#include "appliances/CanvasAppliance.h"
+#include "appliances/VideoAppliance.h"
+#include "canvas/VideoCanvas.h"
 
 PlugGui::AbstractAppliance *createPhotoEditor(Workflow *, int, int)
 {
@@ -12,17 +16,11 @@ PlugGui::AbstractAppliance *createPhotoEditor(Workflow *, int, int)
                                  QString(), false);
 }
 
-PlugGui::AbstractAppliance *createVideoEditor(Workflow *, int, int, const QString &file,
+PlugGui::AbstractAppliance *createVideoEditor(Workflow *workflow, int dpiX, int dpiY, const QString &file,
                                               const tagBaseVideoInfo &info)
 {
-    const QString details = QStringLiteral("%1\n%2 x %3, %4 fps, %5 s")
-                                .arg(QFileInfo(file).fileName())
-                                .arg(info.width)
-                                .arg(info.height)
-                                .arg(info.fps, 0, 'f', 2)
-                                .arg(info.duration, 0, 'f', 2);
-    return new ScaffoldAppliance(QCoreApplication::translate("VideoAppliance", "Video to GIF"),
-                                 details, true);
+    auto *canvas = new VideoCanvas(dpiX, dpiY, workflow);
+    return new VideoAppliance(canvas, file, info, workflow);
 }
 
 PlugGui::AbstractAppliance *createGifEditor(Workflow *, int, int, const QString &file,
@@ -37,7 +35,15 @@ PlugGui::AbstractAppliance *createGifEditor(Workflow *, int, int, const QString 
                                  details, true);
 }
 
-void deleteEditorScene(PlugGui::AbstractAppliance *)
+void deleteEditorScene(PlugGui::AbstractAppliance *appliance)
 {
-    // The scaffold screens have no canvas.
+    // The canvas is the workflow's: taken out of the editor first, so that the editor never
+    // touches it again, then deleted. The scaffold screens have none. The video canvas first
+    // gives up the player it paints through.
+    if (auto *video = dynamic_cast<VideoAppliance *>(appliance)) {
+        delete video->releaseCanvas();
+        return;
+    }
+    if (auto *editor = dynamic_cast<CanvasAppliance *>(appliance))
+        delete editor->takeScene();
 }

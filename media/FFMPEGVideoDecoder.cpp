@@ -113,14 +113,34 @@ void FFMPEGVideoDecoder::abort()
     abortRequested = true;
 }
 
-FFMPEGVideoDecoder::Range FFMPEGVideoDecoder::rangeOf(cv::VideoCapture &cap, double start, double end) const
+double FFMPEGVideoDecoder::rateOf(cv::VideoCapture &cap) const
 {
-    double total = cap.get(cv::CAP_PROP_FRAME_COUNT);
-    double fps = cap.get(cv::CAP_PROP_FPS);
+    const double total = cap.get(cv::CAP_PROP_FRAME_COUNT);
+    const double fps = cap.get(cv::CAP_PROP_FPS);
     // Without a frame count the capture has no timing from the container either, and its rate
     // is then the stream's time base (a raw stream gives 1200000): take the container's rate.
     if (!(fps > 0) || (!(total > 0) && containerFps > 0))
-        fps = containerFps;
+        return containerFps > 0 ? containerFps : 0;
+    return fps;
+}
+
+double FFMPEGVideoDecoder::frameRate()
+{
+    return capture ? rateOf(*capture) : 0;
+}
+
+double FFMPEGVideoDecoder::firstFrameTime(double start)
+{
+    const double fps = frameRate();
+    if (!capture || !(fps > 0))
+        return 0;
+    return double(rangeOf(*capture, start, 0).first) / fps;
+}
+
+FFMPEGVideoDecoder::Range FFMPEGVideoDecoder::rangeOf(cv::VideoCapture &cap, double start, double end) const
+{
+    double total = cap.get(cv::CAP_PROP_FRAME_COUNT);
+    const double fps = rateOf(cap);
     if (!(total > 0) && fps > 0 && containerDuration > 0)
         total = std::floor(containerDuration * fps + 0.5);
     Range range;

@@ -28,6 +28,12 @@ public:
     // (the count a container announces can be an estimate). Leaves the open capture alone.
     int countFrames(double start, double end);
 
+    // The frame rate decode times the stream by (0 when the file tells none), and the time in
+    // seconds of the first frame decode delivers for a range beginning at `start`. The frame
+    // with index i of that range is shown from firstFrameTime + i / frameRate on.
+    double frameRate();
+    double firstFrameTime(double start);
+
 private:
     struct Range
     {
@@ -36,6 +42,7 @@ private:
         int count = 0;      // 0: not known in advance
     };
     Range rangeOf(cv::VideoCapture &capture, double start, double end) const;
+    double rateOf(cv::VideoCapture &capture) const;
     static bool seekTo(cv::VideoCapture &capture, qint64 frame);
 
     std::unique_ptr<cv::VideoCapture> capture;

@@ -7,14 +7,78 @@
 
 #include <opencv2/core.hpp>
 
+#include <cmath>
+#include <memory>
+
 namespace {
+
+// Which decoded frames become GIF frames. The GIF shows a frame every `interval` seconds; the
+// frame it shows at a moment is the video frame on screen then, so the GIF lasts as long as the
+// stretch whatever the two rates are (a frame may be dropped or shown twice).
+class FrameSampler
+{
+public:
+    // fps: the decoder's rate (0: unknown, then every decoded frame is one GIF frame);
+    // offset: how far the first decoded frame lies after the stretch's start, in seconds;
+    // length: the stretch in seconds (0 or less: until the frames run out).
+    FrameSampler(double interval, double fps, double offset, double length)
+        : interval(interval > 0 ? interval : 0.1), fps(fps), offset(offset), length(length)
+    {
+    }
+
+    // The number of GIF frames the decoded frame `index` stands for, the first of which is
+    // sample(): 0 when it is skipped.
+    int samplesOf(int index)
+    {
+        if (!(fps > 0))
+            return withinLength(next) ? 1 : 0;
+        int n = 0;
+        while (withinLength(next + n) && shownAt(next + n) <= index)
+            ++n;
+        return n;
+    }
+    int sample() const { return next; }
+    void advance(int n) { next += n; }
+    double time(int sample) const { return sample * interval; }
+
+    // How many GIF frames `decoded` frames give.
+    int countFor(int decoded) const
+    {
+        FrameSampler counter(*this);
+        counter.next = 0;
+        for (int i = 0; i < decoded; ++i)
+            counter.advance(counter.samplesOf(i));
+        return counter.next;
+    }
+
+private:
+    // The decoded frame on screen at GIF frame k; frames before the first decoded one show it.
+    qint64 shownAt(int k) const
+    {
+        // The tolerance keeps a rate stored in single precision (1/25 is a hair short) from
+        // falling one frame early.
+        return qint64(std::floor((time(k) - offset) * fps + 1e-4));
+    }
+    bool withinLength(int k) const
+    {
+        return !(length > 0) || time(k) < length - interval * 1e-3;
+    }
+
+    double interval;
+    double fps;
+    double offset;
+    double length;
+    int next = 0;
+};
 
 struct ExportFrameContext
 {
     AnimationEncoder *encoder = nullptr;
     Video2GifEncoder *exporter = nullptr;
     VideoExportInfo job;
-    int reverseCount = 0; // Reverse: the number of frames the range really holds
+    std::unique_ptr<FrameSampler> sampler;
+    int reverseCount = 0; // Reverse: the number of GIF frames, counted before the first is added
+    int decodedCount = 0; // Reverse: the decoded frames of the range, for the progress
     QString sourceName;
     int added = 0;
 };
@@ -63,10 +127,19 @@ void Video2GifEncoder::runJob(const VideoExportInfo &job)
     context.exporter = this;
     context.job = job;
     context.sourceName = QFileInfo(job.sourcePath).fileName();
+    const double start = qMax(0.0, job.startSec);
+    const double length = job.endSec > 0 ? job.endSec - start : 0;
+    if (job.endSec > 0 && length <= 0) {
+        reportSourceUnreadable(job.sourcePath);
+        return;
+    }
+    context.sampler = std::make_unique<FrameSampler>(job.interval, decoder.frameRate(),
+                                                     decoder.firstFrameTime(job.startSec) - start, length);
     if (job.direction == Reverse) {
         // The count a container announces can be an estimate: number the reversed frames by
         // what the range really holds, so that the file has no gap.
-        context.reverseCount = decoder.countFrames(job.startSec, job.endSec);
+        context.decodedCount = decoder.countFrames(job.startSec, job.endSec);
+        context.reverseCount = context.decodedCount > 0 ? context.sampler->countFor(context.decodedCount) : 0;
         if (context.reverseCount <= 0) {
             if (!aborted())
                 reportSourceUnreadable(job.sourcePath);
@@ -90,17 +163,23 @@ bool Video2GifEncoder::frameCallback(int index, int count, const QImage &frame, 
 {
     auto *context = static_cast<ExportFrameContext *>(user);
     const VideoExportInfo &job = context->job;
-    int number = index;
-    int total = count;
-    if (job.direction == Reverse) {
-        total = context->reverseCount;
-        number = total - 1 - index;
-        if (number < 0)
-            return true; // past the frames that were counted
+    FrameSampler &sampler = *context->sampler;
+    const int samples = sampler.samplesOf(index);
+    if (samples > 0) {
+        const QImage adjusted = adjustVideoFrame(frame, job);
+        const QColor color = job.useBackground ? job.background : QColor(Qt::transparent);
+        for (int s = sampler.sample(); s < sampler.sample() + samples; ++s) {
+            // Reversed, the last sample of the stretch is the GIF's first frame.
+            const int number = job.direction == Reverse ? context->reverseCount - 1 - s : s;
+            if (number < 0)
+                break; // past the frames that were counted
+            if (context->encoder->addFrame(unsigned(number), adjusted, color, sampler.time(number)) == 1)
+                ++context->added;
+        }
+        sampler.advance(samples);
     }
-    const QColor color = job.useBackground ? job.background : QColor(Qt::transparent);
-    if (context->encoder->addFrame(unsigned(number), adjustVideoFrame(frame, job), color, number * job.interval) == 1)
-        ++context->added;
-    context->exporter->reportConverting(context->sourceName, index, total);
+    context->exporter->reportConverting(context->sourceName, index, count > 0 ? count : context->decodedCount);
+    if (job.direction == Reverse && sampler.sample() >= context->reverseCount)
+        return true; // every counted frame is in
     return context->exporter->aborted();
 }

@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>تعذّر تحميل الملف.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>لا يزال التصدير الأخير إلى هذا الملف قيد الإنهاء. يرجى المحاولة مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>محرر GIF</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>ملاءمة ضمن 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>ملاءمة ضمن 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>ملاءمة ضمن 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>ملاءمة ضمن 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>ملاءمة ضمن 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>ملاءمة ضمن 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>ملاءمة ضمن 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>ملاءمة ضمن 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>صورة مربعة (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram مربع</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>عمودي (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram عمودي</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>أفقي (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram أفقي</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>القصص (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>قصص Instagram</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>عالي الدقة (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok عالي الدقة</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>عام (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok عام</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>رابط/منشور (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>منشور Facebook</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>ريل (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>ريل Facebook</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>منشور (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>منشور Twitter</translation>
     </message>
 </context>
 <context>
@@ -553,6 +683,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>فيديو إلى GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>ضبط الفيديو</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>حجم GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>إعدادات GIF</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>تعذّر عرض معاينة الفيديو.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>اسحب هنا لقص الفيديو</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>التشبع</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>التباين</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>السطوع</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>حجم الفيديو الأصلي</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>ملاءمة ضمن</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>الجودة</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>فتح فيديو</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>ملصق</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>انعكاس</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>تصدير GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>تغيير الحجم بشكل متناسب</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>اختر لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>معدل الإطارات</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>عدد مرات التكرار</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (بلا نهاية)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>عكسي</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>وقت البداية</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>وقت النهاية</translation>
     </message>
 </context>
 <context>

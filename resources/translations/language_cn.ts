@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>無法載入檔案。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>上一次匯出到此檔案的作業仍在完成中。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>GIF 編輯器</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>縮放至 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>縮放至 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>縮放至 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>縮放至 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>縮放至 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>縮放至 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>縮放至 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>縮放至 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>方形相片 (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram 方形</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>直向 (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram 直向</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>橫向 (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram 橫向</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>限時動態 (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram 限時動態</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>一般 (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok 一般</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>連結/貼文 (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook 貼文</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reels (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook Reels</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>貼文 (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter 貼文</translation>
     </message>
 </context>
 <context>
@@ -548,6 +678,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>影片轉 GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>影片調整</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF 大小</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF 設定</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>無法顯示影片預覽。</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>拖曳此處以剪輯影片</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>原始影片大小</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>縮放至</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>開啟影片</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>貼圖</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>匯出 GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>等比例縮放</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色彩</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>選擇背景色彩</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>畫格速率</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>循環次數</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (無限)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>播放順序</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
     </message>
 </context>
 <context>

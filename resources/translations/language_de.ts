@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Die Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Der letzte Export in diese Datei wird noch abgeschlossen. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>GIF-Editor</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>Einpassen in 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>Einpassen in 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>Einpassen in 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>Einpassen in 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>Einpassen in 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>Einpassen in 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>Einpassen in 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>Einpassen in 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Quadratisches Foto (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram quadratisch</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Hochformat (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Querformat (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram Querformat</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Storys (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram-Storys</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Standard (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok Standard</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Link/Beitrag (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook-Beitrag</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reel (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook-Reel</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Beitrag (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter-Beitrag</translation>
     </message>
 </context>
 <context>
@@ -549,6 +679,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Video zu GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Video-Anpassung</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-Größe</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Die Videovorschau kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Hier ziehen, um das Video zu kürzen</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Die Datei kann nicht geöffnet werden. Sie ist beschädigt oder wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Originalgröße des Videos</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Einpassen in</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Video öffnen</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Sticker</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF exportieren</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Proportional skalieren</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Hintergrundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Anzahl der Wiederholungen</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (endlos)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Endzeit</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -214,6 +237,113 @@
     </message>
     <message>
         <source>GIF Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -541,6 +671,149 @@
     <name>VideoAppliance</name>
     <message>
         <source>Video to GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

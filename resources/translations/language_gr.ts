@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Η φόρτωση του αρχείου απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Η τελευταία εξαγωγή σε αυτό το αρχείο ολοκληρώνεται ακόμη. Δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>Επεξεργαστής GIF</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>Προσαρμογή σε 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>Προσαρμογή σε 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>Προσαρμογή σε 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>Προσαρμογή σε 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>Προσαρμογή σε 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>Προσαρμογή σε 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>Προσαρμογή σε 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>Προσαρμογή σε 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Τετράγωνη φωτογραφία (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram τετράγωνο</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Κατακόρυφο (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram κατακόρυφο</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Οριζόντιο (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram οριζόντιο</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Ιστορίες (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Ιστορίες Instagram</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Γενικό (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok γενικό</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Σύνδεσμος/Ανάρτηση (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Ανάρτηση Facebook</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reel (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook Reel</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Ανάρτηση (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Ανάρτηση Twitter</translation>
     </message>
 </context>
 <context>
@@ -549,6 +679,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Βίντεο σε GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Προσαρμογή βίντεο</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Μέγεθος GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Ρυθμίσεις GIF</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Οριζόντια αναστροφή</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Δεν είναι δυνατή η εμφάνιση της προεπισκόπησης του βίντεο.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Σύρετε εδώ για περικοπή του βίντεο</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είτε είναι κατεστραμμένο είτε δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Κορεσμός</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Αντίθεση</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Φωτεινότητα</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Αρχικό μέγεθος βίντεο</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Προσαρμογή σε</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Ποιότητα</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Αρχική</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Άνοιγμα βίντεο</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Αυτοκόλλητο</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Περιστροφή</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Εξαγωγή GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Αναλογική κλιμάκωση</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Χρώμα φόντου</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Επιλογή χρώματος φόντου</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Ρυθμός καρέ</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Αριθμός επαναλήψεων</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (άπειρες)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Σειρά</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Κανονική</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Αντίστροφη</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Ώρα έναρξης</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Ώρα λήξης</translation>
     </message>
 </context>
 <context>

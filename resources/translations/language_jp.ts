@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>このファイルへの前回の書き出しはまだ完了処理中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>GIF エディター</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>160x160 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>320x320 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>640x640 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>800x800 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>1024x1024 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>1280x1280 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>1440x1440 に収める</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>1920x1920 に収める</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>正方形の写真 (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram 正方形</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>縦向き (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram 縦向き</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>横向き (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram 横向き</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>ストーリーズ (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram ストーリーズ</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>標準 (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok 標準</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>リンク/投稿 (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook 投稿</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>リール (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook リール</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>投稿 (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter 投稿</translation>
     </message>
 </context>
 <context>
@@ -548,6 +678,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>動画から GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>動画の調整</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF のサイズ</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF の設定</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>動画のプレビューを表示できません。</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>ここをドラッグして動画をトリミング</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>このファイルを開けません。ファイルが破損しているか、対応していない形式です。</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>元の動画サイズ</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>指定サイズに収める</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>動画を開く</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>ステッカー</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF を書き出す</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>背景色を選択</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>ループ回数</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (無限)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>再生順</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>逆再生</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>終了時間</translation>
     </message>
 </context>
 <context>

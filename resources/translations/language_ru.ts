@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Не удалось загрузить файл.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Последний экспорт в этот файл ещё завершается. Повторите попытку через несколько секунд.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>Редактор GIF</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>Вписать в 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>Вписать в 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>Вписать в 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>Вписать в 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>Вписать в 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>Вписать в 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>Вписать в 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>Вписать в 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Квадратное фото (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram квадрат</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Портрет (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram портрет</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Альбом (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram альбом</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Истории (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Истории Instagram</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Стандарт (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok стандарт</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Ссылка/публикация (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Публикация Facebook</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reels (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Reels Facebook</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Публикация (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Публикация Twitter</translation>
     </message>
 </context>
 <context>
@@ -550,6 +680,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Видео в GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Настройка видео</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Размер GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Параметры GIF</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Не удаётся показать предварительный просмотр видео.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Перетащите здесь, чтобы обрезать видео</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Не удалось открыть файл. Он повреждён или не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Исходный размер видео</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Вписать в</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Открыть видео</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Стикер</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Экспорт GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Выбрать цвет фона</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Число повторов</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (бесконечно)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Обратный</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Конец</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>No se pudo cargar el archivo.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>La última exportación a este archivo todavía se está terminando. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>Editor de GIF</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>Ajustar a 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>Ajustar a 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>Ajustar a 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>Ajustar a 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>Ajustar a 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>Ajustar a 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>Ajustar a 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>Ajustar a 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Foto cuadrada (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram cuadrado</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Vertical (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram vertical</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Horizontal (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram horizontal</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Historias (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Historias de Instagram</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>General (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok general</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Enlace/publicación (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Publicación de Facebook</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reel (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Reel de Facebook</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Publicación (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Publicación de Twitter</translation>
     </message>
 </context>
 <context>
@@ -549,6 +679,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Vídeo a GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Ajuste del vídeo</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Tamaño del GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Ajustes de GIF</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>No se puede mostrar la vista previa del vídeo.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Arrastre aquí para recortar el vídeo</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Tamaño original del vídeo</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Ajustar a</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Abrir vídeo</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Pegatina</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Reflejar</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exportar GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Escalar proporcionalmente</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Seleccionar el color de fondo</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Número de repeticiones</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infinito)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Hora de fin</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Det gick inte att läsa in filen.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Den senaste exporten till den här filen håller fortfarande på att slutföras. Försök igen om en stund.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>GIF-redigerare</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>Anpassa till 160x160</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>Anpassa till 320x320</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>Anpassa till 640x640</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>Anpassa till 800x800</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>Anpassa till 1024x1024</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>Anpassa till 1280x1280</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>Anpassa till 1440x1440</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>Anpassa till 1920x1920</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Kvadratiskt foto (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram kvadratisk</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Stående (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram stående</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Liggande (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram liggande</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Berättelser (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram-berättelser</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Allmän (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok allmän</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Länk/inlägg (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook-inlägg</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reel (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook-reel</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Inlägg (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter-inlägg</translation>
     </message>
 </context>
 <context>
@@ -549,6 +679,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Video till GIF</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Videojustering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-storlek</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-inställningar</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Förhandsvisningen av videon kan inte visas.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Dra här för att klippa videon</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan inte öppnas. Den är skadad eller stöds inte.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Mättnad</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Ursprunglig videostorlek</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Anpassa till</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Öppna video</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistermärke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spegelvänd</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exportera GIF</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skala proportionellt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Välj bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildfrekvens</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antal upprepningar</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oändligt)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Ordning</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omvänd</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Sluttid</translation>
     </message>
 </context>
 <context>

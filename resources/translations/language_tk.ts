@@ -72,6 +72,29 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Dosya yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>The last export to this file is still being finished. Please try again in a moment.</source>
+        <translation>Bu dosyaya yapılan son dışa aktarma hâlâ tamamlanıyor. Lütfen birazdan tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+</context>
+<context>
     <name>ColorBorderWidget</name>
     <message>
         <source>Top</source>
@@ -220,6 +243,113 @@
     <message>
         <source>GIF Editor</source>
         <translation>GIF Düzenleyici</translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation>160x160 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation>320x320 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation>640x640 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation>800x800 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation>1024x1024 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation>1280x1280 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation>1440x1440 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation>1920x1920 boyutuna sığdır</translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation>Kare Fotoğraf (1080x1080 - 1:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation>Instagram Kare</translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation>Dikey (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation>Instagram Dikey</translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation>Yatay (1080x566 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation>Instagram Yatay</translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation>Hikâyeler (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation>Instagram Hikâyeleri</translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation>HD (1080x1920 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation>Tiktok HD</translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation>Genel (720x1280 - 9:16)</translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation>Tiktok Genel</translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation>Bağlantı/Gönderi (1200x630 - 1.91:1)</translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation>Facebook Gönderisi</translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation>Reels (1080x1350 - 4:5)</translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation>Facebook Reels</translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation>Gönderi (1200x675 - 16:9)</translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
+        <translation>Twitter Gönderisi</translation>
     </message>
 </context>
 <context>
@@ -548,6 +678,149 @@
     <message>
         <source>Video to GIF</source>
         <translation>Videodan GIF&apos;e</translation>
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation>Video Ayarlama</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF Boyutu</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF Ayarları</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Dikey Çevir</translation>
+    </message>
+    <message>
+        <source>The video preview cannot be shown.</source>
+        <translation>Video önizlemesi gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>Drag here to trim video</source>
+        <translation>Videoyu kırpmak için buraya sürükleyin</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Geçerli dosya açılamıyor. Dosya hasarlı ya da desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Original Video Size</source>
+        <translation>Özgün Video Boyutu</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Şuna sığdır</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kalite</translation>
+    </message>
+</context>
+<context>
+    <name>VideoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Ana Sayfa</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Video Aç</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Çıkartma</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Yansıt</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF&apos;i Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Orantılı Ölçekle</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Arka plan rengini seçin</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Kare Hızı</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Döngü Sayısı</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (sonsuz)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Ters</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Başlangıç Zamanı</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Bitiş Zamanı</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,18 @@ QColor centre(const QImage &image)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+// A colour per frame number that survives the video codec and the palette: the low four bits
+// in red, the rest in green.
+QColor counterColor(int frame)
+{
+    return QColor((frame % 16) * 16 + 8, (frame / 16) * 32 + 16, 128);
+}
+
+int counterFrame(const QColor &c)
+{
+    return qBound(0, (c.green() - 16 + 16) / 32, 7) * 16 + qBound(0, (c.red() - 8 + 8) / 16, 15);
+}
+
 QByteArray contents(const QString &path)
 {
     QFile f(path);
@@ -79,6 +91,7 @@ class tst_Exporters : public QObject
     QTemporaryDir dir;
     QString source; // ten frames of distinct colours, frame i lasting (i + 2) cs
     QString greyVideo; // 30 frames, frame i of grey level 8 * i
+    QString counterVideo; // 4 s at 30 fps, frame i of counterColor(i)
     QString rotatedVideo;
 
     QString out(const QString &name) { return dir.filePath(name); }
@@ -98,6 +111,13 @@ private slots:
         greyVideo = out(QStringLiteral("grey.mp4"));
         QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-framerate", "20", "-i", frames.filePath("f%02d.png"),
                  "-c:v", "mpeg4", "-q:v", "1", "-pix_fmt", "yuv420p", greyVideo }));
+
+        QTemporaryDir counterFrames;
+        for (int i = 0; i < 120; ++i)
+            QVERIFY(solidImage(QSize(16, 16), counterColor(i)).save(counterFrames.filePath(QStringLiteral("c%1.png").arg(i, 3, 10, QLatin1Char('0')))));
+        counterVideo = out(QStringLiteral("counter.mp4"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-framerate", "30", "-i", counterFrames.filePath("c%03d.png"),
+                 "-c:v", "mpeg4", "-q:v", "1", "-pix_fmt", "yuv420p", counterVideo }));
 
         const QString plain = out(QStringLiteral("plain.mp4"));
         QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-f", "lavfi", "-i",
@@ -309,6 +329,7 @@ private slots:
         fill(job, out(QStringLiteral("raw-%1.gif").arg(direction)));
         job.sourcePath = raw;
         job.direction = direction;
+        job.interval = 0.05; // the video's own rate: every frame
         Video2GifEncoder exporter;
         exporter.setJobs({ job });
         const Reports reports = runExporter(exporter);
@@ -321,6 +342,81 @@ private slots:
         const QList<QImage> frames = readFrames(job.outputPath);
         const int first = qGray(centre(frames.first()).rgb()), last = qGray(centre(frames.last()).rgb());
         QVERIFY(direction == Reverse ? first > last : first < last);
+    }
+
+    // The GIF's frame rate decides its frames: the frame on screen at each step of the chosen
+    // rate, so the GIF lasts as long as the stretch at any rate, in both directions.
+    void videoFrameRateSamplesTheStretch_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QList<int>>("shown"); // the video frame of each GIF frame, in file order
+        QList<int> tenth;
+        for (int k = 0; k < 20; ++k)
+            tenth << 30 + 3 * k;
+        QList<int> tenthReversed(tenth.crbegin(), tenth.crend());
+        QList<int> twelfth; // 30 / 12 = 2.5 video frames per GIF frame
+        for (int k = 0; k < 24; ++k)
+            twelfth << int(k * 2.5);
+        QList<int> fiftieth; // faster than the video: frames repeat
+        for (int k = 0; k < 50; ++k)
+            fiftieth << 15 + int(k * 0.6 + 1e-9);
+        QList<int> twentyFifth;
+        for (int k = 0; k < 25; ++k)
+            twentyFifth << 60 + int(k * 1.2 + 1e-9);
+        QTest::newRow("10 fps from 1.0 to 3.0") << 10 << 1.0 << 3.0 << int(Normal) << tenth;
+        QTest::newRow("10 fps reversed") << 10 << 1.0 << 3.0 << int(Reverse) << tenthReversed;
+        QTest::newRow("12 fps from the start") << 12 << 0.0 << 2.0 << int(Normal) << twelfth;
+        QTest::newRow("50 fps") << 50 << 0.5 << 1.5 << int(Normal) << fiftieth;
+        QTest::newRow("25 fps, a rate short in single precision") << 25 << 2.0 << 3.0 << int(Normal) << twentyFifth;
+    }
+    void videoFrameRateSamplesTheStretch()
+    {
+        QFETCH(int, rate);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(int, direction);
+        QFETCH(QList<int>, shown);
+        VideoExportInfo job;
+        fill(job, out(QStringLiteral("rate-%1-%2.gif").arg(rate).arg(direction)));
+        job.sourcePath = counterVideo;
+        job.interval = double(1.0f / float(rate)); // as the editor stores it
+        job.startSec = start;
+        job.endSec = end;
+        job.direction = direction;
+        Video2GifEncoder exporter;
+        exporter.setJobs({ job });
+        const Reports reports = runExporter(exporter);
+        QVERIFY2(reports.failures.isEmpty(), qPrintable(reports.failures.join(QLatin1Char('\n'))));
+        // The encoder folds a frame that repeats the one before into that one's delay.
+        QList<int> frames, runs;
+        for (int f : shown) {
+            if (!frames.isEmpty() && frames.last() == f) {
+                ++runs.last();
+            } else {
+                frames << f;
+                runs << 1;
+            }
+        }
+        const GifsicleInfo facts = readWithGifsicle(job.outputPath);
+        QCOMPARE(facts.frames, frames.size());
+        int total = 0;
+        for (int d : facts.delaysCs)
+            total += d;
+        // Centiseconds are rounded per frame; the whole lasts the stretch.
+        QVERIFY2(qAbs(total - qRound((end - start) * 100)) <= 100 / rate, qPrintable(QString::number(total)));
+        if (100 % rate == 0) {
+            QList<int> delays;
+            for (int n : runs)
+                delays << n * 100 / rate;
+            QCOMPARE(facts.delaysCs, delays);
+        }
+        QList<int> seen;
+        for (const QImage &frame : readFrames(job.outputPath))
+            seen << counterFrame(centre(frame));
+        QCOMPARE(seen, frames);
     }
 
     void videoRotatedComesOutUpright()

@@ -1,0 +1,473 @@
+// Video to GIF as a user drives it: the real main window and workflow, libmpv drawing into the
+// OpenGL viewport of the scene view, and the exported GIF read back.
+
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/Workflow.h"
+#include "appliances/VideoAppliance.h"
+#include "canvas/VideoCanvas.h"
+#include "media/MPVController.h"
+#include "widgets/QSliderWidget.h"
+#include "widgets/QToast.h"
+#include "widgets/VideoTrimWidget.h"
+
+#include "../app/TestSupport.h"
+#include "../common/GifsicleInfo.h"
+#include "../mpv/mpvhooks.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The test video: 640 x 360, 30 fps, 4 s. Top band: colour bars moving 8 pixels a frame;
+// middle band: flat grey, where the text goes; bottom band: a red marker block, then the frame
+// number in seven white (1) or black (0) blocks, most significant first.
+constexpr int kFrames = 120;
+constexpr int kGrey = 128;
+
+QImage counterFrame(int n)
+{
+    QImage image(640, 360, QImage::Format_RGB32);
+    QPainter p(&image);
+    static const QColor bars[] = { Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black };
+    for (int i = -1; i < 9; ++i)
+        p.fillRect(i * 80 + (n * 8) % 80, 0, 80, 120, bars[(i + 8) % 8]);
+    p.fillRect(0, 120, 640, 120, QColor(kGrey, kGrey, kGrey));
+    p.fillRect(0, 240, 80, 120, Qt::red);
+    for (int bit = 0; bit < 7; ++bit)
+        p.fillRect(80 + bit * 80, 240, 80, 120, (n >> (6 - bit)) & 1 ? Qt::white : Qt::black);
+    return image;
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAll().constData());
+        return false;
+    }
+    return true;
+}
+
+QList<QImage> readFrames(const QString &path)
+{
+    QList<QImage> frames;
+    QImageReader reader(path, "gif");
+    QImage image;
+    while (reader.read(&image))
+        frames << image.convertToFormat(QImage::Format_RGB32);
+    return frames;
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 48)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The frame number a GIF frame of the counter video shows, or -1 when its marker is not where
+// it should be. `mirrored`: the blocks run from right to left.
+int readCounter(const QImage &frame, bool mirrored)
+{
+    const int block = frame.width() / 8;
+    const int y = frame.height() * 300 / 360;
+    auto at = [&](int index) {
+        const int x = index * block + block / 2;
+        return frame.pixelColor(mirrored ? frame.width() - 1 - x : x, y);
+    };
+    if (!near(at(0), Qt::red, 80))
+        return -1;
+    int n = 0;
+    for (int bit = 0; bit < 7; ++bit)
+        n = n * 2 + (qGray(at(1 + bit).rgb()) > 140 ? 1 : 0);
+    return n;
+}
+
+// The grey most pixels of the middle band have.
+int bandGrey(const QImage &frame)
+{
+    QVector<int> counts(256, 0);
+    for (int y = frame.height() * 125 / 360; y < frame.height() * 235 / 360; ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            ++counts[qGray(frame.pixel(x, y))];
+    return int(std::max_element(counts.cbegin(), counts.cend()) - counts.cbegin());
+}
+
+// Pixels of the grey band that are not the band's grey: what the text drew.
+int textPixels(const QImage &frame, int grey)
+{
+    int count = 0;
+    for (int y = frame.height() * 125 / 360; y < frame.height() * 235 / 360; ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            count += qAbs(qGray(frame.pixel(x, y)) - grey) > 40;
+    return count;
+}
+
+QColor sampleViewport(QOpenGLWidget *viewport, QPoint at)
+{
+    viewport->makeCurrent();
+    uchar rgba[4] = {};
+    const qreal ratio = viewport->devicePixelRatioF();
+    viewport->context()->functions()->glReadPixels(int(at.x() * ratio), int((viewport->height() - 1 - at.y()) * ratio),
+                                                   1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    viewport->doneCurrent();
+    return QColor(rgba[0], rgba[1], rgba[2]);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Drags a child of a strip by its point `grab` until that point is at x = `toX` of the strip,
+// in small steps as a pointer does: each event is in the child's coordinates where it is then.
+void dragChild(QWidget *child, QPoint grab, int toX)
+{
+    QWidget *strip = child->parentWidget();
+    const QPoint start = child->mapTo(strip, grab);
+    QTest::mousePress(child, Qt::LeftButton, Qt::NoModifier, grab);
+    const int steps = 10;
+    QPoint local = grab;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint inStrip(start.x() + (toX - start.x()) * i / steps, start.y());
+        local = inStrip - child->pos();
+        QMouseEvent move(QEvent::MouseMove, local, child->mapToGlobal(local), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(child, &move);
+    }
+    QTest::mouseRelease(child, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+void typeInto(QWidget *widget, const QString &text)
+{
+    widget->setFocus();
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(widget))
+        box->selectAll();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->selectAll();
+    QTest::keyClicks(widget, text);
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+} // namespace
+
+class tst_Video : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir media;
+    QString counterVideo, rotatedVideo;
+    std::unique_ptr<MainWindow> window;
+    DialogDriver *driver = nullptr;
+
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qWarning("no %s", name);
+        return found;
+    }
+
+    VideoAppliance *editor() const
+    {
+        Workflow *workflow = Workflow::instance();
+        return workflow ? dynamic_cast<VideoAppliance *>(workflow->top()) : nullptr;
+    }
+
+    QOpenGLWidget *viewport() const
+    {
+        // The scene view's viewport, once the player is set up.
+        for (auto *view : window->findChildren<QGraphicsView *>())
+            if (auto *gl = qobject_cast<QOpenGLWidget *>(view->viewport()); gl && view->isVisible())
+                return gl;
+        return nullptr;
+    }
+
+    // Home, "Video to GIF", the file: the editor with the video loaded and playing.
+    bool openEditor(const QString &file)
+    {
+        driver->chooseFile(file);
+        Workflow::instance()->startVideoGif();
+        if (!QTest::qWaitFor([&] { return editor() && editor()->player() && editor()->job().endSec > 0; }, 15000))
+            return false;
+        return QTest::qWaitFor([&] { return editor()->job().width == editor()->videoSize().width(); }, 5000);
+    }
+
+    void leaveEditor()
+    {
+        if (!editor())
+            return;
+        driver->answer(QMessageBox::Yes);
+        child<QToolButton>("bHome")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!editor(), 10000);
+        QTRY_VERIFY(driver->done());
+    }
+
+    // "Export GIF" into `path`; waits until the export has ended. `then` queues the answers to
+    // the dialogs that follow the file dialog.
+    QString exportTo(const QString &path, const std::function<void()> &then = {})
+    {
+        driver->chooseFile(path);
+        if (then)
+            then();
+        child<QPushButton>("createButn")->click();
+        QTest::qWaitFor([&] { return driver->done(); }, 10000);
+        QTest::qWaitFor([&] { return !window->findChild<QProgressDialog *>(); }, 60000);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QTemporaryDir frames;
+        for (int i = 0; i < kFrames; ++i)
+            QVERIFY(counterFrame(i).save(frames.filePath(QStringLiteral("f%1.png").arg(i, 3, 10, QLatin1Char('0')))));
+        counterVideo = media.filePath(QStringLiteral("counter.mp4"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-framerate", "30", "-i", frames.filePath("f%03d.png"),
+                 "-c:v", "libx264", "-crf", "12", "-pix_fmt", "yuv420p", counterVideo }));
+        rotatedVideo = media.filePath(QStringLiteral("rotated.mp4"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-i", counterVideo, "-c", "copy",
+                 "-metadata:s:v:0", "rotate=90", rotatedVideo }));
+        Settings::instance()->setVideo2gifFirst(false);
+    }
+
+    void init()
+    {
+        MpvHooks::reset();
+        window = std::make_unique<MainWindow>();
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        driver = new DialogDriver;
+    }
+
+    void cleanup()
+    {
+        leaveEditor();
+        delete driver;
+        driver = nullptr;
+        window.reset();
+        QVERIFY(!Workflow::instance());
+    }
+
+    // The whole road: open, see it play, trim, set the GIF up, add a text, export, read back.
+    void exportsTheTrimmedStretch()
+    {
+        QVERIFY(openEditor(counterVideo));
+        VideoAppliance *video = editor();
+        QCOMPARE(video->videoSize(), QSize(640, 360));
+
+        // The viewport's framebuffer shows the video: the marker and the grey band.
+        QOpenGLWidget *gl = viewport();
+        QVERIFY(gl);
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(gl->width() / 16, gl->height() * 300 / 360)), Qt::red), 10000);
+        QVERIFY(near(sampleViewport(gl, QPoint(gl->width() / 2, gl->height() / 2)), QColor(kGrey, kGrey, kGrey)));
+
+        // Start 1.0 s and end 3.0 s on the trim strip: drag the two handles.
+        auto *strip = window->findChild<Timeline::VideoTrimWidget *>();
+        QVERIFY(strip);
+        const QList<QLabel *> handles = strip->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(handles.size(), 2);
+        QLabel *left = handles.at(0)->x() < handles.at(1)->x() ? handles.at(0) : handles.at(1);
+        QLabel *right = left == handles.at(0) ? handles.at(1) : handles.at(0);
+        const double step = (strip->width() - 20) / 4.0; // pixels per second of the 4 s video
+        const int leftTarget = int(std::ceil(step));
+        dragChild(left, QPoint(5, 10), leftTarget + 5); // the handle's x becomes leftTarget
+        QVERIFY2(video->job().startSec >= 1.0 && video->job().startSec < 1.01, qPrintable(QString::number(video->job().startSec)));
+        const int rightTarget = int(std::floor(10 + step * (video->job().startSec + 2.0)));
+        dragChild(right, QPoint(5, 10), rightTarget + 5);
+        const double length = video->job().endSec - video->job().startSec;
+        QVERIFY2(length > 1.99 && length <= 2.0, qPrintable(QString::number(length)));
+        QCOMPARE(child<QTimeEdit>("startTimeEdit")->text(), QStringLiteral("00:00:01"));
+        QCOMPARE(child<QTimeEdit>("endTimeEdit")->text(), QStringLiteral("00:00:03"));
+        QCOMPARE(child<QLabel>("trimLabel")->text(), VideoAppliance::timeText(length));
+
+        // For the README: the editor playing, with its panels set up.
+        if (const QString shot = qEnvironmentVariable("VG_SCREENSHOT"); !shot.isEmpty()) {
+            QTest::qWait(800);
+            run(QStringLiteral("import"), { "-window", "root", "-crop", QStringLiteral("%1x%2+0+0").arg(window->width()).arg(window->height()), shot });
+        }
+
+        // Frame rate 10, width 320 with the height following, mirrored, brighter, a text.
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("10"));
+        QCOMPARE(video->job().interval, double(1.0f / 10.0f));
+        typeInto(child<QSpinBox>("widthSpinBox"), QStringLiteral("320"));
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(320, 180));
+        QCOMPARE(child<QSpinBox>("heightSpinBox")->value(), 180);
+        QMenu *mirror = child<QToolButton>("bMirror")->menu();
+        QVERIFY(mirror);
+        mirror->actions().at(0)->trigger();
+        QVERIFY(video->job().mirrorH);
+        auto *brightness = child<QSliderWidget>("brightnessWidget");
+        typeInto(brightness->findChild<QSpinBox *>(), QStringLiteral("20"));
+        QCOMPARE(video->job().brightness, 10);
+        child<QToolButton>("bText")->click();
+        auto *canvas = Workflow::instance()->findChild<VideoCanvas *>();
+        QVERIFY(canvas);
+        QTRY_COMPARE(canvas->contents().size(), 1);
+
+        const QString forwards = exportTo(media.filePath(QStringLiteral("forwards.gif")));
+        const GifsicleInfo facts = readWithGifsicle(forwards);
+        QCOMPARE(facts.frames, 20);
+        QCOMPARE(facts.screen, QSize(320, 180));
+        QCOMPARE(facts.delaysCs, QList<int>(20, 10));
+        const QList<QImage> frames = readFrames(forwards);
+        QCOMPARE(frames.size(), 20);
+        QList<int> shown, expected;
+        for (int k = 0; k < 20; ++k)
+            expected << 30 + 3 * k; // the frames at 1.0, 1.1, ... 2.9 s
+        for (const QImage &frame : frames)
+            shown << readCounter(frame, true);
+        QCOMPARE(shown, expected);
+        // Brightness +20: the grey band is lighter (the slider's half, 2.5 levels a step);
+        // the text drew over it.
+        const QImage &first = frames.first();
+        const int band = bandGrey(first);
+        QVERIFY2(qAbs(band - (kGrey + 25)) <= 8, qPrintable(QString::number(band)));
+        QVERIFY(textPixels(first, band) > 200);
+
+        // Reverse: the same frames the other way round.
+        child<QRadioButton>("reverseRadio")->click();
+        QCOMPARE(video->job().direction, int(Reverse));
+        const QString backwards = exportTo(media.filePath(QStringLiteral("backwards.gif")));
+        QCOMPARE(readWithGifsicle(backwards).frames, 20);
+        shown.clear();
+        for (const QImage &frame : readFrames(backwards))
+            shown << readCounter(frame, true);
+        std::reverse(expected.begin(), expected.end());
+        QCOMPARE(shown, expected);
+
+        // The player stays paused after an export.
+        QCOMPARE(video->player()->state(), MPVController::Paused);
+    }
+
+    // libmpv refusing to start costs the preview only: the user is told, and the editor still
+    // exports.
+    void previewCannotBeShown()
+    {
+        MpvHooks::failInitialize = true;
+        driver->chooseFile(counterVideo);
+        driver->answer(QMessageBox::Ok);
+        Workflow::instance()->startVideoGif();
+        QTRY_VERIFY_WITH_TIMEOUT(editor() && driver->done(), 10000);
+        QVERIFY(driver->seen.contains(QStringLiteral("The video preview cannot be shown.")));
+        QVERIFY(!editor()->player());
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("4"));
+        const QString out = exportTo(media.filePath(QStringLiteral("without-preview.gif")));
+        QCOMPARE(readWithGifsicle(out).frames, 16); // 4 s at 4 frames a second
+    }
+
+    // "Open Video" with a file the player refuses: the old video stays, with its stretch.
+    void openVideoThatFailsKeepsTheOld()
+    {
+        QVERIFY(openEditor(counterVideo));
+        VideoAppliance *video = editor();
+        video->setStartTime(1.0);
+        MpvHooks::refuseLoadfile = true;
+        driver->chooseFile(rotatedVideo);
+        driver->answer(QMessageBox::Ok, [] { MpvHooks::refuseLoadfile = false; });
+        child<QToolButton>("bOpenVideo")->click();
+        QTRY_VERIFY(driver->done());
+        QVERIFY(driver->seen.last().startsWith(QStringLiteral("The current file cannot be opened.")));
+        QCOMPARE(video->job().sourcePath, counterVideo);
+        // The player has the old video again, and the stretch is back.
+        QTRY_COMPARE_WITH_TIMEOUT(video->job().startSec, 1.0, 10000);
+        QTRY_VERIFY(qAbs(video->player()->loopA() - 1.0) < 0.01);
+        QCOMPARE(video->videoSize(), QSize(640, 360));
+    }
+
+    // Another video replaces the first once it has loaded: its size, a fresh stretch without
+    // the old loop points, and its rotation applied to the export.
+    void openAnotherVideo()
+    {
+        QVERIFY(openEditor(counterVideo));
+        VideoAppliance *video = editor();
+        video->setStartTime(1.0);
+        video->setEndTime(2.0);
+        driver->chooseFile(rotatedVideo);
+        child<QToolButton>("bOpenVideo")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(video->job().sourcePath, rotatedVideo, 10000);
+        QTRY_COMPARE(video->videoSize(), QSize(360, 640));
+        QTRY_COMPARE(child<QSpinBox>("widthSpinBox")->value(), 360);
+        QCOMPARE(child<QSpinBox>("heightSpinBox")->value(), 640);
+        QCOMPARE(video->job().startSec, 0.0);
+        QTRY_VERIFY(video->job().endSec > 3.9);
+        QCOMPARE(video->player()->loopA(), 0.0);
+        QCOMPARE(video->player()->loopB(), 0.0);
+
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("1"));
+        const QString out = exportTo(media.filePath(QStringLiteral("upright.gif")));
+        const QImage frame = readFrames(out).value(0);
+        QCOMPARE(frame.size(), QSize(360, 640));
+        const QString reference = media.filePath(QStringLiteral("upright.png"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-i", rotatedVideo, "-frames:v", "1", reference }));
+        const QImage upright(reference);
+        QCOMPARE(upright.size(), QSize(360, 640));
+        for (const QPoint p : { QPoint(60, 40), QPoint(300, 40), QPoint(60, 600), QPoint(300, 600), QPoint(180, 320) })
+            QVERIFY2(near(frame.pixelColor(p), upright.pixelColor(p), 60),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+
+    // "Scale Proportionally" keeps the partner side within what a GIF here can be.
+    void proportionalPartnerIsClamped()
+    {
+        QVERIFY(openEditor(counterVideo));
+        VideoAppliance *video = editor();
+        typeInto(child<QSpinBox>("heightSpinBox"), QStringLiteral("4096"));
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(4096, 4096));
+        typeInto(child<QSpinBox>("widthSpinBox"), QStringLiteral("960"));
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(960, 540));
+    }
+
+    // A folder nobody can write to: the user is told once the run has ended.
+    void unwritableFolderIsReported()
+    {
+        QVERIFY(openEditor(counterVideo));
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("1"));
+        exportTo(QStringLiteral("/proc/vandrel.gif"), [this] { driver->answer(QMessageBox::Ok); });
+        QTRY_VERIFY(driver->done());
+        QVERIFY2(driver->seen.last().startsWith(QStringLiteral("The GIF file cannot be written:")),
+                 qPrintable(driver->seen.join(QLatin1Char('|'))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    QApplication app(argc, argv);
+    MPVController::useCNumericLocale();
+    QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    tst_Video test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_video.moc"
