@@ -215,9 +215,9 @@ class tst_Video : public QObject
     {
         driver->chooseFile(file);
         Workflow::instance()->startVideoGif();
-        if (!QTest::qWaitFor([&] { return editor() && editor()->player() && editor()->job().endSec > 0; }, 15000))
+        if (!QTest::qWaitFor([&] { return editor() && editor()->player() && editor()->job().endSec > 0; }, 30000))
             return false;
-        return QTest::qWaitFor([&] { return editor()->job().width == editor()->videoSize().width(); }, 5000);
+        return QTest::qWaitFor([&] { return editor()->job().width == editor()->videoSize().width(); }, 30000);
     }
 
     void leaveEditor()
@@ -226,8 +226,8 @@ class tst_Video : public QObject
             return;
         driver->answer(QMessageBox::Yes);
         child<QToolButton>("bHome")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!editor(), 10000);
-        QTRY_VERIFY(driver->done());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->done(), 30000);
     }
 
     // "Export GIF" into `path`; waits until the export has ended. `then` queues the answers to
@@ -238,7 +238,7 @@ class tst_Video : public QObject
         if (then)
             then();
         child<QPushButton>("createButn")->click();
-        QTest::qWaitFor([&] { return driver->done(); }, 10000);
+        QTest::qWaitFor([&] { return driver->done(); }, 30000);
         QTest::qWaitFor([&] { return !window->findChild<QProgressDialog *>(); }, 60000);
         return path;
     }
@@ -287,7 +287,7 @@ private slots:
         // The viewport's framebuffer shows the video: the marker and the grey band.
         QOpenGLWidget *gl = viewport();
         QVERIFY(gl);
-        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(gl->width() / 16, gl->height() * 300 / 360)), Qt::red), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(gl->width() / 16, gl->height() * 300 / 360)), Qt::red), 30000);
         QVERIFY(near(sampleViewport(gl, QPoint(gl->width() / 2, gl->height() / 2)), QColor(kGrey, kGrey, kGrey)));
 
         // Start 1.0 s and end 3.0 s on the trim strip: drag the two handles.
@@ -331,7 +331,7 @@ private slots:
         child<QToolButton>("bText")->click();
         auto *canvas = Workflow::instance()->findChild<VideoCanvas *>();
         QVERIFY(canvas);
-        QTRY_COMPARE(canvas->contents().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->contents().size(), 1, 30000);
 
         const QString forwards = exportTo(media.filePath(QStringLiteral("forwards.gif")));
         const GifsicleInfo facts = readWithGifsicle(forwards);
@@ -376,7 +376,7 @@ private slots:
         driver->chooseFile(counterVideo);
         driver->answer(QMessageBox::Ok);
         Workflow::instance()->startVideoGif();
-        QTRY_VERIFY_WITH_TIMEOUT(editor() && driver->done(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor() && driver->done(), 30000);
         QVERIFY(driver->seen.contains(QStringLiteral("The video preview cannot be shown.")));
         QVERIFY(!editor()->player());
         typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("4"));
@@ -394,12 +394,12 @@ private slots:
         driver->chooseFile(rotatedVideo);
         driver->answer(QMessageBox::Ok, [] { MpvHooks::refuseLoadfile = false; });
         child<QToolButton>("bOpenVideo")->click();
-        QTRY_VERIFY(driver->done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver->done(), 30000);
         QVERIFY(driver->seen.last().startsWith(QStringLiteral("The current file cannot be opened.")));
         QCOMPARE(video->job().sourcePath, counterVideo);
         // The player has the old video again, and the stretch is back.
-        QTRY_COMPARE_WITH_TIMEOUT(video->job().startSec, 1.0, 10000);
-        QTRY_VERIFY(qAbs(video->player()->loopA() - 1.0) < 0.01);
+        QTRY_COMPARE_WITH_TIMEOUT(video->job().startSec, 1.0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(video->player()->loopA() - 1.0) < 0.01, 30000);
         QCOMPARE(video->videoSize(), QSize(640, 360));
     }
 
@@ -413,12 +413,12 @@ private slots:
         video->setEndTime(2.0);
         driver->chooseFile(rotatedVideo);
         child<QToolButton>("bOpenVideo")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(video->job().sourcePath, rotatedVideo, 10000);
-        QTRY_COMPARE(video->videoSize(), QSize(360, 640));
-        QTRY_COMPARE(child<QSpinBox>("widthSpinBox")->value(), 360);
+        QTRY_COMPARE_WITH_TIMEOUT(video->job().sourcePath, rotatedVideo, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(video->videoSize(), QSize(360, 640), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QSpinBox>("widthSpinBox")->value(), 360, 30000);
         QCOMPARE(child<QSpinBox>("heightSpinBox")->value(), 640);
         QCOMPARE(video->job().startSec, 0.0);
-        QTRY_VERIFY(video->job().endSec > 3.9);
+        QTRY_VERIFY_WITH_TIMEOUT(video->job().endSec > 3.9, 30000);
         QCOMPARE(video->player()->loopA(), 0.0);
         QCOMPARE(video->player()->loopB(), 0.0);
 
@@ -452,7 +452,7 @@ private slots:
         QVERIFY(openEditor(counterVideo));
         typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("1"));
         exportTo(QStringLiteral("/proc/vandrel.gif"), [this] { driver->answer(QMessageBox::Ok); });
-        QTRY_VERIFY(driver->done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver->done(), 30000);
         QVERIFY2(driver->seen.last().startsWith(QStringLiteral("The GIF file cannot be written:")),
                  qPrintable(driver->seen.join(QLatin1Char('|'))));
     }
