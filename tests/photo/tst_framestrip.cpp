@@ -1,4 +1,5 @@
 #include "appliances/PhotoFrameStrip.h"
+#include "appliances/WorkerProgressDialog.h"
 
 #include "MediaTestTools.h"
 
@@ -22,6 +23,7 @@ class tst_FrameStrip : public QObject
 private slots:
     void initTestCase();
     void importKeepsReadableInOrder();
+    void cancelWaitsForLoader();
     void reorderFollowsRows_data();
     void reorderFollowsRows();
     void removeRenumbersAndFollows();
@@ -125,6 +127,45 @@ void tst_FrameStrip::importKeepsReadableInOrder()
     // Nothing of a picture type: no dialog and nothing added.
     QCOMPARE(strip.importFrames({ text }, nullptr), QStringList());
     QCOMPARE(strip.count(), 3);
+}
+
+void tst_FrameStrip::cancelWaitsForLoader()
+{
+    // Large pictures, so that the loader is still busy when Cancel comes.
+    const QString large = dir.filePath(QStringLiteral("large.png"));
+    QImage noise(1600, 1200, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256);
+    }
+    QVERIFY(noise.save(large));
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << large;
+    PhotoFrameStrip strip;
+    bool stayedUp = false;
+    bool cancelDisabled = false;
+    connect(&strip, &PhotoFrameStrip::countChanged, this, [&](int count) {
+        auto *dialog = qobject_cast<WorkerProgressDialog *>(QApplication::activeModalWidget());
+        if (count != 1 || !dialog)
+            return;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Import"));
+        dialog->cancelButton()->click();
+        // The loader still holds a picture: the dialog stays until it has stopped.
+        stayedUp = dialog->isVisible() && !dialog->isFinished();
+        cancelDisabled = !dialog->cancelButton()->isEnabled();
+    });
+    strip.importFrames(many, nullptr);
+    QVERIFY(stayedUp);
+    QVERIFY(cancelDisabled);
+    QVERIFY(strip.count() >= 1);
+    QVERIFY(strip.count() < many.size());
+    QStringList numbers;
+    for (int i = 1; i <= strip.count(); ++i)
+        numbers << QString::number(i);
+    QCOMPARE(labels(strip), numbers);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void tst_FrameStrip::reorderFollowsRows_data()
