@@ -1,0 +1,27 @@
+#include "widgets/PE_ComboBox.h"
+
+PE_ComboBox::PE_ComboBox(QComboBox *control, QObject *target, const char *propertyName,
+                         QObject *parent)
+    : PE_TypeControl<QComboBox>(control, target, propertyName, parent)
+{
+    slotPropertyChanged();
+    followProperty();
+    if (control)
+        connect(control, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged(int)));
+}
+
+void PE_ComboBox::slotComboChanged(int index)
+{
+    if (alive() && propertyType() == QMetaType::Int)
+        property.write(target, QVariant(index));
+}
+
+void PE_ComboBox::slotPropertyChanged()
+{
+    if (!alive() || propertyType() != QMetaType::Int)
+        return;
+    // Shown without the box's signal, so the index is not written back to where it came from.
+    const bool wasBlocked = control->blockSignals(true);
+    control->setCurrentIndex(property.read(target).toInt());
+    control->blockSignals(wasBlocked);
+}

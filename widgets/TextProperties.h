@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class Ui_TextProperties;
+
+// The Curve section of a text's panel: the button that edits the text's curve (tEditShape,
+// checkable) and the one that removes it (tClearShape). The text wires it.
+class TextProperties : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TextProperties(QWidget *parent = nullptr);
+    ~TextProperties() override;
+
+    Ui_TextProperties *ui() const { return m_ui; }
+
+private:
+    Ui_TextProperties *m_ui = nullptr;
+};
