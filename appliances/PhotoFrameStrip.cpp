@@ -3,6 +3,7 @@
 #include "appliances/WorkerProgressDialog.h"
 #include "media/IQLoadFrameThread.h"
 #include "media/MediaTypes.h"
+#include "widgets/PixmapButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -159,11 +159,11 @@ QWidget *PhotoFrameStrip::createFrameItemWidget(const QString &number)
     auto *top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto *remove = new QToolButton(widget);
+    auto *remove = new PixmapButton(widget);
     remove->setObjectName(QStringLiteral("deleteFrameButn"));
     remove->setFixedSize(8, 8);
     remove->setIconSize(QSize(8, 8));
-    remove->setIcon(QIcon(QStringLiteral(":/data/remove-new")));
+    remove->setPixmap(QPixmap(QStringLiteral(":/data/remove-new")));
     remove->setToolTip(tr("Remove"));
     remove->setFocusPolicy(Qt::NoFocus);
     remove->hide();
