@@ -5,13 +5,20 @@
 #include "canvas/CornerItem.h"
 #include "canvas/FrameFactory.h"
 #include "canvas/StandardFrame.h"
+#include "canvas/XmlForm.h"
 
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
+#include <QCursor>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QTimer>
 #include <QTransform>
@@ -368,6 +375,136 @@ QMap<QString, QWidget *> AbstractContent::propertySections()
     return {};
 }
 
+QWidget *AbstractContent::propertyPanel(const QString &title, QWidget *parent)
+{
+    QWidget *panel = createPropertyWidget(title);
+    if (panel && parent)
+        panel->setParent(parent);
+    return panel;
+}
+
+namespace {
+// Coordinates and sizes read from a file stay within what a canvas can hold, so no conversion
+// overflows and no huge picture is allocated for a damaged or hostile file.
+constexpr double kMaxCoordinate = 1e6;
+constexpr int kMaxSide = 32768;
+constexpr double kMaxShadowRadius = 200.0;
+constexpr int kMaxShapeMargin = 15;
+
+int boundedInt(double value, double limit)
+{
+    return int(std::clamp(value, -limit, limit));
+}
+} // namespace
+
+bool AbstractContent::writeElement(QDomElement &element, const QDir &) const
+{
+    using namespace XmlForm;
+    QDomDocument doc = element.ownerDocument();
+    element.setTagName(QStringLiteral("abstract"));
+
+    QDomElement rect = doc.createElement(QStringLiteral("rect"));
+    appendText(rect, QStringLiteral("x"), number(m_contentRect.left()));
+    appendText(rect, QStringLiteral("y"), number(m_contentRect.top()));
+    appendText(rect, QStringLiteral("w"), number(m_contentRect.right() - m_contentRect.left() + 1));
+    appendText(rect, QStringLiteral("h"), number(m_contentRect.bottom() - m_contentRect.top() + 1));
+    element.appendChild(rect);
+
+    QDomElement position = doc.createElement(QStringLiteral("pos"));
+    appendText(position, QStringLiteral("x"), number(pos().x()));
+    appendText(position, QStringLiteral("y"), number(pos().y()));
+    element.appendChild(position);
+
+    appendText(element, QStringLiteral("zvalue"), number(zValue()));
+    appendText(element, QStringLiteral("visible"), isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (contentOpacity() < 1.0)
+        appendText(element, QStringLiteral("opacity"), number(contentOpacity()));
+
+    const int cls = frameClass();
+    QDomElement frame = appendText(element, QStringLiteral("frame"), QString::number(cls));
+    if (cls != 0) {
+        frame.setAttribute(QStringLiteral("color"), hexColor(shapeColor()));
+        frame.setAttribute(QStringLiteral("opacity"), shapeAlpha());
+        frame.setAttribute(QStringLiteral("margin"), shapeMargin());
+    }
+
+    QDomElement shadow = doc.createElement(QStringLiteral("shadow"));
+    shadow.setAttribute(QStringLiteral("blurRadius"), number(m_shadowRadius));
+    shadow.setAttribute(QStringLiteral("color"), hexColor(m_shadowColor));
+    element.appendChild(shadow);
+
+    if (!transform().isIdentity() || rotation() != 0.0) {
+        QDomElement t = doc.createElement(QStringLiteral("transformation"));
+        t.setAttribute(QStringLiteral("xRot"), m_perspective.x());
+        t.setAttribute(QStringLiteral("yRot"), m_perspective.y());
+        t.setAttribute(QStringLiteral("zRot"), rotation());
+        element.appendChild(t);
+    }
+    return true;
+}
+
+bool AbstractContent::readElement(const QDomElement &element, const QDir &)
+{
+    using namespace XmlForm;
+    const QDomElement rect = element.firstChildElement(QStringLiteral("rect"));
+    const int x = boundedInt(toDouble(childText(rect, QStringLiteral("x"))), kMaxCoordinate);
+    const int y = boundedInt(toDouble(childText(rect, QStringLiteral("y"))), kMaxCoordinate);
+    const int w = boundedInt(toDouble(childText(rect, QStringLiteral("w"))), kMaxSide);
+    const int h = boundedInt(toDouble(childText(rect, QStringLiteral("h"))), kMaxSide);
+    resizeContents(QRect(QPoint(x, y), QPoint(x + w - 1, y + h - 1)), false);
+
+    const QDomElement position = element.firstChildElement(QStringLiteral("pos"));
+    setPos(std::clamp(toDouble(childText(position, QStringLiteral("x"))), -kMaxCoordinate, kMaxCoordinate),
+           std::clamp(toDouble(childText(position, QStringLiteral("y"))), -kMaxCoordinate, kMaxCoordinate));
+    setZValue(std::clamp(toDouble(childText(element, QStringLiteral("zvalue"))), -kMaxCoordinate, kMaxCoordinate));
+    setVisible(toInt(childText(element, QStringLiteral("visible"))) != 0);
+
+    const double opacity = toDouble(childText(element, QStringLiteral("opacity")));
+    if (opacity > 0.0 && opacity < 1.0)
+        setContentOpacity(opacity);
+
+    const QDomElement shadow = element.firstChildElement(QStringLiteral("shadow"));
+    if (!shadow.isNull()) {
+        const double radius = std::clamp(
+            toDouble(shadow.attribute(QStringLiteral("blurRadius"))), 0.0, kMaxShadowRadius);
+        const QColor color = colorFromHex(shadow.attribute(QStringLiteral("color")));
+        const bool newRadius = radius != m_shadowRadius;
+        const bool newColor = color.isValid() && color != m_shadowColor;
+        m_shadowRadius = radius;
+        if (newColor)
+            m_shadowColor = color;
+        if (newRadius || newColor)
+            updateShadowEffect();
+        if (newRadius)
+            emit shadowRadiusChanged();
+        if (newColor)
+            emit shadowColorChanged();
+    }
+
+    const QDomElement frame = element.firstChildElement(QStringLiteral("frame"));
+    if (!frame.isNull()) {
+        const int cls = toInt(frame.text());
+        setFrame(cls == 0 ? nullptr : createFrame(cls));
+        const QColor color = colorFromHex(frame.attribute(QStringLiteral("color")));
+        if (color.isValid())
+            setShapeColor(color);
+        if (frame.hasAttribute(QStringLiteral("opacity")))
+            setShapeAlpha(std::clamp(toInt(frame.attribute(QStringLiteral("opacity"))), 0, 255));
+        if (frame.hasAttribute(QStringLiteral("margin")))
+            setShapeMargin(std::clamp(toInt(frame.attribute(QStringLiteral("margin"))), 0, kMaxShapeMargin));
+    }
+
+    const QDomElement t = element.firstChildElement(QStringLiteral("transformation"));
+    if (!t.isNull()) {
+        m_perspective = QPointF(toDouble(t.attribute(QStringLiteral("xRot"))),
+                                toDouble(t.attribute(QStringLiteral("yRot"))));
+        setRotation(toDouble(t.attribute(QStringLiteral("zRot"))));
+        updatePerspectiveTransform();
+        emit perspectiveChanged();
+    }
+    return true;
+}
+
 QRectF AbstractContent::boundingRect() const
 {
     return m_frameRect;
@@ -491,6 +628,30 @@ QVariant AbstractContent::itemChange(GraphicsItemChange change, const QVariant &
 void AbstractContent::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
 {
     QGraphicsItem::contextMenuEvent(event);
+}
+
+void AbstractContent::beginContextMenu(QMenu *menu)
+{
+    if (QGraphicsScene *s = scene())
+        s->clearSelection();
+    setSelected(true);
+    menu->addAction(QIcon(QStringLiteral(":/data/action-order-front24.png")), tr("To Front"), this,
+                    &AbstractContent::slotStackFront);
+    menu->addAction(QIcon(QStringLiteral(":/data/action-order-raise24.png")), tr("Raise"), this,
+                    &AbstractContent::slotStackRaise);
+    menu->addAction(QIcon(QStringLiteral(":/data/action-order-lower24.png")), tr("Lower"), this,
+                    &AbstractContent::slotStackLower);
+    menu->addAction(QIcon(QStringLiteral(":/data/action-order-back24.png")), tr("To Back"), this,
+                    &AbstractContent::slotStackBack);
+    menu->addSeparator();
+}
+
+void AbstractContent::endContextMenu(QMenu *menu, QGraphicsSceneContextMenuEvent *event)
+{
+    menu->addAction(QIcon(QStringLiteral(":/data/action-delete.png")), tr("Remove"), this,
+                    &AbstractContent::requestRemoval);
+    menu->exec(QCursor::pos());
+    event->accept();
 }
 
 void AbstractContent::slotStackFront()

@@ -14,8 +14,11 @@
 class ButtonItem;
 class CornerItem;
 class Frame;
+class QDir;
+class QDomElement;
 class QGraphicsScene;
 class QLabel;
+class QMenu;
 class QTimer;
 
 // The base of every item the user places on a canvas (and of the home tiles): the content
@@ -83,6 +86,16 @@ public:
     virtual QWidget *createPropertyWidget(const QString &title);
     virtual QMap<QString, QWidget *> propertySections();
 
+    // The names the editors' panels use for the three above.
+    QString displayName() const { return contentName(); }
+    QWidget *propertyPanel(const QString &title, QWidget *parent = nullptr);
+    QMap<QString, QWidget *> panelSections() { return propertySections(); }
+
+    // The item's part of the canvas's XML form. The reader takes what the element holds as data:
+    // numbers that do not parse count as 0, colours that do not parse leave the current ones.
+    virtual bool writeElement(QDomElement &element, const QDir &baseDir) const;
+    virtual bool readElement(const QDomElement &element, const QDir &baseDir);
+
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -108,9 +121,11 @@ protected slots:
     void slotStackBack();
     void slotSaveAs();
 
+public slots:
+    void slotClearPerspective();
+
 private slots:
     void slotSetPerspective(const QPointF &sceneRelPoint, Qt::KeyboardModifiers modifiers);
-    void slotClearPerspective();
     void slotDirtyEnded();
 
 protected:
@@ -124,6 +139,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
+    // The item's own context menu: beginContextMenu selects the item alone and adds the stacking
+    // entries; endContextMenu adds Remove, runs the menu at the pointer and accepts the event.
+    void beginContextMenu(QMenu *menu);
+    void endContextMenu(QMenu *menu, QGraphicsSceneContextMenuEvent *event);
 
     void layoutChildren();
     void updatePerspectiveTransform();

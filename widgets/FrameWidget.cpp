@@ -155,3 +155,7 @@ void FrameWidget::on_marginSlider_valueChanged(int value)
     ui->marginValueLabel->setText(QString::number(value));
     emit shapeMarginChanged(value);
 }
+
+// The meta-object code stays in this object file: programs that never show the chooser then
+// need nothing of the canvas.
+#include "moc_FrameWidget.cpp"

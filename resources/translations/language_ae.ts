@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>حذف المحتوى</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>سيتم حذف كل العناصر المحددة وعددها %1، هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>إلى الخلف</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -192,6 +235,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">إزالة</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -200,6 +278,33 @@
     <message>
         <source>Save File</source>
         <translation>حفظ الملف</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>تحرير النص</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>غامق</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>مائل</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>تسطير</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -214,6 +319,49 @@
     <message>
         <source>Paste</source>
         <translation>لصق</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>انقر نقرًا مزدوجًا للتحرير...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">إلى المقدمة</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">رفع</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">خفض</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">إلى الخلف</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>تحرير النص</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>تحرير منحنى النص</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>إزالة شكل النص</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">إزالة</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>移除</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>移至最下層</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>刪除內容</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>將刪除所有已選取的 %1 個內容，是否繼續？</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>移至最下層</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -187,6 +230,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">移至最下層</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">移除</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -195,6 +273,33 @@
     <message>
         <source>Save File</source>
         <translation>儲存檔案</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>編輯文字</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -209,6 +314,49 @@
     <message>
         <source>Paste</source>
         <translation>貼上</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>按兩下以編輯...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">移至最上層</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">上移一層</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">下移一層</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">移至最下層</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>編輯文字</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>編輯文字曲線</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>移除文字形狀</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">移除</translation>
     </message>
 </context>
 <context>

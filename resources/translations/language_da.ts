@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Fjern</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Forrest</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flyt frem</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flyt tilbage</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bagerst</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Slet indhold</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle %1 markerede elementer slettes. Vil du fortsætte?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Forrest</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flyt frem</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flyt tilbage</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bagerst</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Billede</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Forrest</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flyt frem</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flyt tilbage</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Bagerst</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Vend vandret</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Vend lodret</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Fjern</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Gem fil</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Redigér tekst</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fed</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreget</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Indsæt</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Dobbeltklik for at redigere...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Forrest</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flyt frem</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flyt tilbage</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Bagerst</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Redigér tekst</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Redigér tekstkurve</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Fjern tekstform</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Fjern</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Naar achtergrond</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Inhoud verwijderen</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle %1 geselecteerde elementen worden verwijderd. Wilt u doorgaan?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Naar achtergrond</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Naar achtergrond</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Bestand opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Tekst bewerken</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursief</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Onderstrepen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Plakken</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Dubbelklik om te bewerken...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Naar voorgrond</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Naar voren</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Naar achteren</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Naar achtergrond</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Tekst bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Tekstcurve bewerken</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Tekstvorm verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Verwijderen</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Arrière-plan</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Supprimer le contenu</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Les %1 éléments sélectionnés seront supprimés. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Arrière-plan</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Premier plan</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Avancer</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Reculer</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Retourner horiz.</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Retourner vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Double-cliquez pour modifier...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Premier plan</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Avancer</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Reculer</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Modifier la courbe du texte</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Supprimer la forme du texte</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Supprimer</translation>
     </message>
 </context>
 <context>

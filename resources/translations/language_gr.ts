@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Αφαίρεση</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Διαγραφή περιεχομένου</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Θα διαγραφούν και τα %1 επιλεγμένα στοιχεία. Θέλετε να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Στο παρασκήνιο</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Εικόνα</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Οριζόντια αναστροφή</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Αφαίρεση</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Αποθήκευση αρχείου</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Επεξεργασία κειμένου</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Έντονα</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Πλάγια</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Υπογράμμιση</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Επικόλληση</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Κάντε διπλό κλικ για επεξεργασία...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Στο προσκήνιο</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Μετακίνηση εμπρός</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Μετακίνηση πίσω</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Στο παρασκήνιο</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Επεξεργασία κειμένου</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Επεξεργασία καμπύλης κειμένου</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Αφαίρεση σχήματος κειμένου</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Αφαίρεση</translation>
     </message>
 </context>
 <context>

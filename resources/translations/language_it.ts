@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Porta in secondo piano</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Elimina contenuto</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Tutti i %1 contenuti selezionati verranno eliminati. Vuoi continuare?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Porta in secondo piano</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Porta in secondo piano</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Capovolgi orizz.</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Capovolgi vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Salva file</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifica testo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Fai doppio clic per modificare...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Porta avanti</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Porta indietro</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Porta in secondo piano</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifica testo</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Modifica curva del testo</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Rimuovi forma del testo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Rimuovi</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>コンテンツの削除</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>選択した %1 個のコンテンツをすべて削除します。続行しますか？</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -187,6 +230,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">削除</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -195,6 +273,33 @@
     <message>
         <source>Save File</source>
         <translation>ファイルを保存</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>テキストの編集</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -209,6 +314,49 @@
     <message>
         <source>Paste</source>
         <translation>貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>ダブルクリックして編集...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">前面へ移動</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">背面へ移動</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>テキストの編集</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>テキストの曲線を編集</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>テキストの形状を削除</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">削除</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Fjern</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bakerst</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Slett innhold</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alle de %1 merkede elementene blir slettet. Vil du fortsette?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Bakerst</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bilde</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Bakerst</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Vend vannrett</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Vend loddrett</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Fjern</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Lagre fil</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Rediger tekst</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreking</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Lim inn</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Dobbeltklikk for å redigere...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Fremst</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flytt fram</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flytt bak</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Bakerst</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Rediger tekst</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Rediger tekstkurve</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Fjern tekstform</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Fjern</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Enviar para trás</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Eliminar conteúdo</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Todos os %1 conteúdos selecionados serão eliminados. Pretende continuar?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Enviar para trás</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Enviar para trás</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Inverter horiz.</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Inverter vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Remover</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Guardar ficheiro</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Colar</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Faça duplo clique para editar...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Avançar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Recuar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Enviar para trás</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Editar curva do texto</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Remover forma do texto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Remover</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Eliminar contenido</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Se eliminarán los %1 contenidos seleccionados. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Traer al frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Subir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Bajar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Voltear horiz.</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Voltear vert.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Quitar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Guardar archivo</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Haga doble clic para editar...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Traer al frente</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Subir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Bajar</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Editar curva del texto</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Quitar forma del texto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Quitar</translation>
     </message>
 </context>
 <context>

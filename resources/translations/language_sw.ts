@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Ta bort</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytta framåt</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Längst bak</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>Ta bort innehåll</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Alla %1 markerade objekt tas bort. Vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Flytta framåt</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>Längst bak</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -188,6 +231,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flytta framåt</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Längst bak</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Ta bort</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -196,6 +274,33 @@
     <message>
         <source>Save File</source>
         <translation>Spara fil</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Redigera text</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understruken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -210,6 +315,49 @@
     <message>
         <source>Paste</source>
         <translation>Klistra in</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Dubbelklicka för att redigera...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">Längst fram</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Flytta framåt</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Flytta bakåt</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">Längst bak</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Redigera text</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Redigera textkurva</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Ta bort textform</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Ta bort</translation>
     </message>
 </context>
 <context>

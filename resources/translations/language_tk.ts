@@ -19,6 +19,49 @@
         <source>Remove</source>
         <translation>Kaldır</translation>
     </message>
+    <message>
+        <source>To Front</source>
+        <translation>En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En Arkaya Gönder</translation>
+    </message>
+</context>
+<context>
+    <name>Canvas</name>
+    <message>
+        <source>Delete content</source>
+        <translation>İçeriği sil</translation>
+    </message>
+    <message>
+        <source>All the %1 selected content will be deleted, do you want to continue?</source>
+        <translation>Seçili %1 içeriğin tümü silinecek. Devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation>En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation>En Arkaya Gönder</translation>
+    </message>
 </context>
 <context>
     <name>GIF2GIFEncoder</name>
@@ -187,6 +230,41 @@
     </message>
 </context>
 <context>
+    <name>PictureContent</name>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">En Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Dikey Çevir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Kaldır</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -195,6 +273,33 @@
     <message>
         <source>Save File</source>
         <translation>Dosyayı Kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditorDialog</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Metni Düzenle</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Kalın</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>İtalik</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Altı Çizili</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -209,6 +314,49 @@
     <message>
         <source>Paste</source>
         <translation>Yapıştır</translation>
+    </message>
+</context>
+<context>
+    <name>TextContent</name>
+    <message>
+        <source>Double click to edit...</source>
+        <translation>Düzenlemek için çift tıklayın...</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="vanished">En Öne Getir</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="vanished">Öne Getir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="vanished">Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="vanished">En Arkaya Gönder</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Metni Düzenle</translation>
+    </message>
+    <message>
+        <source>Edit Text Curve</source>
+        <translation>Metin Eğrisini Düzenle</translation>
+    </message>
+    <message>
+        <source>Remove Text Shape</source>
+        <translation>Metin Şeklini Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="vanished">Kaldır</translation>
     </message>
 </context>
 <context>

@@ -875,5 +875,9 @@ void TestCanvas::ratioScaledPixmapModes()
     QVERIFY2(sameColor(out.pixelColor(2, 2), topLeft, 8), qPrintable(out.pixelColor(2, 2).name(QColor::HexArgb)));
 }
 
-QTEST_MAIN(TestCanvas)
+QObject *createItemsTest()
+{
+    return new TestCanvas;
+}
+
 #include "tst_canvas.moc"

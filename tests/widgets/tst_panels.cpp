@@ -11,7 +11,10 @@
 
 #include "canvas/AbstractContent.h"
 #include "canvas/FrameFactory.h"
+#include "widgets/AnimationTrimWidget.h"
+#include "widgets/ColorBorderWidget.h"
 #include "widgets/ContentProperties.h"
+#include "widgets/VideoTrimWidget.h"
 #include "widgets/FinetuneWidget.h"
 #include "widgets/FrameWidget.h"
 #include "widgets/PE_AbstractButton.h"
@@ -535,6 +538,25 @@ void tst_Panels::panelScreenshot()
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QVERIFY(editor.grab().save(dir + "/color-editor.png"));
+    ColorBorderWidget border;
+    border.setBorder(CanvasBorder());
+    border.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&border));
+    QVERIFY(border.grab().save(dir + "/border-editor.png"));
+    Timeline::AnimationTrimWidget gif(nullptr, 1000);
+    gif.resize(600, 60);
+    gif.setFrameRange(30, 3, 25);
+    gif.setIndicatorFrame(10);
+    gif.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gif));
+    QVERIFY(gif.grab().save(dir + "/gif-trim.png"));
+    Timeline::VideoTrimWidget video(nullptr, 1000);
+    video.resize(600, 60);
+    video.setTimeRange(95, 10, 80);
+    video.setIndicatorTime(30.5);
+    video.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&video));
+    QVERIFY(video.grab().save(dir + "/video-trim.png"));
     qApp->setStyleSheet(QString());
     panel.reset();
     delete content;

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QFontComboBox>
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 
 #include "widgets/BlinkingToolButton.h"
+#include "widgets/ColorBorderWidget.h"
 #include "widgets/PixmapButton.h"
 #include "widgets/PixmapTextButton.h"
 #include "widgets/QColorSelectorButton.h"
@@ -144,6 +146,9 @@ private slots:
     void popupPlacement_data();
     void popupPlacement();
     void popupClosing();
+
+    void borderEdits();
+    void borderSetterIsQuiet();
 
     void toolBoxSection();
     void toolBoxIndent_data();
@@ -867,6 +872,85 @@ void tst_WidgetKit::popupClosing()
     QVERIFY(!popup.isVisible());
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).value<QColor>().rgb(), QColor(0, 0, 255).rgb());
+}
+
+// ---------------------------------------------------------------- border editor
+
+void tst_WidgetKit::borderEdits()
+{
+    ColorBorderWidget editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QSignalSpy changed(&editor, &ColorBorderWidget::borderChanged);
+    editor.findChild<QCheckBox *>("topChck")->click();
+    editor.findChild<QCheckBox *>("leftChck")->click();
+    QCOMPARE(changed.count(), 2);
+    CanvasBorder first = changed.at(0).at(0).value<CanvasBorder>();
+    CanvasBorder expected; // the default record with the one changed field
+    expected.top = true;
+    QCOMPARE(first, expected);
+    expected.left = true;
+    QCOMPARE(changed.at(1).at(0).value<CanvasBorder>(), expected);
+
+    changed.clear();
+    auto *box = editor.findChild<QSpinBox *>("borderOpacitySpinBox");
+    auto *slider = editor.findChild<QContinuesSlider *>("transparencySlider");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "64");
+    QCOMPARE(changed.last().at(0).value<CanvasBorder>().alpha, 64);
+    const int typed = changed.count(); // one record per keystroke that changes the box
+    QCOMPARE(typed, 2);
+    QCOMPARE(slider->value(), 64);
+
+    changed.clear();
+    slider->resize(256, 20);
+    sendMouse(slider, QEvent::MouseButtonPress, QPointF(200, 10), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(box->value(), slider->value());
+    QCOMPARE(changed.at(0).at(0).value<CanvasBorder>().alpha, slider->value());
+    release(slider, QPointF(200, 10));
+
+    changed.clear();
+    editor.findChild<QSpinBox *>("borderWidthSpinBox")->setValue(40);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(editor.border().width, 40);
+
+    // Wheel turns over the boxes change nothing.
+    QVERIFY(!wheel(box));
+    QVERIFY(!wheel(editor.findChild<QSpinBox *>("borderWidthSpinBox")));
+    QCOMPARE(editor.border().width, 40);
+}
+
+void tst_WidgetKit::borderSetterIsQuiet()
+{
+    ColorBorderWidget editor;
+    QList<QSignalSpy *> spies;
+    spies << new QSignalSpy(&editor, &ColorBorderWidget::borderChanged);
+    for (QCheckBox *box : editor.findChildren<QCheckBox *>())
+        spies << new QSignalSpy(box, &QCheckBox::toggled);
+    for (QSpinBox *box : editor.findChildren<QSpinBox *>())
+        spies << new QSignalSpy(box, &QSpinBox::valueChanged);
+    spies << new QSignalSpy(editor.findChild<QColorWidget *>(), &QColorWidget::colorChanged);
+    CanvasBorder border;
+    border.alpha = 77;
+    border.width = 120;
+    border.color = QColor(0, 128, 255);
+    border.bottom = true;
+    border.right = true;
+    editor.setBorder(border);
+    for (QSignalSpy *spy : spies)
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(spies);
+    QCOMPARE(editor.border(), border);
+    QVERIFY(editor.findChild<QCheckBox *>("bottomChck")->isChecked());
+    QVERIFY(!editor.findChild<QCheckBox *>("topChck")->isChecked());
+    QCOMPARE(editor.findChild<QContinuesSlider *>("transparencySlider")->value(), 77);
+    QCOMPARE(editor.findChild<QSpinBox *>("borderOpacitySpinBox")->value(), 77);
+    QCOMPARE(editor.findChild<QSpinBox *>("borderWidthSpinBox")->value(), 120);
+    QCOMPARE(editor.findChild<QColorWidget *>()->color().rgb(), border.color.rgb());
+    for (QWidget *w : editor.findChildren<QWidget *>())
+        QVERIFY(!w->signalsBlocked());
 }
 
 // ---------------------------------------------------------------- tool-box section

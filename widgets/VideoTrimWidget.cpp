@@ -1,0 +1,103 @@
+#include "widgets/VideoTrimWidget.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QTime>
+
+#include <algorithm>
+
+#include "widgets/TrimIndicator.h"
+
+namespace Timeline {
+
+VideoTrimWidget::VideoTrimWidget(QWidget *parent, int unit)
+    : TrimStrip(parent, unit, 1000)
+{
+    m_left->setToolTip(tr("Begin Time"));
+    m_right->setToolTip(tr("End Time"));
+    m_end = m_count;
+    m_zoom = std::min(m_count, 12.0);
+}
+
+TrimStrip::DragState &VideoTrimWidget::dragState() const
+{
+    static DragState state;
+    return state;
+}
+
+void VideoTrimWidget::setTimeRange(quint64 duration, quint64 begin, quint64 end)
+{
+    m_count = double(duration);
+    m_begin = double(begin);
+    m_end = double(end);
+    m_zoom = std::min(m_count, 12.0);
+    relayout();
+    update();
+}
+
+void VideoTrimWidget::setIndicatorTime(double seconds)
+{
+    m_position = seconds;
+    placeIndicator(seconds);
+    update();
+}
+
+void VideoTrimWidget::zoomIn()
+{
+    if (m_zoom > 12) {
+        m_zoom -= 2;
+        update();
+    }
+}
+
+void VideoTrimWidget::zoomOut()
+{
+    if (m_zoom < 36) {
+        m_zoom += 2;
+        update();
+    }
+}
+
+double VideoTrimWidget::reported(double position) const
+{
+    return std::clamp(position, 0.0, m_count);
+}
+
+double VideoTrimWidget::clickPosition(int x) const
+{
+    return reported((x - m_margin) / step());
+}
+
+QString VideoTrimWidget::tickLabel(int tick) const
+{
+    const bool hours = m_count > 3600;
+    if (tick == 0)
+        return hours ? QTime(0, 0).toString("hh:mm:ss") : QStringLiteral("00:00");
+    const qint64 ms = qint64(tick * m_count / m_zoom * m_unit);
+    return QTime(0, 0).addMSecs(int(ms)).toString(hours ? "hh:mm:ss" : "mm:ss");
+}
+
+void VideoTrimWidget::paintScale(QPainter &painter)
+{
+    const int zoom = int(m_zoom);
+    if (zoom <= 0)
+        return;
+    const QPen grid(QColor(61, 61, 61), 1);
+    const QPen text(QColor(121, 121, 121), 1);
+    const QFontMetrics metrics(painter.font());
+    const double s = (width() - 2 * m_margin) / zoom;
+    const int h = height();
+    for (int i = 0; i <= zoom; ++i) {
+        const double x = s * i + m_margin;
+        painter.setPen(grid);
+        painter.drawLine(QPointF(x, 12), QPointF(x, h));
+        if (i % 2 != 0)
+            continue;
+        const QString label = tickLabel(i);
+        painter.setPen(text);
+        painter.drawText(labelLeft(x, metrics.horizontalAdvance(label)), 9, label);
+    }
+}
+
+} // namespace Timeline
