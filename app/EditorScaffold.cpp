@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/ScaffoldAppliance.h"
+#include "appliances/CanvasAppliance.h"
 
 PlugGui::AbstractAppliance *createPhotoEditor(Workflow *, int, int)
 {
@@ -37,7 +38,10 @@ PlugGui::AbstractAppliance *createGifEditor(Workflow *, int, int, const QString 
                                  details, true);
 }
 
-void deleteEditorScene(PlugGui::AbstractAppliance *)
+void deleteEditorScene(PlugGui::AbstractAppliance *appliance)
 {
-    // The scaffold screens have no canvas.
+    // The canvas is the workflow's: taken out of the editor first, so that the editor never
+    // touches it again, then deleted. The scaffold screens have none.
+    if (auto *editor = dynamic_cast<CanvasAppliance *>(appliance))
+        delete editor->takeScene();
 }

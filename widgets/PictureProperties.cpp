@@ -1,7 +1,5 @@
 #include "widgets/PictureProperties.h"
 
-#include "ui_PictureProperties.h"
-
 PictureProperties::PictureProperties(QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui_PictureProperties)

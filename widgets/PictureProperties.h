@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Ui_PictureProperties;
+#include "ui_PictureProperties.h"
 
 // The Fine-tuning section of a picture's panel: the three adjustment rows and the two mirror
 // buttons (finetuneWidget, flipButn, invertButn). The picture wires it.

@@ -1,7 +1,5 @@
 #include "widgets/TextProperties.h"
 
-#include "ui_TextProperties.h"
-
 TextProperties::TextProperties(QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui_TextProperties)

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Ui_TextProperties;
+#include "ui_TextProperties.h"
 
 // The Curve section of a text's panel: the button that edits the text's curve (tEditShape,
 // checkable) and the one that removes it (tClearShape). The text wires it.

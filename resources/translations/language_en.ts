@@ -60,6 +60,125 @@
     </message>
 </context>
 <context>
+    <name>CanvasAppliance</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorBorderWidget</name>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentProperties</name>
+    <message>
+        <source>Stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinetuneWidget</name>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameWidget</name>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select shape color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GIF2GIFEncoder</name>
     <message>
         <source>Converting %1</source>
@@ -98,6 +217,113 @@
     </message>
     <message>
         <source>GIF Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQCanvasSizes</name>
+    <message>
+        <source>Fit into 160x160</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 320x320</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 640x640</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 800x800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1024x1024</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1280x1280</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1440x1440</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into 1920x1920</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square Photo (1080x1080 - 1:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait (1080x1350 - 4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape (1080x566 - 1.91:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stories (1080x1920 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instagram Stories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HD (1080x1920 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiktok HD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General (720x1280 - 9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiktok General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link/Post (1200x630 - 1.91:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reel (1080x1350 - 4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facebook Reel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post (1200x675 - 16:9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twitter Post</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -240,6 +466,44 @@
     </message>
 </context>
 <context>
+    <name>PictureProperties</name>
+    <message>
+        <source>Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -292,6 +556,25 @@
     </message>
 </context>
 <context>
+    <name>SelectionProperties</name>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextContent</name>
     <message>
         <source>Double click to edit...</source>
@@ -311,6 +594,28 @@
     </message>
     <message>
         <source>Remove Text Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextProperties</name>
+    <message>
+        <source>Edit </source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Timeline::VideoTrimWidget</name>
+    <message>
+        <source>Begin Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -32,8 +32,6 @@
 #include "widgets/QToolBoxWidget.h"
 #include "widgets/SelectionProperties.h"
 #include "widgets/TextProperties.h"
-#include "ui_PictureProperties.h"
-#include "ui_TextProperties.h"
 
 // An object with one property of every kind a binding serves; every setter call is counted,
 // also one that changes nothing, so a value written back shows.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "app/AbstractAppliance.h"
+#include "widgets/FloatingWidgetContainer.h"
+
+class Canvas;
+class QGraphicsScene;
+class SceneView;
+class ZoomIndicator;
+
+// The common base of the three editors: holds the editor's canvas, shows it in a scene view
+// inside the editor's central area, shows a zoom read-out on every zoom change, and offers the
+// two add-content commands (a picture from a file, a text). The canvas belongs to the Workflow,
+// which takes it back with takeScene() and deletes it before it deletes the editor.
+class CanvasAppliance : public QObject, public PlugGui::AbstractAppliance
+{
+    Q_OBJECT
+public:
+    // Called with the index, path and image of each picture read by chooseBackgroundPicture().
+    using pictureLoadedCallback = std::function<void(int index, const QString &file, const QImage &image)>;
+
+    CanvasAppliance(QGraphicsScene *scene, QObject *parent);
+    ~CanvasAppliance() override;
+
+    // Disconnects the scene from this editor, empties the view and hands the scene over.
+    QGraphicsScene *takeScene();
+
+    void detachContainer() override;
+    bool handleCommand(int command) override;
+    // True when the canvas holds content and was changed; false without a canvas.
+    bool askBeforeLeaving() override;
+
+    void focusView();
+    // Lets the user pick one picture and hands the loaded image to callback.
+    void chooseBackgroundPicture(pictureLoadedCallback callback);
+
+    QGraphicsScene *scene() const { return m_scene; }
+    // The scene as the editors' canvas; null once taken.
+    Canvas *canvas() const;
+    SceneView *sceneView() const { return m_view; }
+    FloatingWidgetContainer *workspace() const { return m_workspace.data(); }
+
+protected slots:
+    void slotAddPicture();
+    void slotAddText();
+
+protected:
+    virtual void buildWorkspace(QGraphicsScene *scene);
+    // The window widget of the attached container (dialog parent); null while detached.
+    QWidget *windowWidget() const;
+
+private:
+    // Reads files on a loader thread behind a modal waiting dialog; each image goes to loaded.
+    void loadPictures(const QStringList &files, const pictureLoadedCallback &loaded);
+    void showZoom();
+
+    QGraphicsScene *m_scene = nullptr;
+    // Guarded: a window that is torn down first takes its central area along.
+    QPointer<FloatingWidgetContainer> m_workspace;
+    SceneView *m_view = nullptr;
+    ZoomIndicator *m_zoomIndicator = nullptr;
+};
