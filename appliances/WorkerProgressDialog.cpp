@@ -29,6 +29,21 @@ void WorkerProgressDialog::finishWork()
     close();
 }
 
+int WorkerProgressDialog::exec()
+{
+    if (done)
+        return QDialog::Rejected;
+    return QProgressDialog::exec();
+}
+
+void WorkerProgressDialog::showEvent(QShowEvent *event)
+{
+    QProgressDialog::showEvent(event);
+    // A job that ended while the dialog was being shown (a fast failure) closes it again.
+    if (done)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void WorkerProgressDialog::reject()
 {
     if (done)

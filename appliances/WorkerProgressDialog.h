@@ -24,8 +24,12 @@ public slots:
     void finishWork();
     void reject() override;
 
+    // Returns at once when the job was over before the dialog came up.
+    int exec() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void slotCancelRequested();

@@ -5,6 +5,7 @@
 #include "imageformats/ImportPlugins.h"
 
 QObject *createFrameStripTest();
+QObject *createPhotoEditorTest();
 
 int main(int argc, char **argv)
 {
@@ -18,7 +19,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
 
     int failures = 0;
-    const QList<QObject *> tests = { createFrameStripTest() };
+    const QList<QObject *> tests = { createFrameStripTest(), createPhotoEditorTest() };
     for (QObject *test : tests) {
         failures += QTest::qExec(test, argc, argv);
         delete test;
