@@ -6,14 +6,16 @@
 #include "app/ScaffoldAppliance.h"
 #include "app/Workflow.h"
 #include "appliances/CanvasAppliance.h"
+#include "appliances/PhotoAppliance.h"
 #include "appliances/VideoAppliance.h"
+#include "canvas/PhotoCanvas.h"
 #include "canvas/VideoCanvas.h"
 
-PlugGui::AbstractAppliance *createPhotoEditor(Workflow *, int, int)
+PlugGui::AbstractAppliance *createPhotoEditor(Workflow *workflow, int dpiX, int dpiY)
 {
-    // An empty project holds no frames, so leaving it needs no question.
-    return new ScaffoldAppliance(QCoreApplication::translate("PhotoAppliance", "Photo to GIF"),
-                                 QString(), false);
+    // The canvas belongs to the workflow, which deletes it after taking it out of the editor.
+    auto *canvas = new PhotoCanvas(dpiX, dpiY, workflow);
+    return new PhotoAppliance(canvas, QString(), workflow);
 }
 
 PlugGui::AbstractAppliance *createVideoEditor(Workflow *workflow, int dpiX, int dpiY, const QString &file,

@@ -1,0 +1,28 @@
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "imageformats/ImportPlugins.h"
+
+QObject *createFrameStripTest();
+QObject *createPhotoEditorTest();
+
+int main(int argc, char **argv)
+{
+    // The editor's settings and cached copies stay in folders of the test's own.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+
+    int failures = 0;
+    const QList<QObject *> tests = { createFrameStripTest(), createPhotoEditorTest() };
+    for (QObject *test : tests) {
+        failures += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failures;
+}

@@ -1,0 +1,478 @@
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/Workflow.h"
+#include "appliances/PhotoAppliance.h"
+#include "appliances/PhotoFrameStrip.h"
+#include "tests/app/TestSupport.h"
+
+#include "MediaTestTools.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace MediaTestTools;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 200, 0);
+const QColor kYellow(255, 255, 0);
+
+// A picture whose left half and right half differ, to see flips and rotations in the output.
+QImage halves(const QSize &size, const QColor &left, const QColor &right)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(right);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width() / 2; ++x)
+            image.setPixelColor(x, y, left);
+    return image;
+}
+
+QString quotedList(const QStringList &paths)
+{
+    QStringList quoted;
+    for (const QString &path : paths)
+        quoted << QLatin1Char('"') + path + QLatin1Char('"');
+    return quoted.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// Photo to GIF as a user works with it: through the main window, the workflow and the editor's
+// own buttons and dialogs.
+class tst_PhotoEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void importEditExport();
+    void playbackLocksEditing();
+    void failuresReachTheUser_data();
+    void failuresReachTheUser();
+    void outputSizeAndSettings();
+
+private:
+    void openEditor();
+    void importThroughDialog(const QStringList &paths, bool expectWarning);
+    void exportThroughDialog(const QString &path, bool expectWarning);
+    template<typename T> T *find(const char *name) const
+    {
+        T *widget = window->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qWarning("no widget %s", name);
+        return widget;
+    }
+
+    QTemporaryDir dir;
+    QStringList pictures; // the twelve pictures of mixed formats, one of them damaged
+    QString damaged;
+    MainWindow *window = nullptr;
+    DialogDriver *driver = nullptr;
+    PhotoAppliance *editor = nullptr;
+};
+
+void tst_PhotoEditor::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    auto path = [this](const char *name) { return dir.filePath(QLatin1String(name)); };
+
+    QVERIFY(halves(QSize(64, 48), kRed, kBlue).save(path("a-halves.png")));
+    QVERIFY(solidImage(QSize(64, 48), kGreen).save(path("b-green.jpg"), "jpg", 95));
+    QVERIFY(solidImage(QSize(48, 48), QColor(0, 200, 200)).save(path("c-cyan.bmp")));
+    // HEIC through the system's encoder.
+    QVERIFY(solidImage(QSize(64, 64), QColor(200, 0, 200)).save(path("d-source.png")));
+    QVERIFY2(run(QStringLiteral("heif-enc"), { "-q", "90", path("d-source.png"), "-o", path("d-magenta.heic") }),
+             "heif-enc is needed");
+    // A camera RAW file from the image-format tests' fixture builder.
+    QVERIFY2(run(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+                 { QStringLiteral(FIXTURE_SCRIPT), dir.path() }),
+             "the fixture script needs python3");
+    QVERIFY(QFile::copy(path("bitmap_o1.dng"), path("e-camera.dng")));
+    // An animated GIF of three pictures with their own delays.
+    QVERIFY(makeGif(path("f-anim.gif"), { kRed, kGreen, kBlue }, { 20, 30, 40 }, QSize(32, 32)));
+    damaged = path("g-damaged.png");
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, '\x5a'));
+    file.close();
+    QVERIFY(halves(QSize(64, 48), kGreen, kYellow).save(path("h-halves.png")));
+    QVERIFY(solidImage(QSize(64, 48), QColor(220, 80, 80)).save(path("i-muted.png")));
+    QVERIFY(solidImage(QSize(40, 60), QColor(255, 128, 0)).save(path("j-orange.png")));
+    QVERIFY(solidImage(QSize(60, 40), QColor(128, 128, 255)).save(path("k-lilac.jpg"), "jpg", 95));
+    QVERIFY(solidImage(QSize(50, 50), QColor(255, 255, 255)).save(path("l-white.png")));
+    pictures = QStringList { path("a-halves.png"), path("b-green.jpg"), path("c-cyan.bmp"), path("d-magenta.heic"),
+                             path("e-camera.dng"), path("f-anim.gif"), damaged, path("h-halves.png"),
+                             path("i-muted.png"), path("j-orange.png"), path("k-lilac.jpg"), path("l-white.png") };
+}
+
+void tst_PhotoEditor::init()
+{
+    PhotoFrameStrip::askBeforeRemove = true;
+    window = new MainWindow;
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    driver = new DialogDriver;
+}
+
+void tst_PhotoEditor::cleanup()
+{
+    delete driver;
+    driver = nullptr;
+    delete window;
+    window = nullptr;
+    editor = nullptr;
+}
+
+void tst_PhotoEditor::openEditor()
+{
+    Workflow::instance()->startPhotosGif();
+    QTRY_VERIFY((editor = dynamic_cast<PhotoAppliance *>(Workflow::instance()->top())));
+    // Every new editor starts at 640 x 640.
+    QTRY_COMPARE(find<QSpinBox>("widthSpinBox")->value(), 640);
+}
+
+void tst_PhotoEditor::importThroughDialog(const QStringList &paths, bool expectWarning)
+{
+    driver->chooseFile(quotedList(paths));
+    if (expectWarning)
+        driver->answer(QMessageBox::Ok);
+    find<QToolButton>("bAddFrame")->click();
+    QTRY_VERIFY(driver->done());
+}
+
+void tst_PhotoEditor::exportThroughDialog(const QString &path, bool expectWarning)
+{
+    driver->chooseFile(path);
+    if (expectWarning)
+        driver->answer(QMessageBox::Ok);
+    find<QPushButton>("createButn")->click();
+    QTRY_VERIFY(driver->done());
+}
+
+void tst_PhotoEditor::importEditExport()
+{
+    openEditor();
+    QVERIFY(editor);
+    QVERIFY(!editor->askBeforeLeaving());
+    auto *list = find<QListWidget>("frameList");
+    QVERIFY(!find<QPushButton>("createButn")->isEnabled());
+
+    importThroughDialog(pictures, true);
+    // The user was told which picture was left out; the others are listed in order.
+    QCOMPARE(driver->seen.size(), 2);
+    QVERIFY2(driver->seen.at(1).contains(QFileInfo(damaged).fileName()), qPrintable(driver->seen.at(1)));
+    QStringList expected = pictures;
+    expected.removeAll(damaged);
+    QCOMPARE(list->count(), expected.size());
+    for (int row = 0; row < list->count(); ++row) {
+        QCOMPARE(list->item(row)->data(Qt::UserRole + 1).toString(), expected.at(row));
+        QVERIFY(!list->item(row)->icon().isNull());
+    }
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(find<QPushButton>("createButn")->isEnabled());
+    QVERIFY(editor->askBeforeLeaving());
+
+    // Reorder: the green and the cyan picture change places.
+    QVERIFY(list->model()->moveRow(QModelIndex(), 1, QModelIndex(), 3));
+    qSwap(expected[1], expected[2]);
+    QCOMPARE(editor->frameStrip()->frames().at(1)->sourcePath, expected.at(1));
+
+    auto *duration = find<QSpinBox>("durationSpinBox");
+    auto typeDuration = [duration](const QString &ms) {
+        duration->setFocus();
+        duration->selectAll();
+        QTest::keyClicks(duration, ms);
+        QTest::keyClick(duration, Qt::Key_Return);
+    };
+    auto select = [list](const QString &path) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole + 1).toString() == path) {
+                list->setCurrentRow(row);
+                return;
+            }
+        }
+        QFAIL("no such row");
+    };
+
+    // The first picture: 0.1 s, turned by 90 degrees.
+    select(expected.at(0));
+    QCOMPARE(duration->value(), 1000);
+    typeDuration(QStringLiteral("100"));
+    QMenu *rotate = find<QToolButton>("bRotate")->menu();
+    QAction *quarter = nullptr;
+    for (QAction *action : rotate->actions())
+        if (action->data().toInt() == 90)
+            quarter = action;
+    QVERIFY(quarter);
+    quarter->trigger();
+    // The second: 0.9 s.
+    select(expected.at(1));
+    // Another frame shows its own rotation.
+    QVERIFY(!quarter->isChecked());
+    typeDuration(QStringLiteral("900"));
+    // The green and yellow halves, flipped.
+    select(pictures.at(7));
+    find<QToolButton>("bMirror")->menu()->actions().at(0)->trigger();
+    // The muted red loses its colour.
+    select(pictures.at(8));
+    find<QSpinBox>("saturationSpinBox")->setValue(-100);
+    // The animation keeps its own delays.
+    select(pictures.at(5));
+    QVERIFY(find<QComboBox>("durationOptionComboBox")->isVisible());
+    QCOMPARE(find<QComboBox>("durationOptionComboBox")->currentIndex(), 0);
+    QVERIFY(!duration->isVisible());
+
+    // Coming back shows what was set.
+    select(expected.at(0));
+    QCOMPARE(duration->value(), 100);
+    QVERIFY(quarter->isChecked());
+
+    // A text on the canvas.
+    find<QToolButton>("bText")->click();
+
+    const QString output = dir.filePath(QStringLiteral("out.gif"));
+    exportThroughDialog(output, false);
+    QCOMPARE(driver->seen.size(), 3);
+
+    // Read back: one picture per still, three for the animation, in the list's order.
+    QImageReader reader(output);
+    QCOMPARE(reader.size(), QSize(640, 640));
+    const QList<QImage> frames = readFrames(output);
+    QCOMPARE(frames.size(), expected.size() - 1 + 3);
+    const GifsicleInfo info = readWithGifsicle(output);
+    QVERIFY(info.ok);
+    QCOMPARE(info.screen, QSize(640, 640));
+    QCOMPARE(info.loop, 0);
+    // Every frame lasts its duration; the last one is left out (the file gives it the delay of
+    // the one before).
+    QList<int> delays;
+    for (const QString &path : expected) {
+        if (path == expected.at(0))
+            delays << 10;
+        else if (path == expected.at(1))
+            delays << 90;
+        else if (path.endsWith(QLatin1String(".gif")))
+            delays << 20 << 30 << 40;
+        else
+            delays << 100;
+    }
+    QCOMPARE(info.delaysCs.mid(0, delays.size() - 1), delays.mid(0, delays.size() - 1));
+
+    // Orientation: the halves picture turned clockwise stands upright, red above blue.
+    const QImage turned = frames.at(0).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(near(turned.pixelColor(320, 100), kRed));
+    QVERIFY(near(turned.pixelColor(320, 540), kBlue));
+    QCOMPARE(turned.pixelColor(40, 320).alpha(), 0); // 480 x 640 centred: the sides stay clear
+    // The flipped picture shows yellow on the left.
+    const int flippedIndex = expected.indexOf(pictures.at(7)) + 2;
+    const QImage flipped = frames.at(flippedIndex).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(near(flipped.pixelColor(100, 200), kYellow));
+    QVERIFY(near(flipped.pixelColor(540, 200), kGreen));
+    // Saturation -100 leaves a grey.
+    const QColor grey = frames.at(expected.indexOf(pictures.at(8)) + 2).pixelColor(320, 150);
+    QVERIFY2(qAbs(grey.red() - grey.green()) < 12 && qAbs(grey.green() - grey.blue()) < 12, qPrintable(grey.name()));
+    // The text is drawn over every frame: near the centre of the green frame some pixels are
+    // not green.
+    const QImage green = frames.at(1).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(expected.at(1), pictures.at(2)); // cyan after the swap
+    int marked = 0;
+    for (int y = 280; y < 360; ++y)
+        for (int x = 200; x < 440; ++x)
+            if (!near(green.pixelColor(x, y), QColor(0, 200, 200), 60))
+                ++marked;
+    QVERIFY2(marked > 100, qPrintable(QString::number(marked)));
+    const QColor corner = green.pixelColor(320, 200);
+    QVERIFY(near(corner, QColor(0, 200, 200)));
+
+    if (!qEnvironmentVariableIsEmpty("VG_PHOTO_SCREENSHOT")) {
+        select(pictures.at(7));
+        QTest::qWait(300);
+        window->grab().save(qEnvironmentVariable("VG_PHOTO_SCREENSHOT"));
+    }
+
+    // Leaving asks; the editor's bars go with it.
+    QPointer<QWidget> bottom = find<QWidget>("bottomWidget");
+    QVERIFY(bottom);
+    driver->answer(QMessageBox::Yes);
+    find<QToolButton>("bHome")->click();
+    QTRY_VERIFY(!dynamic_cast<PhotoAppliance *>(Workflow::instance()->top()));
+    QVERIFY(driver->seen.last().contains(QStringLiteral("leave")));
+    QVERIFY(!bottom);
+}
+
+void tst_PhotoEditor::playbackLocksEditing()
+{
+    openEditor();
+    importThroughDialog(pictures.mid(0, 3), false);
+    auto *list = find<QListWidget>("frameList");
+    QCOMPARE(list->count(), 3);
+    list->setCurrentRow(1);
+    auto *play = find<QPushButton>("playPauseButn");
+    QVERIFY(play->isEnabled());
+    play->click();
+    for (const char *name : { "bAddFrame", "bPicture", "bText", "bHome", "bMirror", "bRotate" })
+        QVERIFY2(!find<QToolButton>(name)->isEnabled(), name);
+    QVERIFY(!find<QPushButton>("createButn")->isEnabled());
+    QVERIFY(list->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The highlight runs through the rows from the first.
+    QTRY_COMPARE(list->currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentRow(), 1, 3000);
+    play->click();
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(find<QToolButton>("bAddFrame")->isEnabled());
+    QVERIFY(!list->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Removing the current frame makes a neighbour current; stopping playback comes back to
+    // that frame, not to the row number it had before the removal.
+    PhotoFrameStrip::askBeforeRemove = false;
+    list->setCurrentRow(0);
+    editor->frameStrip()->removeCurrentFrame();
+    const int row = list->currentRow();
+    const QString shown = list->currentItem()->data(Qt::UserRole + 1).toString();
+    play->click();
+    QTRY_VERIFY(list->currentRow() >= 0);
+    play->click();
+    QCOMPARE(list->currentRow(), row);
+    QCOMPARE(list->currentItem()->data(Qt::UserRole + 1).toString(), shown);
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+void tst_PhotoEditor::failuresReachTheUser_data()
+{
+    QTest::addColumn<bool>("unwritableTarget");
+    QTest::newRow("target cannot be written") << true;
+}
+
+void tst_PhotoEditor::failuresReachTheUser()
+{
+    QFETCH(bool, unwritableTarget);
+    QTemporaryDir work;
+    const QString first = work.filePath(QStringLiteral("one.png"));
+    const QString second = work.filePath(QStringLiteral("two.png"));
+    QVERIFY(QFile::copy(pictures.at(0), first));
+    QVERIFY(QFile::copy(pictures.at(7), second));
+    openEditor();
+    importThroughDialog({ first, second }, false);
+    QCOMPARE(find<QListWidget>("frameList")->count(), 2);
+
+    const QByteArray before("an existing file the export must not touch");
+    QString target = work.filePath(QStringLiteral("existing.gif"));
+    QFile existing(target);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write(before);
+    existing.close();
+    if (unwritableTarget) {
+        // A folder where nothing can be created, also not by the superuser.
+        target = QStringLiteral("/proc/vandrel-photo-test.gif");
+    } else {
+        for (const QString &path : { first, second }) {
+            QFile picture(path);
+            QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            picture.write("not a picture any more");
+        }
+    }
+    // The save dialog asks before replacing the existing file; the user agrees.
+    QString message;
+    bool replaced = false;
+    QTimer answers;
+    connect(&answers, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(target);
+            static_cast<QDialog *>(dialog)->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (box->button(QMessageBox::Yes)) {
+                replaced = true;
+                box->button(QMessageBox::Yes)->click();
+            } else if (box->button(QMessageBox::Ok)) {
+                message = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        }
+    });
+    answers.start(30);
+    find<QPushButton>("createButn")->click();
+    QTRY_VERIFY(!message.isEmpty());
+    answers.stop();
+    QCOMPARE(replaced, !unwritableTarget);
+    QVERIFY2(message.contains(unwritableTarget ? QStringLiteral("cannot be written") : QStringLiteral("cannot be opened")),
+             qPrintable(message));
+    QVERIFY(!QFile::exists(QStringLiteral("/proc/vandrel-photo-test.gif")));
+    QFile check(work.filePath(QStringLiteral("existing.gif")));
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), before);
+    // Nothing half-written beside the target.
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files).size(), 3);
+
+    // The next save dialog must not start by listing /proc.
+    Settings::instance()->setGifExportDir(dir.path());
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+void tst_PhotoEditor::outputSizeAndSettings()
+{
+    openEditor();
+    importThroughDialog(pictures.mid(0, 1), false);
+    auto *width = find<QSpinBox>("widthSpinBox");
+    auto *height = find<QSpinBox>("heightSpinBox");
+    auto typeInto = [](QSpinBox *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    auto *scale = find<QCheckBox>("scaleCheck");
+    QVERIFY(scale->isChecked());
+    scale->setChecked(false);
+    typeInto(height, QStringLiteral("480"));
+    QCOMPARE(width->value(), 640);
+    scale->setChecked(true);
+    // Proportional: the height follows the width.
+    typeInto(width, QStringLiteral("320"));
+    QCOMPARE(height->value(), 240);
+    // The partner side never leaves the range the boxes show.
+    typeInto(height, QStringLiteral("4096"));
+    QCOMPARE(width->value(), 4096);
+    typeInto(width, QStringLiteral("64"));
+    QCOMPARE(height->value(), 64);
+    scale->setChecked(false);
+    typeInto(width, QStringLiteral("200"));
+    QCOMPARE(height->value(), 64);
+
+    // Loop count: a typed 0 clears the field, so the placeholder shows.
+    auto *loop = find<QLineEdit>("loopLineEdit");
+    QTest::keyClicks(loop, QStringLiteral("0"));
+    QCOMPARE(loop->text(), QString());
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+QObject *createPhotoEditorTest()
+{
+    return new tst_PhotoEditor;
+}
+
+#include "tst_photoeditor.moc"
