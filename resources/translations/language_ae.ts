@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>صور إلى GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>ضبط الإطار</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>حجم GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>إعدادات GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>ملاءمة</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>لا يمكن فتح هذه الصور. إما أنها تالفة أو غير مدعومة:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>اسحب الصورة المصغّرة لإعادة الترتيب</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>الجودة</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>شائع</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>إضافة إطارات</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>ملصق</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>انعكاس</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>تصدير GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>عدد مرات التكرار</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (بلا نهاية)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>تغيير الحجم بشكل متناسب</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>اختر لون الظل</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>المدة (مللي ثانية)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>الأصلي</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>عدم الإظهار مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>هل تريد إزالة هذا الإطار؟</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>圖片轉 GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>畫格調整</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF 大小</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF 設定</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>無法開啟這些圖片。它們已損壞或不受支援：</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>拖曳縮圖以調整順序</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>新增畫格</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>貼圖</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>匯出 GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>循環次數</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (無限)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>等比例縮放</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色彩</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>選擇陰影色彩</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>持續時間 (毫秒)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>不再顯示。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>要移除這個畫格嗎？</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Foto til GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Billedjustering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-størrelse</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-indstillinger</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Disse billeder kan ikke åbnes. De er enten beskadigede eller ikke understøttet:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Træk miniaturen for at ændre rækkefølgen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vend vandret</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vend lodret</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tilpasset</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Almindelige</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Tilføj billeder</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistermærke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spejlvend</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotér</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Eksportér GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antal gentagelser</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (uendeligt)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skalér proportionalt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Vælg skyggefarve</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Varighed (ms)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tilpasset</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Vis ikke igen.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Vil du fjerne dette billede?</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

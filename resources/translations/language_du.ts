@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Foto naar GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Frame aanpassen</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-grootte</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-instellingen</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Passend maken</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Deze afbeeldingen kunnen niet worden geopend. Ze zijn beschadigd of worden niet ondersteund:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Sleep de miniatuur om de volgorde te wijzigen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Algemeen</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Frames toevoegen</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Sticker</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF exporteren</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Aantal herhalingen</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oneindig)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Proportioneel schalen</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Schaduwkleur kiezen</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Duur (ms)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Origineel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Niet meer weergeven.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Wilt u dit frame verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Photo en GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Réglages de l&apos;image</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Taille du GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Paramètres GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Impossible d&apos;ouvrir ces images. Elles sont endommagées ou non prises en charge :</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Faites glisser la vignette pour changer l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Courants</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Ajouter des images</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Autocollant</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Faire pivoter</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exporter le GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Nombre de boucles</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infini)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Redimensionner proportionnellement</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Choisir la couleur de l&apos;ombre</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Durée (ms)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Ne plus afficher.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Voulez-vous retirer cette image ?</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Φωτογραφία σε GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Προσαρμογή καρέ</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Μέγεθος GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Ρυθμίσεις GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα αυτών των εικόνων. Είτε είναι κατεστραμμένες είτε δεν υποστηρίζονται:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Σύρετε τη μικρογραφία για αλλαγή της σειράς</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Οριζόντια αναστροφή</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Ποιότητα</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Συνήθη</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Αρχική</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Προσθήκη καρέ</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Αυτοκόλλητο</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Περιστροφή</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Εξαγωγή GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Αριθμός επαναλήψεων</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (άπειρες)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Αναλογική κλιμάκωση</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Χρώμα φόντου</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Επιλογή χρώματος σκιάς</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Διάρκεια (ms)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Πρωτότυπο</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Να μην εμφανιστεί ξανά.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Θέλετε να αφαιρέσετε αυτό το καρέ;</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

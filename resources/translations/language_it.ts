@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Da foto a GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Regolazione fotogramma</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Dimensioni GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Impostazioni GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Impossibile aprire queste immagini. Sono danneggiate o non supportate:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Trascina la miniatura per riordinare</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Comuni</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Aggiungi fotogrammi</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Adesivo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Specchia</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Esporta GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Numero di ripetizioni</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infinito)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Ridimensiona in proporzione</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Scegli il colore dell&apos;ombra</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Durata (ms)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Non mostrare più.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Vuoi rimuovere questo fotogramma?</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Bilde til GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Bildejustering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-størrelse</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-innstillinger</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Tilpass</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Disse bildene kan ikke åpnes. De er enten skadet eller ikke støttet:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Dra miniatyrbildet for å endre rekkefølgen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vend vannrett</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vend loddrett</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Vanlige</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Legg til bilder</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistremerke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Speilvend</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Roter</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Eksporter GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antall gjentakelser</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (uendelig)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Alternativer</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skaler proporsjonalt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Velg skyggefarge</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Varighet (ms)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Ikke vis igjen.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Vil du fjerne dette bildet?</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

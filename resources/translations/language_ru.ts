@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Фото в GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Настройка кадра</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Размер GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Параметры GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Вписать</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Не удаётся открыть эти изображения. Они повреждены или не поддерживаются:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Перетащите миниатюру, чтобы изменить порядок</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Стандартные</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Добавить кадры</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Стикер</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Экспорт GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Число повторов</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (бесконечно)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Выбрать цвет тени</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Длительность (мс)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Исходный</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Больше не показывать.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Удалить этот кадр?</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

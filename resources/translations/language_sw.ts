@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Foto till GIF</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Bildjustering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-storlek</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-inställningar</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Dessa bilder kan inte öppnas. De är antingen skadade eller stöds inte:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Dra miniatyren för att ändra ordningen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Vanliga</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Lägg till bilder</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistermärke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spegelvänd</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exportera GIF</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antal upprepningar</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oändligt)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skala proportionellt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Välj skuggfärg</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Varaktighet (ms)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Visa inte igen.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Vill du ta bort den här bilden?</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>

@@ -447,6 +447,160 @@
         <source>Photo to GIF</source>
         <translation>Fotoğraftan GIF&apos;e</translation>
     </message>
+    <message>
+        <source>Frame Adjustment</source>
+        <translation>Kare Ayarlama</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF Boyutu</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF Ayarları</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Sığdır</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İçe Aktar</translation>
+    </message>
+    <message>
+        <source>These pictures cannot be opened. They are either damaged or unsupported:</source>
+        <translation>Bu resimler açılamıyor. Hasarlı veya desteklenmiyor:</translation>
+    </message>
+    <message>
+        <source>Drag thumbnail to reorder</source>
+        <translation>Sıralamak için küçük resmi sürükleyin</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Dikey Çevir</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kalite</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Yaygın</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Ana Sayfa</translation>
+    </message>
+    <message>
+        <source>Add Frames</source>
+        <translation>Kare Ekle</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Çıkartma</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Yansıt</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF&apos;i Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Döngü Sayısı</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (sonsuz)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Orantılı Ölçekle</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>Select shadow color</source>
+        <translation>Gölge rengini seçin</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Süre (ms)</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Özgün</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoFrameStrip</name>
+    <message>
+        <source>Import</source>
+        <translation>İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again.</source>
+        <translation>Bir daha gösterme.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this frame?</source>
+        <translation>Bu kareyi kaldırmak istiyor musunuz?</translation>
+    </message>
 </context>
 <context>
     <name>Photos2GIFEncoder</name>
