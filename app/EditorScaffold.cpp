@@ -4,7 +4,10 @@
 #include <QFileInfo>
 
 #include "app/ScaffoldAppliance.h"
+#include "app/Workflow.h"
 #include "appliances/CanvasAppliance.h"
+#include "appliances/GifAppliance.h"
+#include "canvas/GifCanvas.h"
 
 PlugGui::AbstractAppliance *createPhotoEditor(Workflow *, int, int)
 {
@@ -26,16 +29,12 @@ PlugGui::AbstractAppliance *createVideoEditor(Workflow *, int, int, const QStrin
                                  details, true);
 }
 
-PlugGui::AbstractAppliance *createGifEditor(Workflow *, int, int, const QString &file,
-                                            const BaseAnimationInfo &info)
+PlugGui::AbstractAppliance *createGifEditor(Workflow *workflow, int dpiX, int dpiY,
+                                            const QString &file, const BaseAnimationInfo &info)
 {
-    const QString details = QStringLiteral("%1\n%2 x %3, %4 frames")
-                                .arg(QFileInfo(file).fileName())
-                                .arg(info.size.width())
-                                .arg(info.size.height())
-                                .arg(info.frameCount);
-    return new ScaffoldAppliance(QCoreApplication::translate("GifAppliance", "GIF Editor"),
-                                 details, true);
+    // The canvas belongs to the workflow, which deletes it when the editor goes.
+    auto *canvas = new GifCanvas(dpiX, dpiY, workflow);
+    return new GifAppliance(canvas, file, info, workflow);
 }
 
 void deleteEditorScene(PlugGui::AbstractAppliance *appliance)

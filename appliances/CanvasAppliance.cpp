@@ -9,6 +9,7 @@
 
 #include "app/SceneView.h"
 #include "app/Settings.h"
+#include "canvas/Canvas.h"
 #include "canvas/AbstractScene.h"
 #include "media/IQLoadImageThread.h"
 #include "media/MediaTypes.h"
@@ -16,10 +17,6 @@
 #include "widgets/QWaitingDialog.h"
 #include "widgets/ZoomIndicator.h"
 
-#if __has_include("canvas/Canvas.h")
-#include "canvas/Canvas.h"
-#define VG_HAVE_CANVAS 1
-#endif
 
 CanvasAppliance::CanvasAppliance(QGraphicsScene *scene, QObject *parent)
     : QObject(parent)
@@ -71,11 +68,7 @@ QGraphicsScene *CanvasAppliance::takeScene()
 
 Canvas *CanvasAppliance::canvas() const
 {
-#ifdef VG_HAVE_CANVAS
     return qobject_cast<Canvas *>(m_scene);
-#else
-    return nullptr;
-#endif
 }
 
 void CanvasAppliance::detachContainer()
@@ -92,11 +85,8 @@ bool CanvasAppliance::handleCommand(int command)
 
 bool CanvasAppliance::askBeforeLeaving()
 {
-#ifdef VG_HAVE_CANVAS
-    if (Canvas *c = canvas())
-        return c->isModified();
-#endif
-    return false;
+    Canvas *c = canvas();
+    return c && c->isModified();
 }
 
 void CanvasAppliance::focusView()
@@ -123,15 +113,10 @@ void CanvasAppliance::slotAddPicture()
         loadPictures(files, [self](int index, const QString &file, const QImage &image) {
             if (!self || image.isNull())
                 return; // an unreadable picture is left out
-#ifdef VG_HAVE_CANVAS
             if (Canvas *c = self->canvas()) {
                 const QPoint offset(30 * index, 30 * index);
                 c->addPictureAt(file, image, c->newContentPos() + offset);
             }
-#else
-            Q_UNUSED(index)
-            Q_UNUSED(file)
-#endif
         });
     }
     focusView();
@@ -139,10 +124,8 @@ void CanvasAppliance::slotAddPicture()
 
 void CanvasAppliance::slotAddText()
 {
-#ifdef VG_HAVE_CANVAS
     if (Canvas *c = canvas())
         c->addText();
-#endif
     focusView();
 }
 
