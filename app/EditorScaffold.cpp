@@ -1,13 +1,11 @@
 #include "app/EditorScaffold.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
-#include "app/ScaffoldAppliance.h"
 #include "app/Workflow.h"
 #include "appliances/CanvasAppliance.h"
+#include "appliances/GifAppliance.h"
 #include "appliances/PhotoAppliance.h"
 #include "appliances/VideoAppliance.h"
+#include "canvas/GifCanvas.h"
 #include "canvas/PhotoCanvas.h"
 #include "canvas/VideoCanvas.h"
 
@@ -25,23 +23,19 @@ PlugGui::AbstractAppliance *createVideoEditor(Workflow *workflow, int dpiX, int 
     return new VideoAppliance(canvas, file, info, workflow);
 }
 
-PlugGui::AbstractAppliance *createGifEditor(Workflow *, int, int, const QString &file,
-                                            const BaseAnimationInfo &info)
+PlugGui::AbstractAppliance *createGifEditor(Workflow *workflow, int dpiX, int dpiY,
+                                            const QString &file, const BaseAnimationInfo &info)
 {
-    const QString details = QStringLiteral("%1\n%2 x %3, %4 frames")
-                                .arg(QFileInfo(file).fileName())
-                                .arg(info.size.width())
-                                .arg(info.size.height())
-                                .arg(info.frameCount);
-    return new ScaffoldAppliance(QCoreApplication::translate("GifAppliance", "GIF Editor"),
-                                 details, true);
+    // The canvas belongs to the workflow, which deletes it when the editor goes.
+    auto *canvas = new GifCanvas(dpiX, dpiY, workflow);
+    return new GifAppliance(canvas, file, info, workflow);
 }
 
 void deleteEditorScene(PlugGui::AbstractAppliance *appliance)
 {
     // The canvas is the workflow's: taken out of the editor first, so that the editor never
-    // touches it again, then deleted. The scaffold screens have none. The video canvas first
-    // gives up the player it paints through.
+    // touches it again, then deleted. The video canvas first gives up the player it paints
+    // through.
     if (auto *video = dynamic_cast<VideoAppliance *>(appliance)) {
         delete video->releaseCanvas();
         return;

@@ -8,9 +8,8 @@
 
 class Workflow;
 
-// How the workflow builds the three editors and lets go of an editor's canvas. Until the editors
-// exist each command opens a plain screen with the editor's title; these four functions are the
-// only place that changes when they land.
+// How the workflow builds the three editors, each on a canvas of its kind, and lets go of an
+// editor's canvas.
 PlugGui::AbstractAppliance *createPhotoEditor(Workflow *workflow, int dpiX, int dpiY);
 PlugGui::AbstractAppliance *createVideoEditor(Workflow *workflow, int dpiX, int dpiY,
                                               const QString &file, const tagBaseVideoInfo &info);

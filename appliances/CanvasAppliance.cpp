@@ -16,6 +16,7 @@
 
 #include "app/SceneView.h"
 #include "app/Settings.h"
+#include "canvas/Canvas.h"
 #include "canvas/AbstractScene.h"
 #include "media/GifExporterBase.h"
 #include "media/IQLoadImageThread.h"
@@ -24,10 +25,6 @@
 #include "widgets/QWaitingDialog.h"
 #include "widgets/ZoomIndicator.h"
 
-#if __has_include("canvas/Canvas.h")
-#include "canvas/Canvas.h"
-#define VG_HAVE_CANVAS 1
-#endif
 
 CanvasAppliance::CanvasAppliance(QGraphicsScene *scene, QObject *parent)
     : QObject(parent)
@@ -79,11 +76,7 @@ QGraphicsScene *CanvasAppliance::takeScene()
 
 Canvas *CanvasAppliance::canvas() const
 {
-#ifdef VG_HAVE_CANVAS
     return qobject_cast<Canvas *>(m_scene);
-#else
-    return nullptr;
-#endif
 }
 
 void CanvasAppliance::detachContainer()
@@ -100,11 +93,8 @@ bool CanvasAppliance::handleCommand(int command)
 
 bool CanvasAppliance::askBeforeLeaving()
 {
-#ifdef VG_HAVE_CANVAS
-    if (Canvas *c = canvas())
-        return c->isModified();
-#endif
-    return false;
+    Canvas *c = canvas();
+    return c && c->isModified();
 }
 
 void CanvasAppliance::focusView()
@@ -131,15 +121,10 @@ void CanvasAppliance::slotAddPicture()
         loadPictures(files, [self](int index, const QString &file, const QImage &image) {
             if (!self || image.isNull())
                 return; // an unreadable picture is left out
-#ifdef VG_HAVE_CANVAS
             if (Canvas *c = self->canvas()) {
                 const QPoint offset(30 * index, 30 * index);
                 c->addPictureAt(file, image, c->newContentPos() + offset);
             }
-#else
-            Q_UNUSED(index)
-            Q_UNUSED(file)
-#endif
         });
     }
     focusView();
@@ -147,10 +132,8 @@ void CanvasAppliance::slotAddPicture()
 
 void CanvasAppliance::slotAddText()
 {
-#ifdef VG_HAVE_CANVAS
     if (Canvas *c = canvas())
         c->addText();
-#endif
     focusView();
 }
 

@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>محرر GIF</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>ضبط GIF</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>حجم GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>إعدادات GIF</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>اسحب هنا لقص ملف GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>ملاءمة</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>فتح GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>الجودة</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>مرة واحدة</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (بلا نهاية)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>قلب أفقي</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>قلب عمودي</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>تدوير اللوحة معًا</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>حجم GIF الأصلي</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>ملاءمة ضمن</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>فتح GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>ملصق</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>انعكاس</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>تدوير</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>تصدير GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>الإطار الأول</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>الإطار الأخير</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>تغيير الحجم بشكل متناسب</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>اختر لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>معدل الإطارات</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>الأصلي</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>عدد مرات التكرار</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (بلا نهاية)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>عكسي</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>هذا مربع &quot;إضافة محتوى&quot;</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>هذا المربع الأيمن</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>GIF 編輯器</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>GIF 調整</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF 大小</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF 設定</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>拖曳此處以剪輯 GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>開啟 GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (無限)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>一併旋轉畫布</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>原始 GIF 大小</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>縮放至</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>開啟 GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>貼圖</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>鏡像</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>匯出 GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>起始畫格</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>結束畫格</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>等比例縮放</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色彩</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>選擇背景色彩</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>畫格速率</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>循環次數</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (無限)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>播放順序</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>這是「新增內容」區</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>這是右側區</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

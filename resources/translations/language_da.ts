@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>GIF-editor</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>GIF-justering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-størrelse</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-indstillinger</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Træk her for at beskære GIF&apos;en</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Tilpas</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Åbn GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller understøttes ikke.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Én gang</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (uendeligt)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vend vandret</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vend lodret</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Rotér lærredet med</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Oprindelig GIF-størrelse</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Tilpas til</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tilpasset</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Åbn GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistermærke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spejlvend</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotér</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Eksportér GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Første billede</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Sidste billede</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skalér proportionalt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Vælg baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Billedhastighed</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tilpasset</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antal gentagelser</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (uendeligt)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Rækkefølge</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omvendt</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Dette er feltet &quot;Tilføj indhold&quot;</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Dette er det højre felt</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

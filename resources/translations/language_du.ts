@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>GIF-editor</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>GIF aanpassen</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-grootte</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-instellingen</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Sleep hier om de GIF in te korten</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Passend maken</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>GIF openen</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Eén keer</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oneindig)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Verticaal spiegelen</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Canvas mee draaien</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Oorspronkelijke GIF-grootte</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Passend in</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>GIF openen</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Sticker</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF exporteren</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Beginframe</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Eindframe</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Proportioneel schalen</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Achtergrondkleur kiezen</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Framerate</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Origineel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Aantal herhalingen</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oneindig)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Volgorde</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omgekeerd</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Dit is het vak &apos;Inhoud toevoegen&apos;</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Dit is het rechtervak</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

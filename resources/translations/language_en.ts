@@ -224,6 +224,177 @@
         <source>GIF Editor</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>Éditeur GIF</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>Réglages du GIF</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Taille du GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Paramètres GIF</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Faites glisser ici pour découper le GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Ouvrir un GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Impossible d&apos;ouvrir le fichier. Il est endommagé ou n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infini)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Faire pivoter le canevas aussi</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Taille d&apos;origine du GIF</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Ajuster à</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Ouvrir un GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Autocollant</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Faire pivoter</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exporter le GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Image de début</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Image de fin</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Redimensionner proportionnellement</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Choisir la couleur d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Fréquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Nombre de boucles</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infini)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Zone « Ajouter du contenu »</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Zone de droite</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

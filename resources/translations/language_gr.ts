@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>Επεξεργαστής GIF</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>Προσαρμογή GIF</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Μέγεθος GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Ρυθμίσεις GIF</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Σύρετε εδώ για περικοπή του GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Άνοιγμα GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είτε είναι κατεστραμμένο είτε δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Ποιότητα</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Μία φορά</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (άπειρες)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Οριζόντια αναστροφή</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Κατακόρυφη αναστροφή</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Περιστροφή και του καμβά</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Αρχικό μέγεθος GIF</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Προσαρμογή σε</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Αρχική</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Άνοιγμα GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Αυτοκόλλητο</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Κατοπτρισμός</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Περιστροφή</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Εξαγωγή GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Αρχικό καρέ</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Τελικό καρέ</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Αναλογική κλιμάκωση</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Χρώμα φόντου</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Επιλογή χρώματος φόντου</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Ρυθμός καρέ</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Πρωτότυπο</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Αριθμός επαναλήψεων</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (άπειρες)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Σειρά</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Κανονική</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Αντίστροφη</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Αυτό είναι το πλαίσιο «Προσθήκη περιεχομένου»</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Αυτό είναι το δεξί πλαίσιο</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

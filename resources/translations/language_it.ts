@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>Editor GIF</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>Regolazione GIF</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Dimensioni GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Impostazioni GIF</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Trascina qui per tagliare la GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Apri GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Impossibile aprire il file. È danneggiato o non è supportato.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infinito)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Ruota anche la tela</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Dimensioni originali della GIF</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Adatta a</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Apri GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Adesivo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Specchia</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Esporta GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Fotogramma iniziale</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Fotogramma finale</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Ridimensiona in proporzione</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Scegli il colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Frequenza fotogrammi</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Numero di ripetizioni</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infinito)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Questa è l&apos;area &quot;Aggiungi contenuto&quot;</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Questa è l&apos;area di destra</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>GIF エディター</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>GIF の調整</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF のサイズ</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF の設定</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>ここをドラッグして GIF をトリミング</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>GIF を開く</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>このファイルを開けません。ファイルが破損しているか、対応していない形式です。</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>1 回</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (無限)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>キャンバスも一緒に回転</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>元の GIF サイズ</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>指定サイズに収める</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>GIF を開く</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>ステッカー</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF を書き出す</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>開始フレーム</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>終了フレーム</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>背景色を選択</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>ループ回数</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (無限)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>再生順</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>逆再生</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>「コンテンツの追加」エリアです</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>右側のエリアです</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>GIF-redigering</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>GIF-justering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-størrelse</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-innstillinger</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Dra her for å klippe GIF-en</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Tilpass</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Åpne GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan ikke åpnes. Den er enten skadet eller støttes ikke.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Én gang</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (uendelig)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vend vannrett</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vend loddrett</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Roter lerretet samtidig</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Opprinnelig GIF-størrelse</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Tilpass til</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Åpne GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistremerke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Speilvend</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Roter</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Eksporter GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Første bilde</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Siste bilde</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Alternativer</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skaler proporsjonalt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Velg bakgrunnsfarge</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildefrekvens</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antall gjentakelser</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (uendelig)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Rekkefølge</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omvendt</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Dette er feltet «Legg til innhold»</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Dette er det høyre feltet</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

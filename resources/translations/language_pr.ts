@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>Editor de GIF</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>Ajuste do GIF</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Tamanho do GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Definições do GIF</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Arraste aqui para cortar o GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Abrir GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Não é possível abrir o ficheiro atual. Está danificado ou não é suportado.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infinito)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Inverter horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Inverter verticalmente</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Rodar também a tela</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Tamanho original do GIF</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Ajustar a</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Abrir GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Autocolante</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rodar</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exportar GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Imagem inicial</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Imagem final</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Redimensionar proporcionalmente</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Selecionar a cor de fundo</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Taxa de imagens</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Número de repetições</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infinito)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Esta é a área &quot;Adicionar conteúdo&quot;</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Esta é a área da direita</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>Редактор GIF</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>Настройка GIF</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Размер GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Параметры GIF</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Перетащите здесь, чтобы обрезать GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Вписать</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Открыть GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Не удалось открыть файл. Он повреждён или не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Один раз</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (бесконечно)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Поворачивать вместе с холстом</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Исходный размер GIF</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Вписать в</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Открыть GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Стикер</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Экспорт GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Начальный кадр</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Конечный кадр</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Выбрать цвет фона</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Исходный</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Число повторов</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (бесконечно)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Обратный</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Область «Добавить содержимое»</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Правая область</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>Editor de GIF</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>Ajuste del GIF</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>Tamaño del GIF</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>Ajustes de GIF</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Arrastre aquí para recortar el GIF</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Abrir GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infinito)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Girar también el lienzo</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Tamaño original del GIF</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Ajustar a</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Abrir GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Pegatina</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Reflejar</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exportar GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Fotograma inicial</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Fotograma final</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Escalar proporcionalmente</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Seleccionar el color de fondo</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Número de repeticiones</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (infinito)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inversa</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Este es el cuadro &quot;Añadir contenido&quot;</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Este es el cuadro derecho</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>GIF-redigerare</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>GIF-justering</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF-storlek</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF-inställningar</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>Dra här för att klippa GIF-filen</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Öppna GIF</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Filen kan inte öppnas. Den är skadad eller stöds inte.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>En gång</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oändligt)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Rotera arbetsytan samtidigt</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Ursprunglig GIF-storlek</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Anpassa till</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>Öppna GIF</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Klistermärke</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spegelvänd</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotera</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>Exportera GIF</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Första bilden</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Sista bilden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Skala proportionellt</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Välj bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildfrekvens</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Antal upprepningar</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (oändligt)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Ordning</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omvänd</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Det här är rutan &quot;Lägg till innehåll&quot;</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Det här är den högra rutan</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

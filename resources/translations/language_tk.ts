@@ -229,6 +229,177 @@
         <source>GIF Editor</source>
         <translation>GIF Düzenleyici</translation>
     </message>
+    <message>
+        <source>GIF Adjustment</source>
+        <translation>GIF Ayarlama</translation>
+    </message>
+    <message>
+        <source>GIF Size</source>
+        <translation>GIF Boyutu</translation>
+    </message>
+    <message>
+        <source>GIF Settings</source>
+        <translation>GIF Ayarları</translation>
+    </message>
+    <message>
+        <source>Drag here to trim GIF</source>
+        <translation>GIF&apos;i kırpmak için buraya sürükleyin</translation>
+    </message>
+    <message>
+        <source>Fit in</source>
+        <translation>Sığdır</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>GIF Aç</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Geçerli dosya açılamıyor. Dosya hasarlı ya da desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kalite</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Bir kez</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (sonsuz)</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Yatay Çevir</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Dikey Çevir</translation>
+    </message>
+    <message>
+        <source>Rotate Canvas Together</source>
+        <translation>Tuvali de Döndür</translation>
+    </message>
+    <message>
+        <source>Original GIF Size</source>
+        <translation>Özgün GIF Boyutu</translation>
+    </message>
+    <message>
+        <source>Fit into</source>
+        <translation>Şuna sığdır</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+</context>
+<context>
+    <name>GifApplianceElements</name>
+    <message>
+        <source>Home</source>
+        <translation>Ana Sayfa</translation>
+    </message>
+    <message>
+        <source>Open GIF</source>
+        <translation>GIF Aç</translation>
+    </message>
+    <message>
+        <source>Sticker</source>
+        <translation>Çıkartma</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Yansıt</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Export GIF</source>
+        <translation>GIF&apos;i Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Start Frame</source>
+        <translation>Başlangıç Karesi</translation>
+    </message>
+    <message>
+        <source>End Frame</source>
+        <translation>Bitiş Karesi</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Scale Proportionally</source>
+        <translation>Orantılı Ölçekle</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Arka plan rengini seçin</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Kare Hızı</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Özgün</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Loop Count</source>
+        <translation>Döngü Sayısı</translation>
+    </message>
+    <message>
+        <source>0 (Infinite)</source>
+        <translation>0 (sonsuz)</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Ters</translation>
+    </message>
+    <message>
+        <source>This is the &apos;add content&apos; Box</source>
+        <translation>Bu, &quot;İçerik ekle&quot; kutusudur</translation>
+    </message>
+    <message>
+        <source>This is the right Box</source>
+        <translation>Bu, sağ kutudur</translation>
+    </message>
 </context>
 <context>
     <name>HomeScene</name>

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include "appliances/CanvasAppliance.h"
+#include "imageformats/gif/BaseAnimationInfo.h"
+#include "media/AnimationController.h"
+#include "media/ExportInfo.h"
+#include "widgets/FinetuneWidget.h"
+
+class GifCanvas;
+class QAction;
+class QActionGroup;
+class QPopupColorWidget;
+class QThread;
+class QWidget;
+namespace Timeline {
+class AnimationTrimWidget;
+}
+namespace Ui {
+class GifApplianceElements;
+}
+
+// The "GIF Editor": reworks one GIF. Its form's boxes go to the window's bars; the canvas shows
+// the playing GIF as its backdrop, with the user's texts and pictures over it; export re-encodes
+// the trimmed, retimed and adjusted frames on a worker thread.
+class GifAppliance : public CanvasAppliance
+{
+    Q_OBJECT
+public:
+    GifAppliance(GifCanvas *canvas, const QString &file, const BaseAnimationInfo &info,
+                 QObject *parent);
+    ~GifAppliance() override;
+
+    QString name() override;
+    bool attachContainer(PlugGui::Container *container) override;
+    // Leaving the GIF editor always asks.
+    bool askBeforeLeaving() override;
+
+    // Reads the GIF's facts and applies it; false (and a message) when it cannot be read.
+    bool loadGifFile(const QString &path);
+    void loadAnimation(const QString &file, const BaseAnimationInfo &info);
+    void openAnimation(const QString &file);
+
+    void setOutputSize(const QSize &size);
+    void setAdjustments(int saturation, int contrast, int brightness);
+    void setFlips(bool horizontal, bool vertical);
+    void showColorPopup(QWidget *swatch);
+
+    // What the next export will be asked to do.
+    const GifExportInfo &exportInfo() const { return job; }
+    AnimationController *player() const { return animation; }
+    // True while an export thread, also a cancelled one, is still running.
+    bool isExporting() const;
+
+private slots:
+    void setAnimation(QString file, BaseAnimationInfo info);
+    void slotShowPropertiesWidget(QWidget *panel);
+    void slotFinetuneChanged(FinetuneWidget::FinetuneType type, int value);
+    void slotEffectSelected(uint effectId);
+    void slotLoadGif();
+    void slotFileExport();
+    void slotSizeMenu();
+
+private:
+    enum TrimOrigin { FromCode, FromSpinBox, FromStrip };
+
+    void wireAddContentBar();
+    void createTransformMenus();
+    void createSizeMenu();
+    void wireBackground();
+    void wireZoom();
+    void wirePlayer();
+    void wireSettings();
+    void wireSize();
+    void showFirstRunHint();
+
+    void setTrimStart(double frame, TrimOrigin origin);
+    void setTrimEnd(double frame, TrimOrigin origin);
+    void showTrimCount();
+    void onFrame(int frame, const QImage &image);
+    void onPlayState(AnimationController::PlayState state);
+    void togglePlay();
+    void step(bool forward);
+    void onRateModeChanged(int index);
+    void checkFrameRate(const QString &text);
+    void showIntervalRate();
+    void onLoopTextChanged(const QString &text);
+    void setPlaysOnce(bool once);
+    void onWidthEntered(int width);
+    void onHeightEntered(int height);
+    void onRotation(QAction *action);
+    void onColorPicked(const QColor &color);
+    void setSizeLabel(const QString &text);
+    void syncScaleSlider();
+    void resetRotation();
+    QSize roundedCanvasSize() const;
+
+    QWidget *host = nullptr;
+    Ui::GifApplianceElements *ui = nullptr;
+    Timeline::AnimationTrimWidget *trimWidget = nullptr;
+    QPointer<QPopupColorWidget> colorPopup;
+    BaseAnimationInfo animationInfo;
+    GifExportInfo job;
+    AnimationController *animation = nullptr;
+    bool scaleProportionally = true;
+    bool rotateCanvasTogether = true;
+    // The GIF has no loop extension: it plays once, and so does its export until the user
+    // enters a loop count.
+    bool playsOnce = false;
+    QAction *flipHorizontalAction = nullptr;
+    QAction *flipVerticalAction = nullptr;
+    QAction *originalSizeAction = nullptr;
+    QActionGroup *rotationGroup = nullptr;
+    QPointer<QThread> exportThread;
+};

@@ -1,0 +1,461 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QComboBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/HomeAppliance.h"
+#include "app/HomeLabel.h"
+#include "app/HomeScene.h"
+#include "app/MainWindow.h"
+#include "app/SceneView.h"
+#include "app/Settings.h"
+#include "app/Workflow.h"
+#include "appliances/GifAppliance.h"
+#include "canvas/Canvas.h"
+#include "media/AnimationController.h"
+#include "media/GIFEncoder.h"
+#include "widgets/FinetuneWidget.h"
+#include "widgets/TrianglePopupWidget.h"
+
+#include "tests/app/TestSupport.h"
+#include "tests/common/GifsicleInfo.h"
+
+namespace {
+
+// Frame i: a saturated colour of its own with a white marker in the top-left corner.
+const QColor frameColours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow,
+                               Qt::cyan, Qt::magenta, QColor(255, 128, 0), QColor(128, 0, 255)};
+
+struct ReadBack
+{
+    QList<QImage> frames;
+    QList<int> delays;
+    int loop = -2;
+};
+
+ReadBack readWithQt(const QString &path)
+{
+    ReadBack r;
+    QImageReader reader(path, "gif");
+    r.loop = reader.loopCount();
+    QImage image;
+    while (reader.read(&image)) {
+        r.frames << image.convertToFormat(QImage::Format_RGB32);
+        r.delays << reader.nextImageDelay();
+    }
+    return r;
+}
+
+// Which of the saturated colours a pixel is closest to.
+int closestColour(const QColor &c)
+{
+    int best = -1, bestDistance = INT_MAX;
+    for (int i = 0; i < 8; ++i) {
+        const QColor &f = frameColours[i];
+        const int d = qAbs(f.red() - c.red()) + qAbs(f.green() - c.green()) + qAbs(f.blue() - c.blue());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+bool isWhite(const QColor &c)
+{
+    return c.red() > 200 && c.green() > 200 && c.blue() > 200;
+}
+
+template<typename T>
+T *child(QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QString::fromLatin1(name));
+}
+
+void typeInto(QWidget *edit, const QString &text)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction *inner = actionNamed(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_GifEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void editsAndExportsAsAsked();
+    void damagedGifIsReported();
+    void loopCountAsInTheFile_data();
+    void loopCountAsInTheFile();
+    void outputSize_data();
+    void outputSize();
+    void leavingAsks();
+
+private:
+    QString makeGif(const QString &name, QSize size, int frames, const QStringList &gifsicle = {});
+    QString makeNoiseGif(const QString &name, QSize size, int frames);
+    GifAppliance *openEditor(const QString &gif);
+    QString exportTo(GifAppliance *editor, const QString &path, DialogDriver &driver);
+    void closePopups();
+
+    QTemporaryDir media;
+    MainWindow *window = nullptr;
+};
+
+void tst_GifEditor::initTestCase()
+{
+    QVERIFY(media.isValid());
+    QVERIFY2(!QStandardPaths::findExecutable("gifsicle").isEmpty(), "gifsicle is needed");
+}
+
+void tst_GifEditor::init()
+{
+    window = new MainWindow;
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(Workflow::instance());
+}
+
+void tst_GifEditor::cleanup()
+{
+    closePopups();
+    delete window;
+    window = nullptr;
+    QVERIFY(!Workflow::instance());
+}
+
+void tst_GifEditor::closePopups()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+QString tst_GifEditor::makeGif(const QString &name, QSize size, int frames, const QStringList &gifsicle)
+{
+    const QString path = media.filePath(name);
+    GIFEncoder encoder;
+    if (encoder.open(size.width(), size.height(), 100, 0, path) != 0)
+        return QString();
+    for (int i = 0; i < frames; ++i) {
+        QImage frame(size, QImage::Format_ARGB32);
+        frame.fill(frameColours[i % 8]);
+        QPainter p(&frame);
+        p.fillRect(QRect(0, 0, size.width() / 4, size.height() / 4), Qt::white);
+        p.end();
+        encoder.addFrame(unsigned(i), frame, Qt::black, i * 0.1);
+    }
+    if (encoder.finish() != 0)
+        return QString();
+    if (!gifsicle.isEmpty() && !runTool(QStringLiteral("gifsicle"), QStringList{QStringLiteral("-b")} << gifsicle << path))
+        return QString();
+    return path;
+}
+
+QString tst_GifEditor::makeNoiseGif(const QString &name, QSize size, int frames)
+{
+    const QString path = media.filePath(name);
+    GIFEncoder encoder;
+    if (encoder.open(size.width(), size.height(), 100, 0, path) != 0)
+        return QString();
+    QRandomGenerator random(7);
+    for (int i = 0; i < frames; ++i) {
+        QImage frame(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(frame.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = random.generate() | 0xff000000u;
+        }
+        encoder.addFrame(unsigned(i), frame, Qt::black, i * 0.05);
+    }
+    return encoder.finish() == 0 ? path : QString();
+}
+
+GifAppliance *tst_GifEditor::openEditor(const QString &gif)
+{
+    auto *home = dynamic_cast<HomeAppliance *>(Workflow::instance()->top());
+    if (!home)
+        return nullptr;
+    DialogDriver driver;
+    driver.chooseFile(gif);
+    // The third tile is "GIF Editor".
+    QSignalSpy tileClicked(home->homeScene(), &HomeScene::startGifEditor);
+    auto *tile = static_cast<HomeLabel *>(home->homeScene()->tileItems().at(2));
+    const QPoint at = home->sceneView()->mapFromScene(tile->sceneBoundingRect().center());
+    QTest::mouseClick(home->sceneView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    if (tileClicked.count() != 1)
+        return nullptr;
+    (void)QTest::qWaitFor([&] { return driver.done() && dynamic_cast<GifAppliance *>(Workflow::instance()->top()); },
+                          10000);
+    return dynamic_cast<GifAppliance *>(Workflow::instance()->top());
+}
+
+QString tst_GifEditor::exportTo(GifAppliance *editor, const QString &path, DialogDriver &driver)
+{
+    driver.chooseFile(path);
+    QTest::mouseClick(child<QPushButton>(window, "createButn"), Qt::LeftButton);
+    return path;
+}
+
+void tst_GifEditor::editsAndExportsAsAsked()
+{
+    Settings::instance()->setGif2gifFirst(true);
+    const QString gif = makeGif(QStringLiteral("eight.gif"), QSize(160, 120), 8);
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    // The first editor shows the two trim hints once.
+    QTRY_COMPARE(window->findChildren<TrianglePopupWidget *>().size(), 2);
+    QCOMPARE(Settings::instance()->gif2gifFirst(), false);
+    closePopups();
+
+    // The preview plays.
+    auto *position = child<QLabel>(window, "positionLabel");
+    QTRY_VERIFY(position->text() != QLatin1String("1"));
+
+    typeInto(child<QSpinBox>(window, "startSpinBox"), QStringLiteral("2"));
+    typeInto(child<QSpinBox>(window, "endSpinBox"), QStringLiteral("5"));
+    QCOMPARE(child<QLabel>(window, "trimLabel")->text(), QStringLiteral("4"));
+
+    auto *rate = child<QComboBox>(window, "rateComboBox");
+    rate->setCurrentIndex(1);
+    auto *frameRate = child<QComboBox>(window, "framerateComboBox");
+    QVERIFY(frameRate->isVisible());
+    typeInto(frameRate->lineEdit(), QStringLiteral("10"));
+
+    QVERIFY(child<QCheckBox>(window, "scaleCheck")->isChecked());
+    typeInto(child<QSpinBox>(window, "widthSpinBox"), QStringLiteral("80"));
+    QCOMPARE(child<QSpinBox>(window, "heightSpinBox")->value(), 60);
+    QCOMPARE(child<QPushButton>(window, "sizeButn")->text(), QStringLiteral("Custom"));
+
+    typeInto(child<QSpinBox>(child<QWidget>(window, "qualityWidget"), "valueSpinBox"), QStringLiteral("70"));
+    typeInto(child<QLineEdit>(window, "loopLineEdit"), QStringLiteral("3"));
+    QTest::mouseClick(child<QRadioButton>(window, "reverseRadio"), Qt::LeftButton);
+    actionNamed(child<QToolButton>(window, "bRotate")->menu(), QString::fromUtf8("90°"))->trigger();
+    QCOMPARE(child<QSpinBox>(window, "widthSpinBox")->value(), 60);
+    QCOMPARE(child<QSpinBox>(window, "heightSpinBox")->value(), 80);
+    actionNamed(child<QToolButton>(window, "bMirror")->menu(), QStringLiteral("Flip Horizontal"))->trigger();
+    typeInto(child<QSpinBox>(window, "saturationSpinBox"), QStringLiteral("50"));
+
+    auto *canvas = qobject_cast<Canvas *>(editor->scene());
+    QVERIFY(canvas);
+    QTest::mouseClick(child<QToolButton>(window, "bText"), Qt::LeftButton);
+    QCOMPARE(canvas->contents().size(), 2);
+    const QRect textRect = canvas->contents().last()->sceneBoundingRect().toAlignedRect() & QRect(0, 0, 60, 80);
+    QVERIFY(!textRect.isEmpty());
+
+    const GifExportInfo &job = editor->exportInfo();
+    QCOMPARE(job.startFrame, 1);
+    QCOMPARE(job.endFrame, 4);
+    QVERIFY(!job.sourceTiming);
+    QCOMPARE(job.interval, double(1.0f / 10));
+    QCOMPARE(QSize(job.width, job.height), QSize(60, 80));
+    QCOMPARE(job.quality, 70);
+    QCOMPARE(job.repeat, 3);
+    QCOMPARE(job.direction, int(Reverse));
+    QCOMPARE(job.adjustment.rotation, 90);
+    QVERIFY(job.adjustment.flipHorizontal);
+    QCOMPARE(job.adjustment.saturation, 50);
+
+    DialogDriver driver;
+    const QString out = exportTo(editor, media.filePath(QStringLiteral("edited.gif")), driver);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
+    QTRY_VERIFY(child<QPushButton>(window, "createButn")->isEnabled());
+    QVERIFY(driver.seen.count(QStringLiteral("unexpected dialog")) == 0);
+    QCOMPARE(Settings::instance()->gifExportDir(), media.path());
+
+    const GifsicleInfo info = readWithGifsicle(out);
+    QVERIFY(info.ok);
+    QCOMPARE(info.frames, 4);
+    QCOMPARE(info.loop, 3);
+    QCOMPARE(info.screen, QSize(60, 80));
+    QCOMPARE(info.delaysCs.mid(0, 3), QList<int>({10, 10, 10}));
+
+    const ReadBack back = readWithQt(out);
+    QCOMPARE(back.frames.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        const QImage &frame = back.frames.at(k);
+        QCOMPARE(frame.size(), QSize(60, 80));
+        // Reversed: source frames 4, 3, 2, 1; turned a quarter clockwise and mirrored, the marker
+        // is back in the top-left corner.
+        QCOMPARE(closestColour(frame.pixelColor(45, 70)), 4 - k);
+        QVERIFY(isWhite(frame.pixelColor(5, 8)));
+        QVERIFY(!isWhite(frame.pixelColor(52, 8)));
+        // The text lies over every frame: its area is not the plain frame any more.
+        int changed = 0;
+        const QColor plain = frame.pixelColor(45, 70);
+        for (int y = textRect.top(); y <= textRect.bottom(); ++y)
+            for (int x = textRect.left(); x <= textRect.right(); ++x)
+                changed += frame.pixelColor(x, y) != plain && !QRect(0, 0, 15, 20).contains(x, y);
+        QVERIFY2(changed > 10, qPrintable(QString::number(changed)));
+    }
+
+    // Home asks; a second editor shows no hint any more.
+    DialogDriver leave;
+    leave.answer(QMessageBox::Yes);
+    QTest::mouseClick(child<QToolButton>(window, "bHome"), Qt::LeftButton);
+    QTRY_VERIFY(leave.done());
+    QTRY_VERIFY(dynamic_cast<HomeAppliance *>(Workflow::instance()->top()));
+    QVERIFY(openEditor(gif));
+    QTest::qWait(200);
+    QVERIFY(window->findChildren<TrianglePopupWidget *>().isEmpty());
+}
+
+void tst_GifEditor::damagedGifIsReported()
+{
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("three.gif"), QSize(40, 30), 3);
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    const QString damaged = media.filePath(QStringLiteral("damaged.gif"));
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("GIF89a\x10\x00");
+    file.close();
+
+    DialogDriver driver;
+    driver.chooseFile(damaged);
+    driver.answer(QMessageBox::Ok);
+    QTest::mouseClick(child<QToolButton>(window, "bOpenGIF"), Qt::LeftButton);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.seen.last(),
+             QStringLiteral("The current file cannot be opened. It is either damaged or unsupported."));
+    QCOMPARE(editor->exportInfo().sourcePath, gif);
+    QCOMPARE(editor->exportInfo().endFrame, 2);
+}
+
+void tst_GifEditor::loopCountAsInTheFile_data()
+{
+    QTest::addColumn<QString>("loopOption");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("exported");
+    QTest::newRow("no extension") << "--no-loopcount" << "" << "Once" << "" << -2;
+    QTest::newRow("for ever") << "--loopcount=forever" << "" << "0 (Infinite)" << "" << 0;
+    QTest::newRow("three") << "--loopcount=3" << "3" << "0 (Infinite)" << "" << 3;
+    QTest::newRow("once, then 0 typed") << "--no-loopcount" << "" << "Once" << "0" << 0;
+    QTest::newRow("once, then 2 typed") << "--no-loopcount" << "" << "Once" << "2" << 2;
+}
+
+void tst_GifEditor::loopCountAsInTheFile()
+{
+    QFETCH(QString, loopOption);
+    QFETCH(QString, shown);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, typed);
+    QFETCH(int, exported);
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("loop-%1.gif").arg(QTest::currentDataTag()).replace(' ', '-'),
+                                QSize(24, 16), 3, {loopOption});
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    auto *loop = child<QLineEdit>(window, "loopLineEdit");
+    QCOMPARE(loop->text(), shown);
+    QCOMPARE(loop->placeholderText(), placeholder);
+    if (!typed.isEmpty()) {
+        typeInto(loop, typed);
+        QCOMPARE(loop->text(), typed == QLatin1String("0") ? QString() : typed);
+    }
+    DialogDriver driver;
+    const QString out = exportTo(editor, media.filePath(QStringLiteral("loop-out-%1.gif").arg(QTest::currentDataTag()).replace(' ', '-')), driver);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
+    QCOMPARE(readWithGifsicle(out).loop, exported);
+}
+
+void tst_GifEditor::outputSize_data()
+{
+    QTest::addColumn<QSize>("gifSize");
+    QTest::addColumn<QString>("action");   // a size-menu entry, or "w=N" / "h=N" typed
+    QTest::addColumn<QSize>("output");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("small GIF, original") << QSize(50, 40) << "" << QSize(50, 40) << "Original GIF Size";
+    QTest::newRow("fit into 320, wide") << QSize(400, 300) << "320x320" << QSize(320, 240) << "Fit into 320x320";
+    QTest::newRow("fit into 320, enlarged") << QSize(100, 50) << "320x320" << QSize(320, 160) << "Fit into 320x320";
+    QTest::newRow("Instagram Square") << QSize(400, 300) << "Square Photo (1080x1080 - 1:1)" << QSize(1080, 1080) << "Instagram Square";
+    QTest::newRow("proportional width") << QSize(400, 300) << "w=200" << QSize(200, 150) << "Custom";
+    QTest::newRow("partner never 0") << QSize(400, 4) << "w=50" << QSize(50, 1) << "Custom";
+    QTest::newRow("partner never above 4096") << QSize(40, 400) << "w=2000" << QSize(2000, 4096) << "Custom";
+}
+
+void tst_GifEditor::outputSize()
+{
+    QFETCH(QSize, gifSize);
+    QFETCH(QString, action);
+    QFETCH(QSize, output);
+    QFETCH(QString, label);
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("size-%1x%2.gif").arg(gifSize.width()).arg(gifSize.height()), gifSize, 2);
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    auto *sizeButton = child<QPushButton>(window, "sizeButn");
+    if (action.startsWith(QLatin1String("w=")))
+        typeInto(child<QSpinBox>(window, "widthSpinBox"), action.mid(2));
+    else if (!action.isEmpty())
+        if (QAction *entry = actionNamed(sizeButton->menu(), action))
+            entry->trigger();
+        else
+            QFAIL("no such size entry");
+    QCOMPARE(QSize(editor->exportInfo().width, editor->exportInfo().height), output);
+    // The boxes show the size the export gets.
+    QCOMPARE(child<QSpinBox>(window, "widthSpinBox")->value(), output.width());
+    QCOMPARE(child<QSpinBox>(window, "heightSpinBox")->value(), output.height());
+    // An elided label keeps the whole text in its tool tip.
+    QCOMPARE(sizeButton->toolTip().isEmpty() ? sizeButton->text() : sizeButton->toolTip(), label);
+    QCOMPARE(editor->scene()->sceneRect().size().toSize(), output);
+}
+
+void tst_GifEditor::leavingAsks()
+{
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("leave.gif"), QSize(40, 30), 2);
+    QVERIFY(openEditor(gif));
+    DialogDriver driver;
+    driver.answer(QMessageBox::Cancel);
+    QTest::mouseClick(child<QToolButton>(window, "bHome"), Qt::LeftButton);
+    QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.seen, QStringList{QStringLiteral("Do you want to leave?")});
+    QTest::qWait(50);
+    QVERIFY(dynamic_cast<GifAppliance *>(Workflow::instance()->top()));
+}
+
+QObject *createGifEditorTest()
+{
+    return new tst_GifEditor;
+}
+
+#include "tst_gifeditor.moc"
