@@ -904,7 +904,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>الرئيسية</translation>
+        <translation type="vanished">الرئيسية</translation>
     </message>
 </context>
 <context>

@@ -899,7 +899,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>首頁</translation>
+        <translation type="vanished">首頁</translation>
     </message>
 </context>
 <context>

@@ -891,13 +891,6 @@
     </message>
 </context>
 <context>
-    <name>ScaffoldAppliance</name>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SceneView</name>
     <message>
         <source>Paste</source>

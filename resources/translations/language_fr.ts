@@ -900,7 +900,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>Accueil</translation>
+        <translation type="vanished">Accueil</translation>
     </message>
 </context>
 <context>

@@ -900,7 +900,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>Αρχική</translation>
+        <translation type="vanished">Αρχική</translation>
     </message>
 </context>
 <context>

@@ -899,7 +899,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>ホーム</translation>
+        <translation type="vanished">ホーム</translation>
     </message>
 </context>
 <context>

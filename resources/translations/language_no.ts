@@ -900,7 +900,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>Hjem</translation>
+        <translation type="vanished">Hjem</translation>
     </message>
 </context>
 <context>

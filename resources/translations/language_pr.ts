@@ -900,7 +900,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>Início</translation>
+        <translation type="vanished">Início</translation>
     </message>
 </context>
 <context>

@@ -901,7 +901,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>Главная</translation>
+        <translation type="vanished">Главная</translation>
     </message>
 </context>
 <context>

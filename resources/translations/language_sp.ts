@@ -900,7 +900,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>Inicio</translation>
+        <translation type="vanished">Inicio</translation>
     </message>
 </context>
 <context>

@@ -900,7 +900,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>Hem</translation>
+        <translation type="vanished">Hem</translation>
     </message>
 </context>
 <context>

@@ -899,7 +899,7 @@
     <name>ScaffoldAppliance</name>
     <message>
         <source>Home</source>
-        <translation>Ana Sayfa</translation>
+        <translation type="vanished">Ana Sayfa</translation>
     </message>
 </context>
 <context>
