@@ -275,6 +275,9 @@ void tst_GifEditor::editsAndExportsAsAsked()
     QVERIFY(canvas);
     QTest::mouseClick(child<QToolButton>(window, "bText"), Qt::LeftButton);
     QCOMPARE(canvas->contents().size(), 2);
+    // The new text is selected: the right bar shows its panel instead of the editor's sections.
+    QTRY_VERIFY(!child<QWidget>(window, "propertiesBox")->isHidden());
+    QVERIFY(child<QWidget>(window, "canvasPropertiesBox")->isHidden());
     const QRect textRect = canvas->contents().last()->sceneBoundingRect().toAlignedRect() & QRect(0, 0, 60, 80);
     QVERIFY(!textRect.isEmpty());
 
