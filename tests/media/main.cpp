@@ -1,4 +1,4 @@
-#include "MediaTestSuite.h"
+#include "tests/common/TestSuite.h"
 
 #include "imageformats/ImportPlugins.h"
 #include "media/ImageAllocationLimit.h"
@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     initImageAllocationLimit();
     const QByteArray only = qgetenv("VG_TEST_CLASS");
     int failures = 0;
-    for (const MediaTestSuite::Entry &entry : MediaTestSuite::entries()) {
+    for (const TestSuite::Entry &entry : TestSuite::entries()) {
         if (!only.isEmpty() && only != entry.name)
             continue;
         std::unique_ptr<QObject> test(entry.create());

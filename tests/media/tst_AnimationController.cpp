@@ -1,4 +1,4 @@
-#include "MediaTestSuite.h"
+#include "tests/common/TestSuite.h"
 #include "MediaTestTools.h"
 
 #include "media/AnimationController.h"
@@ -216,5 +216,5 @@ private slots:
     }
 };
 
-VG_MEDIA_TEST(tst_AnimationController)
+VG_AREA_TEST(tst_AnimationController)
 #include "tst_AnimationController.moc"

@@ -1,4 +1,4 @@
-#include "MediaTestSuite.h"
+#include "tests/common/TestSuite.h"
 #include "MediaTestTools.h"
 
 #include "media/GIF2GIFEncoder.h"
@@ -594,5 +594,5 @@ private slots:
     }
 };
 
-VG_MEDIA_TEST(tst_Exporters)
+VG_AREA_TEST(tst_Exporters)
 #include "tst_Exporters.moc"

@@ -1,4 +1,4 @@
-#include "MediaTestSuite.h"
+#include "tests/common/TestSuite.h"
 #include "MediaTestTools.h"
 
 #include "media/IQLoadFrameThread.h"
@@ -215,5 +215,5 @@ private:
     int rawCounter = 0;
 };
 
-VG_MEDIA_TEST(tst_FrameRecords)
+VG_AREA_TEST(tst_FrameRecords)
 #include "tst_FrameRecords.moc"

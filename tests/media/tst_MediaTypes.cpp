@@ -1,4 +1,4 @@
-#include "MediaTestSuite.h"
+#include "tests/common/TestSuite.h"
 #include "MediaTestTools.h"
 
 #include "media/MediaTypes.h"
@@ -244,5 +244,5 @@ private slots:
     }
 };
 
-VG_MEDIA_TEST(tst_MediaTypes)
+VG_AREA_TEST(tst_MediaTypes)
 #include "tst_MediaTypes.moc"

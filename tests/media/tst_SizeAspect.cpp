@@ -1,4 +1,4 @@
-#include "MediaTestSuite.h"
+#include "tests/common/TestSuite.h"
 
 #include "media/SizeAspect.h"
 
@@ -74,5 +74,5 @@ private slots:
     }
 };
 
-VG_MEDIA_TEST(tst_SizeAspect)
+VG_AREA_TEST(tst_SizeAspect)
 #include "tst_SizeAspect.moc"

@@ -1,4 +1,4 @@
-#include "MediaTestSuite.h"
+#include "tests/common/TestSuite.h"
 #include "MediaTestTools.h"
 
 #include "media/TimelineController.h"
@@ -174,5 +174,5 @@ private slots:
     }
 };
 
-VG_MEDIA_TEST(tst_TimelineController)
+VG_AREA_TEST(tst_TimelineController)
 #include "tst_TimelineController.moc"

@@ -1,4 +1,4 @@
-#include "MediaTestSuite.h"
+#include "tests/common/TestSuite.h"
 #include "MediaTestTools.h"
 
 #include "media/FFMPEGVideoDecoder.h"
@@ -225,5 +225,5 @@ private slots:
     }
 };
 
-VG_MEDIA_TEST(tst_VideoDecoder)
+VG_AREA_TEST(tst_VideoDecoder)
 #include "tst_VideoDecoder.moc"

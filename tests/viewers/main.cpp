@@ -1,4 +1,4 @@
-#include "ViewerTestSuite.h"
+#include "tests/common/TestSuite.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -10,7 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QByteArray only = qgetenv("VG_TEST_CLASS");
     int failures = 0;
-    for (const ViewerTestSuite::Entry &entry : ViewerTestSuite::entries()) {
+    for (const TestSuite::Entry &entry : TestSuite::entries()) {
         if (!only.isEmpty() && only != entry.name)
             continue;
         std::unique_ptr<QObject> test(entry.create());

@@ -1,4 +1,4 @@
-#include "ViewerTestSuite.h"
+#include "tests/common/TestSuite.h"
 #include "ViewerTestTools.h"
 
 #include "media/QStdMovie.h"
@@ -372,5 +372,5 @@ private slots:
     }
 };
 
-VG_VIEWER_TEST(TestGraphicsImageViewer)
+VG_AREA_TEST(TestGraphicsImageViewer)
 #include "tst_GraphicsImageViewer.moc"

@@ -1,4 +1,4 @@
-#include "ViewerTestSuite.h"
+#include "tests/common/TestSuite.h"
 
 #include "viewers/ArrowPopupWidget.h"
 #include "viewers/CColorPickerItem.h"
@@ -221,5 +221,5 @@ private slots:
     }
 };
 
-VG_VIEWER_TEST(TestSmallWidgets)
+VG_AREA_TEST(TestSmallWidgets)
 #include "tst_SmallWidgets.moc"

@@ -1,4 +1,4 @@
-#include "ViewerTestSuite.h"
+#include "tests/common/TestSuite.h"
 
 #include "viewers/IQImageFileItem.h"
 #include "viewers/IQThumbsViewer.h"
@@ -326,5 +326,5 @@ private slots:
     }
 };
 
-VG_VIEWER_TEST(TestThumbsViewer)
+VG_AREA_TEST(TestThumbsViewer)
 #include "tst_ThumbsViewer.moc"

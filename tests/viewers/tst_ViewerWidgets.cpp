@@ -1,4 +1,4 @@
-#include "ViewerTestSuite.h"
+#include "tests/common/TestSuite.h"
 #include "ViewerTestTools.h"
 
 #include "media/QStdMovie.h"
@@ -231,5 +231,5 @@ private slots:
     }
 };
 
-VG_VIEWER_TEST(TestViewerWidgets)
+VG_AREA_TEST(TestViewerWidgets)
 #include "tst_ViewerWidgets.moc"

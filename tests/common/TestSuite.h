@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <vector>
 
-// Every test class of the viewers area runs in one executable; each registers itself here.
+// Every test class of an area runs in one executable; each registers itself here.
 // VG_TEST_CLASS=<name> runs a single class, and the usual QtTest arguments are passed on.
-struct ViewerTestSuite
+struct TestSuite
 {
     struct Entry
     {
@@ -19,11 +20,11 @@ struct ViewerTestSuite
         static std::vector<Entry> list;
         return list;
     }
-    ViewerTestSuite(const char *name, std::function<QObject *()> create)
+    TestSuite(const char *name, std::function<QObject *()> create)
     {
         entries().push_back({ name, std::move(create) });
     }
 };
 
-#define VG_VIEWER_TEST(Class) \
-    static ViewerTestSuite registration_##Class(#Class, [] { return new Class; });
+#define VG_AREA_TEST(Class) \
+    static TestSuite registration_##Class(#Class, [] { return new Class; });
