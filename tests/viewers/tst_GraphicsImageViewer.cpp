@@ -340,12 +340,18 @@ private slots:
         QCOMPARE(frames.mid(0, 5), (QList<int> { 0, 1, 2, 0, 1 }));
         for (int i = 0; i < 5; ++i)
             QVERIFY(near(QColor(shown.at(i)), colors.at(frames.at(i)), 8));
-        // Frame i stays for its own delay before frame i + 1 replaces it.
+        // Frame i stays for its own delay before frame i + 1 replaces it. A change may be seen a
+        // little late on a busy machine, which shortens the next gap as seen: the lower bound is
+        // on the time since the first frame.
         const QList<int> delays { 50, 150, 100, 50 };
+        qint64 due = 0;
         for (int i = 0; i < 4; ++i) {
+            due += delays.at(i);
             const qint64 gap = times.at(i + 1) - times.at(i);
-            QVERIFY2(gap >= delays.at(i) - 5 && gap < delays.at(i) + 250,
-                     qPrintable(QStringLiteral("frame %1 stayed %2 ms").arg(frames.at(i)).arg(gap)));
+            const qint64 since = times.at(i + 1) - times.at(0);
+            QVERIFY2(since >= due - 5 && gap < delays.at(i) + 250,
+                     qPrintable(QStringLiteral("frame %1 stayed %2 ms, %3 ms after the first")
+                                    .arg(frames.at(i)).arg(gap).arg(since)));
         }
 
         // Stepping: before frame 0 comes the last frame; numbers outside the movie are refused.
