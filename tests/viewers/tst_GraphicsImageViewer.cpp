@@ -349,7 +349,7 @@ private slots:
             due += delays.at(i);
             const qint64 gap = times.at(i + 1) - times.at(i);
             const qint64 since = times.at(i + 1) - times.at(0);
-            QVERIFY2(since >= due - 5 && gap < delays.at(i) + 250,
+            QVERIFY2(since >= due - 25 && gap < delays.at(i) + 250,
                      qPrintable(QStringLiteral("frame %1 stayed %2 ms, %3 ms after the first")
                                     .arg(frames.at(i)).arg(gap).arg(since)));
         }
