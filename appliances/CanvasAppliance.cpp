@@ -1,27 +1,31 @@
 #include "appliances/CanvasAppliance.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
+#include "appliances/WorkerProgressDialog.h"
 #include "app/SceneView.h"
 #include "app/Settings.h"
 #include "canvas/Canvas.h"
 #include "canvas/AbstractScene.h"
+#include "canvas/CanvasSizeInfo.h"
 #include "media/GifExporterBase.h"
 #include "media/IQLoadImageThread.h"
 #include "media/MediaTypes.h"
 #include "widgets/FloatingWidgetContainer.h"
+#include "widgets/QPopupColorWidget.h"
 #include "widgets/QWaitingDialog.h"
 #include "widgets/ZoomIndicator.h"
 
@@ -35,6 +39,10 @@ CanvasAppliance::CanvasAppliance(QGraphicsScene *scene, QObject *parent)
 
 CanvasAppliance::~CanvasAppliance()
 {
+    // A cancelled export may still be finishing its file; it ends before the editor does.
+    if (m_exportThread && m_exportThread->isRunning())
+        m_exportThread->wait();
+    delete m_colorPopup.data();
     delete m_zoomIndicator;
     // The view and the zoom read-out go with the holder; the scene is the Workflow's.
     delete m_workspace.data();
@@ -172,14 +180,56 @@ void CanvasAppliance::loadPictures(const QStringList &files, const pictureLoaded
     delete waiting.data();
 }
 
-void CanvasAppliance::runExport(GifExporterBase *exporter, const QString &outputPath)
+bool CanvasAppliance::isExporting() const
+{
+    return m_exportThread && m_exportThread->isRunning();
+}
+
+QImage CanvasAppliance::renderOverlay() const
+{
+    Canvas *c = canvas();
+    if (!c)
+        return QImage();
+    const QList<AbstractContent *> contents = c->contents();
+    const bool userContent = std::any_of(contents.cbegin(), contents.cend(), [c](AbstractContent *content) {
+        return content != c->backgroundContent();
+    });
+    if (!userContent)
+        return QImage();
+    const QSizeF size = c->sizeInfo()->size();
+    return c->renderToImage(QSize(qRound(size.width()), qRound(size.height())), Qt::KeepAspectRatio, true,
+                            QImage::Format_ARGB32);
+}
+
+void CanvasAppliance::toggleColorPopup(const QColor &current)
+{
+    if (!m_colorPopup) {
+        m_colorPopup = new QPopupColorWidget(nullptr);
+        connect(m_colorPopup.data(), &QPopupColorWidget::colorChanged, this,
+                &CanvasAppliance::backgroundColorPicked);
+    }
+    {
+        const QSignalBlocker blocker(m_colorPopup.data());
+        m_colorPopup->setColor(current);
+    }
+    if (m_colorPopup->isVisible())
+        m_colorPopup->hide();
+    else
+        m_colorPopup->showAt(QCursor::pos());
+}
+
+void CanvasAppliance::backgroundColorPicked(const QColor &)
+{
+}
+
+void CanvasAppliance::runExport(GifExporterBase *exporter, const QString &outputPath, CancelMode mode)
 {
     QWidget *parent = windowWidget();
     // A cancelled run goes on finishing its file in the background: nothing else may write that
     // file meanwhile.
     static QSet<QString> filesBeingWritten;
     const QString target = QFileInfo(outputPath).absoluteFilePath();
-    if (filesBeingWritten.contains(target)) {
+    if (isExporting() || filesBeingWritten.contains(target)) {
         delete exporter;
         QMessageBox::warning(parent, tr("Export"),
                              tr("The last export to this file is still being finished. Please try again in a moment."));
@@ -187,46 +237,46 @@ void CanvasAppliance::runExport(GifExporterBase *exporter, const QString &output
     }
     filesBeingWritten.insert(target);
 
-    auto *dialog = new QProgressDialog(parent);
-    dialog->reset();
-    dialog->setWindowModality(Qt::WindowModal);
-    auto *cancel = new QPushButton(tr("Cancel"));
-    dialog->setCancelButton(cancel);
-    dialog->setAutoClose(false);
-    dialog->setRange(0, 100);
-    dialog->setMinimumWidth(480);
-    dialog->setMaximumWidth(480);
-    dialog->setWindowTitle(tr("Export"));
-    dialog->setWindowFlag(Qt::WindowCloseButtonHint, false);
-
+    auto *dialog = new WorkerProgressDialog(parent, tr("Export"), tr("Cancel"), 100);
     auto *thread = new QThread;
     exporter->moveToThread(thread);
-    connect(exporter, &GifExporterBase::progress, dialog, [dialog, cancel](const QString &text, int value) {
-        if (dialog->wasCanceled())
+    m_exportThread = thread;
+    connect(exporter, &GifExporterBase::progress, dialog, [dialog](const QString &text, int value) {
+        if (dialog->cancelRequested())
             return;
         dialog->setLabelText(text);
         dialog->setValue(value);
         if (value == 99)
-            cancel->setEnabled(false); // compressing cannot be stopped
+            dialog->cancelButton()->setEnabled(false); // the file is being finished and can no longer stop
     });
-    auto failure = std::make_shared<QString>();
-    connect(exporter, &GifExporterBase::exportFailed, dialog, [failure](const QString &message) {
-        if (failure->isEmpty())
-            *failure = message;
-    });
+    auto failures = std::make_shared<QStringList>();
+    // Collected on the worker, read once it has finished (also after a Cancel closed the dialog).
+    connect(exporter, &GifExporterBase::exportFailed, exporter, [failures](const QString &message) {
+        if (!failures->contains(message))
+            failures->append(message);
+    }, Qt::DirectConnection);
     connect(thread, &QThread::started, exporter, &GifExporterBase::runInThread);
+    // Cancel only raises the exporter's flag, straight from this thread.
+    connect(dialog, &QProgressDialog::canceled, exporter, [exporter] { exporter->abort(); }, Qt::DirectConnection);
+    if (mode == CancelMode::CloseAtOnce)
+        connect(dialog, &QProgressDialog::canceled, dialog, &WorkerProgressDialog::finishWork);
+    connect(thread, &QThread::finished, dialog, &WorkerProgressDialog::finishWork);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, exporter, &QObject::deleteLater);
-    connect(thread, &QThread::finished, dialog, &QObject::deleteLater);
-    connect(dialog, &QProgressDialog::canceled, exporter, [exporter] { exporter->abort(); }, Qt::DirectConnection);
-    connect(thread, &QThread::finished, dialog, &QProgressDialog::close);
     // Told once the run has ended, so that no box opens under the progress dialog.
     QPointer<QWidget> owner(parent);
-    connect(thread, &QThread::finished, qApp, [target, failure, owner] {
+    QPointer<QWidget> button(m_exportButton);
+    connect(thread, &QThread::finished, qApp, [target, failures, owner, button] {
         filesBeingWritten.remove(target);
-        if (!failure->isEmpty())
-            QMessageBox::warning(owner, QCoreApplication::translate("CanvasAppliance", "Export"), *failure);
+        if (button)
+            button->setEnabled(true);
+        if (!failures->isEmpty())
+            QMessageBox::warning(owner, QCoreApplication::translate("CanvasAppliance", "Export"),
+                                 failures->join(QLatin1Char('\n')));
     });
+    if (button)
+        button->setEnabled(false);
     thread->start(QThread::InheritPriority);
     dialog->exec();
+    delete dialog;
 }

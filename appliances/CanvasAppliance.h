@@ -12,7 +12,10 @@
 
 class Canvas;
 class GifExporterBase;
+class QColor;
 class QGraphicsScene;
+class QPopupColorWidget;
+class QThread;
 class SceneView;
 class ZoomIndicator;
 
@@ -47,6 +50,8 @@ public:
     Canvas *canvas() const;
     SceneView *sceneView() const { return m_view; }
     FloatingWidgetContainer *workspace() const { return m_workspace.data(); }
+    // True while an export of this editor, a cancelled one too, is still running.
+    bool isExporting() const;
 
 protected slots:
     void slotAddPicture();
@@ -56,12 +61,27 @@ protected:
     virtual void buildWorkspace(QGraphicsScene *scene);
     // The window widget of the attached container (dialog parent); null while detached.
     QWidget *windowWidget() const;
+    // What Cancel does to the export dialog: close it at once while the run finishes its
+    // shortened file in the background, or keep it up (button disabled) until the run has ended,
+    // for an editor whose data the run still reads.
+    enum class CancelMode { CloseAtOnce, WaitForRun };
+
     // Runs an export whose jobs are set on a worker thread behind the window-modal "Export"
-    // progress dialog with its Cancel button; returns when the dialog closes (at the end, or at
-    // once on Cancel while the run finishes its shortened file). Takes the exporter. A failure
-    // the exporter reports is shown once the run has ended. While a run is still writing
-    // outputPath, no second export to it starts.
-    void runExport(GifExporterBase *exporter, const QString &outputPath);
+    // progress dialog with its Cancel button; returns when the dialog closes. Takes the exporter.
+    // The failures the exporter reports are shown once the run has ended. While a run is still
+    // writing outputPath, no second export to it starts, and the export button stays disabled
+    // while a run of this editor is going on.
+    void runExport(GifExporterBase *exporter, const QString &outputPath,
+                   CancelMode mode = CancelMode::CloseAtOnce);
+    void setExportButton(QWidget *button) { m_exportButton = button; }
+    // The user's texts and pictures as drawn over every frame, at the canvas size; a null image
+    // when the canvas holds nothing but its background picture.
+    QImage renderOverlay() const;
+
+    // Shows the background colour pop-up at the pointer, starting from current, or hides it
+    // when it is up; every colour picked in it goes to backgroundColorPicked().
+    void toggleColorPopup(const QColor &current);
+    virtual void backgroundColorPicked(const QColor &color);
 
 private:
     // Reads files on a loader thread behind a modal waiting dialog; each image goes to loaded.
@@ -73,4 +93,7 @@ private:
     QPointer<FloatingWidgetContainer> m_workspace;
     SceneView *m_view = nullptr;
     ZoomIndicator *m_zoomIndicator = nullptr;
+    QPointer<QPopupColorWidget> m_colorPopup;
+    QPointer<QThread> m_exportThread;
+    QPointer<QWidget> m_exportButton;
 };

@@ -4,14 +4,12 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -30,7 +28,6 @@
 #include "media/SizeAspect.h"
 #include "ui_GifApplianceElements.h"
 #include "widgets/AnimationTrimWidget.h"
-#include "widgets/QPopupColorWidget.h"
 #include "widgets/QToolBoxWidget.h"
 
 namespace {
@@ -115,11 +112,7 @@ GifAppliance::GifAppliance(GifCanvas *gifCanvas, const QString &file, const Base
 
 GifAppliance::~GifAppliance()
 {
-    // A cancelled export may still be finishing its file; it ends before the editor does.
-    if (exportThread && exportThread->isRunning())
-        exportThread->wait();
     delete animation;
-    delete colorPopup.data();
     delete ui->addContentBox;
     delete ui->propertiesBox;
     delete ui->canvasPropertiesBox;
@@ -149,11 +142,6 @@ bool GifAppliance::askBeforeLeaving()
     return true;
 }
 
-bool GifAppliance::isExporting() const
-{
-    return exportThread && exportThread->isRunning();
-}
-
 // ---------------------------------------------------------------- workspace
 
 void GifAppliance::wireAddContentBar()
@@ -170,6 +158,7 @@ void GifAppliance::wireAddContentBar()
         button->setStyleSheet(toolButtonStyle);
     ui->createButn->setStyleSheet(exportButtonStyle);
     connect(ui->createButn, &QPushButton::clicked, this, &GifAppliance::slotFileExport);
+    setExportButton(ui->createButn);
 }
 
 void GifAppliance::slotShowPropertiesWidget(QWidget *panel)
@@ -580,27 +569,11 @@ void GifAppliance::wireBackground()
             c->setBackground(background);
         }
     });
-    connect(ui->bkColorButn, &QColorSelectorButton::clicked, this, [this] { showColorPopup(ui->bkColorButn); });
+    connect(ui->bkColorButn, &QColorSelectorButton::clicked, this,
+            [this] { toggleColorPopup(ui->bkColorButn->color()); });
 }
 
-void GifAppliance::showColorPopup(QWidget *swatch)
-{
-    auto *button = qobject_cast<QColorSelectorButton *>(swatch);
-    if (!colorPopup) {
-        colorPopup = new QPopupColorWidget(nullptr);
-        connect(colorPopup.data(), &QPopupColorWidget::colorChanged, this, &GifAppliance::onColorPicked);
-    }
-    if (button) {
-        const QSignalBlocker blocker(colorPopup.data());
-        colorPopup->setColor(button->color());
-    }
-    if (colorPopup->isVisible())
-        colorPopup->hide();
-    else
-        colorPopup->showAt(QCursor::pos());
-}
-
-void GifAppliance::onColorPicked(const QColor &color)
+void GifAppliance::backgroundColorPicked(const QColor &color)
 {
     ui->bkColorButn->setColor(color, false);
     Canvas *c = canvas();
@@ -850,64 +823,9 @@ void GifAppliance::slotFileExport()
     Settings::instance()->setGifExportDir(QFileInfo(path).path());
     job.outputPath = path;
 
-    Canvas *c = canvas();
-    if (c && c->contents().size() >= 2)
-        job.overlay = c->renderToImage(c->sizeInfo()->size().toSize(), Qt::KeepAspectRatio, true,
-                                       QImage::Format_ARGB32);
-    else
-        job.overlay = QImage();
-
-    auto *dialog = new QProgressDialog(windowWidget());
-    dialog->reset();
-    dialog->setWindowModality(Qt::WindowModal);
-    QPointer<QPushButton> cancel = new QPushButton(tr("Cancel"));
-    dialog->setCancelButton(cancel);
-    dialog->setAutoClose(false);
-    dialog->setRange(0, 100);
-    dialog->setMinimumWidth(480);
-    dialog->setMaximumWidth(480);
-    dialog->setWindowTitle(tr("Export"));
-    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowCloseButtonHint);
+    job.overlay = renderOverlay();
 
     auto *encoder = new GIF2GIFEncoder(nullptr);
     encoder->setJobs({job});
-    auto *thread = new QThread;
-    encoder->moveToThread(thread);
-    exportThread = thread;
-
-    QPointer<QProgressDialog> guardedDialog(dialog);
-    connect(encoder, &GifExporterBase::progress, this, [guardedDialog, cancel](const QString &text, int value) {
-        if (!guardedDialog || guardedDialog->wasCanceled())
-            return;
-        guardedDialog->setLabelText(text);
-        guardedDialog->setValue(value);
-        if (value == 99 && cancel)
-            cancel->setEnabled(false); // the file is being finished and can no longer stop
-    });
-    auto failures = std::make_shared<QStringList>();
-    connect(encoder, &GifExporterBase::exportFailed, this,
-            [failures](const QString &message) { failures->append(message); });
-    connect(thread, &QThread::started, encoder, &GifExporterBase::runInThread);
-    // Cancel only raises the encoder's flag, straight from this thread.
-    connect(dialog, &QProgressDialog::canceled, encoder, &GifExporterBase::abort, Qt::DirectConnection);
-    QPointer<GifAppliance> self(this);
-    connect(thread, &QThread::finished, thread, [thread, encoder, guardedDialog, self, failures] {
-        // The run is over: the encoder goes first, so that closing the dialog (which reports a
-        // cancel) reaches no deleted encoder.
-        delete encoder;
-        if (guardedDialog) {
-            guardedDialog->close();
-            guardedDialog->deleteLater();
-        }
-        thread->deleteLater();
-        if (!self)
-            return;
-        self->ui->createButn->setEnabled(true);
-        for (const QString &message : std::as_const(*failures))
-            QMessageBox::warning(self->windowWidget(), tr("Export"), message);
-    });
-
-    ui->createButn->setEnabled(false);
-    thread->start(QThread::InheritPriority);
-    dialog->exec();
+    runExport(encoder, path);
 }

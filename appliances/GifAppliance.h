@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -13,8 +12,6 @@
 class GifCanvas;
 class QAction;
 class QActionGroup;
-class QPopupColorWidget;
-class QThread;
 class QWidget;
 namespace Timeline {
 class AnimationTrimWidget;
@@ -47,13 +44,10 @@ public:
     void setOutputSize(const QSize &size);
     void setAdjustments(int saturation, int contrast, int brightness);
     void setFlips(bool horizontal, bool vertical);
-    void showColorPopup(QWidget *swatch);
 
     // What the next export will be asked to do.
     const GifExportInfo &exportInfo() const { return job; }
     AnimationController *player() const { return animation; }
-    // True while an export thread, also a cancelled one, is still running.
-    bool isExporting() const;
 
 private slots:
     void setAnimation(QString file, BaseAnimationInfo info);
@@ -63,6 +57,9 @@ private slots:
     void slotLoadGif();
     void slotFileExport();
     void slotSizeMenu();
+
+protected:
+    void backgroundColorPicked(const QColor &color) override;
 
 private:
     enum TrimOrigin { FromCode, FromSpinBox, FromStrip };
@@ -92,7 +89,6 @@ private:
     void onWidthEntered(int width);
     void onHeightEntered(int height);
     void onRotation(QAction *action);
-    void onColorPicked(const QColor &color);
     void setSizeLabel(const QString &text);
     void syncScaleSlider();
     void resetRotation();
@@ -101,7 +97,6 @@ private:
     QWidget *host = nullptr;
     Ui::GifApplianceElements *ui = nullptr;
     Timeline::AnimationTrimWidget *trimWidget = nullptr;
-    QPointer<QPopupColorWidget> colorPopup;
     BaseAnimationInfo animationInfo;
     GifExportInfo job;
     AnimationController *animation = nullptr;
@@ -114,5 +109,4 @@ private:
     QAction *flipVerticalAction = nullptr;
     QAction *originalSizeAction = nullptr;
     QActionGroup *rotationGroup = nullptr;
-    QPointer<QThread> exportThread;
 };

@@ -8,7 +8,6 @@
 #include "appliances/CanvasSizeItem.h"
 #include "appliances/IQCanvasSizes.h"
 #include "appliances/PhotoFrameStrip.h"
-#include "appliances/WorkerProgressDialog.h"
 #include "canvas/CPixmap.h"
 #include "canvas/CanvasSizeInfo.h"
 #include "canvas/PhotoCanvas.h"
@@ -21,13 +20,11 @@
 #include "widgets/OverlayWidget.h"
 #include "widgets/PixmapButton.h"
 #include "widgets/QColorSelectorButton.h"
-#include "widgets/QPopupColorWidget.h"
 #include "widgets/QToolBoxWidget.h"
 #include "widgets/TrianglePopupWidget.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -186,7 +183,6 @@ PhotoAppliance::~PhotoAppliance()
     delete form->canvasPropertiesBox;
     delete form->rightBox;
     delete form->bottomWidget;
-    delete colorPopup.data();
     delete formHost;
     delete form;
 }
@@ -739,42 +735,12 @@ void PhotoAppliance::slotFileExport()
     Settings::instance()->setGifExportDir(QFileInfo(path).path());
     job.outputPath = path;
 
-    PhotoCanvas *canvas = photoCanvas();
-    if (canvas->contents().size() < 2) {
-        job.overlay = QImage();
-    } else {
-        const QSizeF size = canvas->sizeInfo()->size();
-        job.overlay = canvas->renderToImage(QSize(qRound(size.width()), qRound(size.height())), Qt::KeepAspectRatio,
-                                            true, QImage::Format_ARGB32);
-    }
+    job.overlay = renderOverlay();
 
-    WorkerProgressDialog *dialog = new WorkerProgressDialog(window, tr("Export"), tr("Cancel"), 100);
     auto *encoder = new Photos2GIFEncoder;
     encoder->setJob(strip->frames(), job);
-    auto *thread = new QThread;
-    encoder->moveToThread(thread);
-
-    QStringList failures;
-    connect(encoder, &GifExporterBase::progress, this, [dialog](const QString &text, int value) {
-        if (dialog->cancelRequested())
-            return;
-        dialog->setLabelText(text);
-        dialog->setValue(value);
-        if (value == 99)
-            dialog->cancelButton()->setEnabled(false);
-    });
-    connect(encoder, &GifExporterBase::exportFailed, this, [&failures](const QString &message) { failures << message; });
-    connect(thread, &QThread::started, encoder, &Photos2GIFEncoder::runInThread);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, encoder, &QObject::deleteLater);
-    connect(dialog, &QProgressDialog::canceled, encoder, &GifExporterBase::abort, Qt::DirectConnection);
-    connect(thread, &QThread::finished, dialog, &WorkerProgressDialog::finishWork);
-    thread->start(QThread::InheritPriority);
-    dialog->exec();
-    delete dialog;
-
-    if (!failures.isEmpty())
-        QMessageBox::warning(window, tr("Export"), failures.join(QLatin1Char('\n')));
+    // The run reads the frame list: the dialog stays, and the list locked, until it has ended.
+    runExport(encoder, path, CancelMode::WaitForRun);
 }
 
 // ---------------------------------------------------------------- output settings
@@ -791,7 +757,8 @@ void PhotoAppliance::setupOutputSettings()
     });
     form->bkColorButn->setColor(job.background, true);
     form->bkColorButn->setFixedSize(16, 16);
-    connect(form->bkColorButn, &QColorSelectorButton::clicked, this, &PhotoAppliance::showColorPopup);
+    connect(form->bkColorButn, &QColorSelectorButton::clicked, this,
+            [this] { toggleColorPopup(form->bkColorButn->color()); });
 
     // Loop count and quality.
     form->loopLineEdit->setValidator(new QIntValidator(0, 1000, form->loopLineEdit));
@@ -920,23 +887,7 @@ void PhotoAppliance::applyHeight(int height)
     setOutputSize(QSize(qBound(kMinimumSide, width, kMaximumSide), height));
 }
 
-void PhotoAppliance::showColorPopup()
-{
-    if (!colorPopup) {
-        colorPopup = new QPopupColorWidget(nullptr);
-        connect(colorPopup, &QPopupColorWidget::colorChanged, this, &PhotoAppliance::applyBackgroundColor);
-    }
-    {
-        const QSignalBlocker blocker(colorPopup.data());
-        colorPopup->setColor(form->bkColorButn->color());
-    }
-    if (colorPopup->isVisible())
-        colorPopup->hide();
-    else
-        colorPopup->showAt(QCursor::pos());
-}
-
-void PhotoAppliance::applyBackgroundColor(const QColor &color)
+void PhotoAppliance::backgroundColorPicked(const QColor &color)
 {
     form->bkColorButn->setColor(color, true);
     CanvasBackground background = photoCanvas()->background();

@@ -5,7 +5,6 @@
 #include "media/IQAnimFrame.h"
 #include "widgets/FinetuneWidget.h"
 
-#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -18,9 +17,7 @@ class PhotoFrameStrip;
 class QAction;
 class QActionGroup;
 class QMenu;
-class QPopupColorWidget;
 class TimelineController;
-class WorkerProgressDialog;
 
 // The "Photo to GIF" editor: a list of still and animated pictures, each with its own duration
 // and adjustments, played as a sequence and exported as one GIF with the canvas drawn over it.
@@ -83,17 +80,15 @@ private:
 
     void applyWidth(int width);
     void applyHeight(int height);
-    void showColorPopup();
-    void applyBackgroundColor(const QColor &color);
     void applyDurationOption(int index);
     void applyDuration(int ms);
     void showDuration(IQAnimFrame &frame);
 
     PhotoCanvas *photoCanvas() const;
+    void backgroundColorPicked(const QColor &color) override;
 
     Ui::PhotoApplianceElements *form = nullptr;
     QWidget *formHost = nullptr;
-    QPointer<QPopupColorWidget> colorPopup;
     BaseExportInfo job;
     AnimationController *itemPlayer = nullptr;
     TimelineController *timeline = nullptr;

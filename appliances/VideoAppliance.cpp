@@ -14,7 +14,6 @@
 #include "media/Video2GifEncoder.h"
 #include "widgets/FloatingWidgetContainer.h"
 #include "widgets/QColorSelectorButton.h"
-#include "widgets/QPopupColorWidget.h"
 #include "widgets/QToast.h"
 #include "widgets/QToolBoxWidget.h"
 #include "widgets/VideoTrimWidget.h"
@@ -24,7 +23,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -144,7 +142,6 @@ VideoAppliance::~VideoAppliance()
         canvas->setPlayer(nullptr);
     delete mpv;
     mpv = nullptr;
-    delete colorPopup.data();
     // The bars hold these without owning them.
     delete ui->addContentBox;
     delete ui->propertiesBox;
@@ -211,6 +208,7 @@ void VideoAppliance::setupTopBar()
     setupMirrorMenus();
     ui->createButn->setStyleSheet(QString::fromLatin1(kExportButtonStyle));
     connect(ui->createButn, &QPushButton::clicked, this, &VideoAppliance::slotFileExport);
+    setExportButton(ui->createButn);
 }
 
 void VideoAppliance::setupMirrorMenus()
@@ -823,7 +821,7 @@ void VideoAppliance::setupBackground()
     connect(ui->bkChck, &QCheckBox::toggled, this, &VideoAppliance::onBackgroundToggled);
     ui->bkColorButn->setColor(exportJob.background, true);
     ui->bkColorButn->setFixedSize(16, 16);
-    connect(ui->bkColorButn, &QColorSelectorButton::clicked, this, [this] { showBackgroundColorPopup(ui->bkColorButn); });
+    connect(ui->bkColorButn, &QColorSelectorButton::clicked, this, [this] { toggleColorPopup(ui->bkColorButn->color()); });
 }
 
 void VideoAppliance::onBackgroundToggled(bool on)
@@ -838,23 +836,7 @@ void VideoAppliance::onBackgroundToggled(bool on)
     }
 }
 
-void VideoAppliance::showBackgroundColorPopup(QColorSelectorButton *swatch)
-{
-    if (!colorPopup) {
-        colorPopup = new QPopupColorWidget(nullptr);
-        connect(colorPopup.data(), &QPopupColorWidget::colorChanged, this, &VideoAppliance::onBackgroundColor);
-    }
-    {
-        const QSignalBlocker blocker(colorPopup.data());
-        colorPopup->setColor(swatch->color());
-    }
-    if (colorPopup->isVisible())
-        colorPopup->hide();
-    else
-        colorPopup->showAt(QCursor::pos());
-}
-
-void VideoAppliance::onBackgroundColor(const QColor &color)
+void VideoAppliance::backgroundColorPicked(const QColor &color)
 {
     ui->bkColorButn->setColor(color, false);
     {
@@ -880,12 +862,7 @@ void VideoAppliance::slotFileExport()
         mpv->setPaused(true);
     Settings::instance()->setGifExportDir(QFileInfo(path).path());
     exportJob.outputPath = path;
-    exportJob.overlay = QImage();
-    if (VideoCanvas *canvas = videoCanvas(); canvas && !canvas->contents().isEmpty()) {
-        const QSizeF size = canvas->sizeInfo()->size();
-        exportJob.overlay = canvas->renderToImage(QSize(qRound(size.width()), qRound(size.height())),
-                                                  Qt::KeepAspectRatio, true, QImage::Format_ARGB32);
-    }
+    exportJob.overlay = renderOverlay();
     auto *encoder = new Video2GifEncoder;
     encoder->setJobs({ exportJob });
     runExport(encoder, path);

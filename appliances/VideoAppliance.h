@@ -4,7 +4,6 @@
 #include "media/BaseVideoInfo.h"
 #include "media/ExportInfo.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -12,9 +11,7 @@
 class MPVController;
 class QAction;
 class QActionGroup;
-class QColorSelectorButton;
 class QMenu;
-class QPopupColorWidget;
 class QWidget;
 class Ui_VideoApplianceElements;
 class VideoCanvas;
@@ -54,6 +51,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void buildWorkspace(QGraphicsScene *scene) override;
+    void backgroundColorPicked(const QColor &color) override;
 
 private slots:
     void onMPVFileLoad();
@@ -85,15 +83,12 @@ private:
     void restoreFrameRateText();
     void onLoopText(const QString &text);
     void onBackgroundToggled(bool on);
-    void showBackgroundColorPopup(QColorSelectorButton *swatch);
-    void onBackgroundColor(const QColor &color);
     void showPreviewFailure(const QString &detail);
     VideoCanvas *videoCanvas() const;
 
     Ui_VideoApplianceElements *ui = nullptr;
     QWidget *formHolder = nullptr;
     Timeline::VideoTrimWidget *trimWidget = nullptr;
-    QPointer<QPopupColorWidget> colorPopup;
     MPVController *mpv = nullptr;
     bool proportional = true;
     VideoExportInfo exportJob;
