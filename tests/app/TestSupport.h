@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -46,26 +48,45 @@ public:
         });
     }
 
-    void chooseFile(const QString &path)
+    // Types path into the next file dialog and accepts it. replace answers the save dialog's
+    // question whether an existing file is replaced. The accept is queued: called from this
+    // driver's timer, a question it opens would wait in a nested loop that the timer can no
+    // longer reach.
+    void chooseFile(const QString &path, QMessageBox::StandardButton replace = QMessageBox::NoButton)
     {
-        steps.append([this, path](QWidget *w) {
+        struct State
+        {
+            QPointer<QFileDialog> dialog;
+            bool accepted = false;
+        };
+        auto state = std::make_shared<State>();
+        steps.append([this, path, replace, state](QWidget *w) {
+            if (state->accepted) {
+                if (!state->dialog || !state->dialog->isVisible())
+                    return true;
+                auto *question = qobject_cast<QMessageBox *>(w);
+                if (question && replace != QMessageBox::NoButton && question->button(replace)) {
+                    seen.append(question->text());
+                    question->button(replace)->click();
+                } else if (w == state->dialog) {
+                    // Still up: it may have been reading the folder; try again.
+                    QMetaObject::invokeMethod(state->dialog.data(), &QDialog::accept, Qt::QueuedConnection);
+                }
+                return false;
+            }
             auto *dialog = qobject_cast<QFileDialog *>(w);
             if (!dialog)
                 return false;
-            if (!attempted)
-                seen.append(QStringLiteral("file dialog"));
-            attempted = true;
+            seen.append(QStringLiteral("file dialog"));
             // Typed as a full path, as a user may do; the view's selection is not involved.
             if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 edit->setText(path);
             else
                 dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
-            // The dialog may still be reading the folder; try again on the next round.
-            if (dialog->isVisible())
-                return false;
-            attempted = false;
-            return true;
+            state->dialog = dialog;
+            state->accepted = true;
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+            return false;
         });
     }
 
@@ -92,6 +113,9 @@ private:
         QWidget *w = QApplication::activeModalWidget();
         if (!w || !w->isVisible()) {
             stuck.invalidate();
+            // A step may end with its dialog gone.
+            if (!steps.isEmpty() && steps.first()(nullptr))
+                steps.removeFirst();
             return;
         }
         if (!steps.isEmpty() && steps.first()(w)) {
@@ -113,7 +137,6 @@ private:
     }
 
     QElapsedTimer stuck;
-    bool attempted = false;
 
     QTimer timer;
     QList<Step> steps;

@@ -13,19 +13,6 @@ QObject *createWorkflowTest();
 QObject *createSingleInstanceTest();
 QObject *createMainWindowTest();
 
-bool runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), process.readAll().constData());
-        return false;
-    }
-    return true;
-}
-
 int main(int argc, char **argv)
 {
     // Keep the settings of the tests away from the user's, in a folder whose parent is missing

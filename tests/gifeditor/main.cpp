@@ -1,26 +1,11 @@
 #include <QtTest>
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "imageformats/ImportPlugins.h"
 
 QObject *createGifEditorTest();
-
-bool runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), process.readAll().constData());
-        return false;
-    }
-    return true;
-}
 
 int main(int argc, char **argv)
 {

@@ -125,6 +125,12 @@ private slots:
     void outputSize_data();
     void outputSize();
     void leavingAsks();
+    void cancelLeavesAShorterGif();
+    void cancelIsDisabledWhileCompressing();
+    void failedExportKeepsTheTarget_data();
+    void failedExportKeepsTheTarget();
+    void previewPlaysAtTheRateShown_data();
+    void previewPlaysAtTheRateShown();
 
 private:
     QString makeGif(const QString &name, QSize size, int frames, const QStringList &gifsicle = {});
@@ -132,6 +138,9 @@ private:
     GifAppliance *openEditor(const QString &gif);
     QString exportTo(GifAppliance *editor, const QString &path, DialogDriver &driver);
     void closePopups();
+    // Calls act with the export's progress dialog each time its value changes, from the
+    // moment the dialog shows until the run has ended.
+    void watchProgress(const std::function<void(QProgressDialog *, int)> &act);
 
     QTemporaryDir media;
     MainWindow *window = nullptr;
@@ -454,6 +463,196 @@ void tst_GifEditor::leavingAsks()
     QCOMPARE(driver.seen, QStringList{QStringLiteral("Do you want to leave?")});
     QTest::qWait(50);
     QVERIFY(dynamic_cast<GifAppliance *>(Workflow::instance()->top()));
+}
+
+void tst_GifEditor::watchProgress(const std::function<void(QProgressDialog *, int)> &act)
+{
+    auto *poll = new QTimer(window);
+    connect(poll, &QTimer::timeout, poll, [poll, act, this] {
+        auto *dialog = window->findChild<QProgressDialog *>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        auto *bar = dialog->findChild<QProgressBar *>();
+        connect(bar, &QProgressBar::valueChanged, dialog, [dialog, act](int value) { act(dialog, value); });
+    });
+    poll->start(1);
+}
+
+void tst_GifEditor::cancelLeavesAShorterGif()
+{
+    Settings::instance()->setGif2gifFirst(false);
+    const int total = 60;
+    const QString gif = makeNoiseGif(QStringLiteral("cancel.gif"), QSize(320, 240), total);
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    editor->player()->pause();
+    auto *exportButton = child<QPushButton>(window, "createButn");
+
+    // Cancel as soon as the dialog shows about half.
+    int cancelledAt = -1;
+    watchProgress([&cancelledAt](QProgressDialog *dialog, int value) {
+        if (cancelledAt >= 0 || value < 45)
+            return;
+        cancelledAt = value;
+        QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    DialogDriver driver;
+    const QString out = exportTo(editor, media.filePath(QStringLiteral("cancelled.gif")), driver);
+    QVERIFY(driver.done());
+    QVERIFY2(cancelledAt >= 45 && cancelledAt < 99, qPrintable(QString::number(cancelledAt)));
+    // The dialog has gone; while the run still finishes its file, no second export can start.
+    QVERIFY(!window->findChild<QProgressDialog *>());
+    if (editor->isExporting())
+        QVERIFY(!exportButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->isExporting(), 30000);
+    QTRY_VERIFY(exportButton->isEnabled());
+    QVERIFY(driver.seen.count(QStringLiteral("unexpected dialog")) == 0);
+
+    const GifsicleInfo info = readWithGifsicle(out);
+    QVERIFY2(info.ok && info.errors.isEmpty(), qPrintable(info.errors));
+    QVERIFY2(info.frames > 0 && info.frames < total, qPrintable(QString::number(info.frames)));
+    QCOMPARE(readWithQt(out).frames.size(), info.frames);
+}
+
+void tst_GifEditor::cancelIsDisabledWhileCompressing()
+{
+    Settings::instance()->setGif2gifFirst(false);
+    const int total = 40;
+    const QString gif = makeNoiseGif(QStringLiteral("compress.gif"), QSize(320, 240), total);
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    editor->player()->pause();
+
+    // Once "Compressing" shows, the button is disabled: a click on it changes nothing.
+    int checks = 0;
+    bool enabledAt99 = false;
+    watchProgress([&](QProgressDialog *dialog, int value) {
+        if (value != 99)
+            return;
+        QPointer<QPushButton> cancel = dialog->findChild<QPushButton *>();
+        QTimer::singleShot(0, [cancel, &checks, &enabledAt99] {
+            if (!cancel || !cancel->isVisible())
+                return;
+            ++checks;
+            enabledAt99 = enabledAt99 || cancel->isEnabled();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+    });
+    DialogDriver driver;
+    const QString out = exportTo(editor, media.filePath(QStringLiteral("compressed.gif")), driver);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
+    QVERIFY(checks > 0);
+    QVERIFY(!enabledAt99);
+    QCOMPARE(readWithGifsicle(out).frames, total);
+}
+
+void tst_GifEditor::failedExportKeepsTheTarget_data()
+{
+    QTest::addColumn<bool>("ontoSource");
+    QTest::newRow("full disk, existing file") << false;
+    QTest::newRow("full disk, the source GIF itself") << true;
+}
+
+void tst_GifEditor::failedExportKeepsTheTarget()
+{
+    QFETCH(bool, ontoSource);
+    Settings::instance()->setGif2gifFirst(false);
+    QDir folder(media.filePath(QStringLiteral("full-%1").arg(int(ontoSource))));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString gif = makeNoiseGif(QStringLiteral("full-%1/source.gif").arg(int(ontoSource)), QSize(64, 48), 8);
+    QVERIFY(!gif.isEmpty());
+    const QString target = ontoSource ? gif : folder.filePath(QStringLiteral("kept.gif"));
+    if (!ontoSource) {
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("what the user had before");
+    }
+    QFile before(target);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    editor->player()->pause();
+
+    // The disk fills up: no file of this process may grow past 8 KiB.
+    struct FullDisk
+    {
+        FullDisk()
+        {
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit full = old;
+            full.rlim_cur = 8192;
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &full);
+        }
+        ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old); }
+        rlimit old {};
+    };
+    {
+        FullDisk full;
+        DialogDriver driver;
+        driver.chooseFile(target, QMessageBox::Yes);
+        driver.answer(QMessageBox::Ok);
+        QTest::mouseClick(child<QPushButton>(window, "createButn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
+        QVERIFY2(driver.seen.last().startsWith(QStringLiteral("The GIF file cannot be written:")),
+                 qPrintable(driver.seen.join('|')));
+    }
+    QFile after(target);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll() == bytes);
+    // No half-written file is left beside it.
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), entries);
+}
+
+void tst_GifEditor::previewPlaysAtTheRateShown_data()
+{
+    QTest::addColumn<int>("delayCs");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("intervalMs");
+    // 20 ms is the fastest rate offered; a delay of 0 or 1 hundredth is read as 100 ms.
+    QTest::newRow("20 ms, custom rate") << 2 << true << "50" << 20;
+    QTest::newRow("10 ms, custom rate") << 1 << true << "10" << 100;
+    QTest::newRow("0 ms, custom rate") << 0 << true << "10" << 100;
+    QTest::newRow("0 ms, the GIF's own timing") << 0 << false << "10" << 100;
+}
+
+void tst_GifEditor::previewPlaysAtTheRateShown()
+{
+    QFETCH(int, delayCs);
+    QFETCH(bool, custom);
+    QFETCH(QString, shown);
+    QFETCH(int, intervalMs);
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("rate-%1.gif").arg(delayCs), QSize(40, 30), 8,
+                                {QStringLiteral("--delay=%1").arg(delayCs)});
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    if (custom)
+        child<QComboBox>(window, "rateComboBox")->setCurrentIndex(1);
+    auto *frameRate = child<QComboBox>(window, "framerateComboBox");
+    QCOMPARE(frameRate->currentText(), shown);
+    QCOMPARE(frameRate->isVisible(), custom);
+
+    // Twelve frame changes take at least twelve intervals: a faster preview, a zero-length
+    // timer or an infinite one shows here. A busy machine can only make it slower.
+    QElapsedTimer clock;
+    int changes = 0;
+    connect(editor->player(), &AnimationController::frameChanged, this, [&] {
+        if (changes++ == 0)
+            clock.start();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(changes > 12, 30000);
+    const qint64 elapsed = clock.elapsed();
+    disconnect(editor->player(), &AnimationController::frameChanged, this, nullptr);
+    QVERIFY2(elapsed >= 12 * intervalMs * 9 / 10, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 12 * intervalMs * 10, qPrintable(QString::number(elapsed)));
 }
 
 QObject *createGifEditorTest()
