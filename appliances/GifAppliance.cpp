@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GifProbe.h"
@@ -23,6 +24,7 @@
 #include "app/Settings.h"
 #include "app/Workflow.h"
 #include "appliances/IQCanvasSizes.h"
+#include "canvas/AbstractContent.h"
 #include "canvas/CanvasSizeInfo.h"
 #include "canvas/GifCanvas.h"
 #include "media/GIF2GIFEncoder.h"
@@ -851,7 +853,8 @@ void GifAppliance::slotFileExport()
     job.outputPath = path;
 
     Canvas *c = canvas();
-    if (c && c->contents().size() >= 2)
+    const QList<AbstractContent *> items = c ? c->contents() : QList<AbstractContent *>();
+    if (std::any_of(items.cbegin(), items.cend(), [](const AbstractContent *item) { return item->isVisible(); }))
         job.overlay = c->renderToImage(c->sizeInfo()->size().toSize(), Qt::KeepAspectRatio, true,
                                        QImage::Format_ARGB32);
     else

@@ -9,6 +9,7 @@
 #include "appliances/IQCanvasSizes.h"
 #include "appliances/PhotoFrameStrip.h"
 #include "appliances/WorkerProgressDialog.h"
+#include "canvas/AbstractContent.h"
 #include "canvas/CPixmap.h"
 #include "canvas/CanvasSizeInfo.h"
 #include "canvas/PhotoCanvas.h"
@@ -23,7 +24,10 @@
 #include "widgets/QColorSelectorButton.h"
 #include "widgets/QPopupColorWidget.h"
 #include "widgets/QToolBoxWidget.h"
+#include "widgets/RSIntValidator.h"
 #include "widgets/TrianglePopupWidget.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,7 +35,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QIntValidator>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -740,7 +743,10 @@ void PhotoAppliance::slotFileExport()
     job.outputPath = path;
 
     PhotoCanvas *canvas = photoCanvas();
-    if (canvas->contents().size() < 2) {
+    // Only what the user placed is drawn over the frames: the frame's own picture (and any one
+    // left from an emptied list) is a hidden item of the same list, present or not.
+    const QList<AbstractContent *> items = canvas->contents();
+    if (std::none_of(items.cbegin(), items.cend(), [](const AbstractContent *item) { return item->isVisible(); })) {
         job.overlay = QImage();
     } else {
         const QSizeF size = canvas->sizeInfo()->size();
@@ -794,7 +800,8 @@ void PhotoAppliance::setupOutputSettings()
     connect(form->bkColorButn, &QColorSelectorButton::clicked, this, &PhotoAppliance::showColorPopup);
 
     // Loop count and quality.
-    form->loopLineEdit->setValidator(new QIntValidator(0, 1000, form->loopLineEdit));
+    // Never lets a number outside 0..1000 into the box, also not while it is being typed.
+    form->loopLineEdit->setValidator(new RSIntValidator(0, 1000, form->loopLineEdit));
     connect(form->loopLineEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         bool ok = false;
         int repeat = text.toInt(&ok);
