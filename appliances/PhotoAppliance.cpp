@@ -252,6 +252,8 @@ void PhotoAppliance::setupZoomControls()
 {
     SceneView *view = sceneView();
     form->scaleSlider->setRange(0.05, 4.0);
+    // The view may already be at its first scale, which then sends no change.
+    form->scaleSlider->setValue(view->viewScale(), true);
     connect(form->scaleSlider, qOverload<double>(&QDoubleSlider::valueChanged), view, &SceneView::setViewScale);
     connect(view, &SceneView::viewScaleChanged, this, [this, view] { form->scaleSlider->setValue(view->viewScale(), true); });
     form->fitinButn->setFixedSize(16, 16);

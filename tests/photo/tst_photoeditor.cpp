@@ -310,7 +310,9 @@ void tst_PhotoEditor::importEditExport()
 
     if (!qEnvironmentVariableIsEmpty("VG_PHOTO_SCREENSHOT")) {
         select(pictures.at(7));
-        QTest::qWait(300);
+        window->resize(1000, 640);
+        // Long enough for the zoom indicator of the new fit to fade.
+        QTest::qWait(3000);
         window->grab().save(qEnvironmentVariable("VG_PHOTO_SCREENSHOT"));
     }
 
