@@ -100,18 +100,19 @@ void Photos2GIFEncoder::addAnimation(const IQAnimFrame &item, AnimationEncoder *
         state.unreadable << item.sourcePath;
         return;
     }
-    bool anyAdded = false;
+    int added = 0;
     while (!abortRequested) {
         const bool last = movie.currentFrameNumber() == movie.frameCount() - 1;
-        const bool added = submit(encoder, item, movie.currentImage(), state);
-        anyAdded = anyAdded || added;
-        if (added) {
+        if (submit(encoder, item, movie.currentImage(), state)) {
+            ++added;
             state.time += item.ownTiming ? double(float(movie.nextFrameDelay()) / 1000.0f) : item.duration;
         }
         if (last || !movie.jumpToNextFrame())
             break;
     }
-    if (!anyAdded && !abortRequested)
+    // An animation that now ends before the pictures it had at the import (cut short or
+    // damaged on disk since) is named too: the GIF lacks some of its pictures.
+    if (!abortRequested && (added == 0 || added < item.frameCount))
         state.unreadable << item.sourcePath;
 }
 

@@ -369,9 +369,14 @@ void tst_PhotoEditor::failuresReachTheUser_data()
     QTest::addColumn<bool>("unwritableTarget");
     QTest::addColumn<int>("damagedOnDisk"); // of the two imported pictures, overwritten after the import
     QTest::addColumn<QString>("expected");  // what the message says
-    QTest::newRow("target cannot be written") << true << 0 << QStringLiteral("cannot be written");
-    QTest::newRow("pictures damaged on disk") << false << 2 << QStringLiteral("cannot be opened");
-    QTest::newRow("one picture damaged on disk") << false << 1 << QStringLiteral("left out");
+    QTest::addColumn<bool>("cutShort");     // the damaged files lose their second half instead
+    QTest::addColumn<int>("written");       // pictures in the GIF; 0: the existing file stays as it was
+    QTest::newRow("target cannot be written") << true << 0 << QStringLiteral("cannot be written") << false << 0;
+    QTest::newRow("pictures damaged on disk") << false << 2 << QStringLiteral("cannot be opened") << false << 0;
+    QTest::newRow("one picture damaged on disk") << false << 1 << QStringLiteral("left out") << false << 1;
+    // The still picture and what is left of the animation of three.
+    QTest::newRow("animation cut short on disk") << false << 1 << QStringLiteral("left out") << true << 2;
+    QTest::newRow("pictures cut short on disk") << false << 2 << QStringLiteral("left out") << true << 1;
 }
 
 void tst_PhotoEditor::failuresReachTheUser()
@@ -379,10 +384,14 @@ void tst_PhotoEditor::failuresReachTheUser()
     QFETCH(bool, unwritableTarget);
     QFETCH(int, damagedOnDisk);
     QFETCH(QString, expected);
+    QFETCH(bool, cutShort);
+    QFETCH(int, written);
     QTemporaryDir work;
-    const QStringList imported { work.filePath(QStringLiteral("one.png")), work.filePath(QStringLiteral("two.png")) };
+    // A still picture and, when cut short, the animation.
+    const QStringList imported { work.filePath(QStringLiteral("one.png")),
+                                 work.filePath(cutShort ? QStringLiteral("two.gif") : QStringLiteral("two.png")) };
     QVERIFY(QFile::copy(pictures.at(0), imported.at(0)));
-    QVERIFY(QFile::copy(pictures.at(7), imported.at(1)));
+    QVERIFY(QFile::copy(cutShort ? pictures.at(5) : pictures.at(7), imported.at(1)));
     openEditor();
     importThroughDialog(imported, false);
     QCOMPARE(find<QListWidget>("frameList")->count(), 2);
@@ -401,6 +410,10 @@ void tst_PhotoEditor::failuresReachTheUser()
     const QStringList damaged = imported.mid(imported.size() - damagedOnDisk);
     for (const QString &path : damaged) {
         QFile picture(path);
+        if (cutShort) {
+            QVERIFY(picture.resize(picture.size() / 2));
+            continue;
+        }
         QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
         picture.write("not a picture any more");
     }
@@ -438,10 +451,10 @@ void tst_PhotoEditor::failuresReachTheUser()
     QVERIFY(!QFile::exists(QStringLiteral("/proc/vandrel-photo-test.gif")));
     QFile check(work.filePath(QStringLiteral("existing.gif")));
     QVERIFY(check.open(QIODevice::ReadOnly));
-    if (damagedOnDisk == 1) {
-        // The readable picture is written; the damaged one is left out.
+    if (written > 0) {
+        // What could be read is written; the rest is left out.
         check.close();
-        QCOMPARE(readFrames(check.fileName()).size(), 1);
+        QCOMPARE(readFrames(check.fileName()).size(), written);
     } else {
         QCOMPARE(check.readAll(), before);
     }
