@@ -19,6 +19,7 @@
 #include "app/SceneView.h"
 #include "app/Settings.h"
 #include "canvas/Canvas.h"
+#include "canvas/AbstractContent.h"
 #include "canvas/AbstractScene.h"
 #include "canvas/CanvasSizeInfo.h"
 #include "media/GifExporterBase.h"
@@ -190,11 +191,10 @@ QImage CanvasAppliance::renderOverlay() const
     Canvas *c = canvas();
     if (!c)
         return QImage();
+    // The frame's own picture (and one left over from an emptied frame list) is a hidden item
+    // of the same list: only what the user sees placed over it counts.
     const QList<AbstractContent *> contents = c->contents();
-    const bool userContent = std::any_of(contents.cbegin(), contents.cend(), [c](AbstractContent *content) {
-        return content != c->backgroundContent();
-    });
-    if (!userContent)
+    if (std::none_of(contents.cbegin(), contents.cend(), [](const AbstractContent *item) { return item->isVisible(); }))
         return QImage();
     const QSizeF size = c->sizeInfo()->size();
     return c->renderToImage(QSize(qRound(size.width()), qRound(size.height())), Qt::KeepAspectRatio, true,

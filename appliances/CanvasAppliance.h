@@ -75,7 +75,7 @@ protected:
                    CancelMode mode = CancelMode::CloseAtOnce);
     void setExportButton(QWidget *button) { m_exportButton = button; }
     // The user's texts and pictures as drawn over every frame, at the canvas size; a null image
-    // when the canvas holds nothing but its background picture.
+    // when the canvas shows none.
     QImage renderOverlay() const;
 
     // Shows the background colour pop-up at the pointer, starting from current, or hides it

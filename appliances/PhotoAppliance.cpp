@@ -21,6 +21,7 @@
 #include "widgets/PixmapButton.h"
 #include "widgets/QColorSelectorButton.h"
 #include "widgets/QToolBoxWidget.h"
+#include "widgets/RSIntValidator.h"
 #include "widgets/TrianglePopupWidget.h"
 
 #include <QAction>
@@ -28,7 +29,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QIntValidator>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -245,6 +245,8 @@ void PhotoAppliance::setupZoomControls()
 {
     SceneView *view = sceneView();
     form->scaleSlider->setRange(0.05, 4.0);
+    // The view may already be at its first scale, which then sends no change.
+    form->scaleSlider->setValue(view->viewScale(), true);
     connect(form->scaleSlider, qOverload<double>(&QDoubleSlider::valueChanged), view, &SceneView::setViewScale);
     connect(view, &SceneView::viewScaleChanged, this, [this, view] { form->scaleSlider->setValue(view->viewScale(), true); });
     form->fitinButn->setFixedSize(16, 16);
@@ -761,7 +763,8 @@ void PhotoAppliance::setupOutputSettings()
             [this] { toggleColorPopup(form->bkColorButn->color()); });
 
     // Loop count and quality.
-    form->loopLineEdit->setValidator(new QIntValidator(0, 1000, form->loopLineEdit));
+    // Never lets a number outside 0..1000 into the box, also not while it is being typed.
+    form->loopLineEdit->setValidator(new RSIntValidator(0, 1000, form->loopLineEdit));
     connect(form->loopLineEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         bool ok = false;
         int repeat = text.toInt(&ok);

@@ -564,6 +564,18 @@ GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, doub
     return GIFSKI_OK;
 }
 
+GifskiError Encoder::setEndTime(double pts)
+{
+    if (!std::isfinite(pts))
+        return GIFSKI_INVALID_INPUT;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (finishing)
+        return GIFSKI_INVALID_STATE;
+    hasEnd = true;
+    endPts = pts;
+    return GIFSKI_OK;
+}
+
 bool Encoder::spillOne()
 {
     for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
@@ -680,8 +692,10 @@ GifskiError Encoder::finish()
         return active == 0;
     });
     if (error == GIFSKI_OK && pending.valid) {
-        // The last frame lasts as long as the one before it.
-        pending.delay += lastDelay;
+        // The last frame lasts until the end time when one was given and it comes later,
+        // otherwise as long as the one before it.
+        const long long end = hasEnd ? centiseconds(endPts) : 0;
+        pending.delay += hasEnd && end > lastCs ? end - lastCs : lastDelay;
         std::vector<Output> last;
         queuePending(last);
         outputs.emplace(outputsQueued++, std::move(last.front()));

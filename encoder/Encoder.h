@@ -29,6 +29,8 @@ public:
     GifskiError setOutput(const std::string &destination);
     // `rgba` is width * height pixels in the canonical form of quantizeFrame; taken over.
     GifskiError addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts);
+    // When the last frame stops being shown (see gifski_set_end_timestamp).
+    GifskiError setEndTime(double pts);
     GifskiError finish();
 
     // The CPUs the process may use: those of its affinity mask, fewer when a cgroup quota
@@ -124,6 +126,8 @@ private:
     std::map<uint64_t, Output> outputs;  // by position in the file
     uint64_t outputsQueued = 0;
     bool finishing = false;
+    bool hasEnd = false;
+    double endPts = 0;
     bool stopping = false;
     uint64_t writeCursor = 0;  // the next number to write; past the last one after it
     GifskiError error = GIFSKI_OK;

@@ -96,6 +96,13 @@ GifskiError gifski_add_frame_rgb(gifski *handle, uint32_t frame_number, uint32_t
                     presentation_timestamp, 3);
 }
 
+GifskiError gifski_set_end_timestamp(gifski *handle, double end_timestamp)
+{
+    if (!handle)
+        return GIFSKI_NULL_ARG;
+    return handle->encoder.setEndTime(end_timestamp);
+}
+
 GifskiError gifski_finish(gifski *handle)
 {
     if (!handle)

@@ -64,6 +64,11 @@ GifskiError gifski_add_frame_rgb(gifski *handle, uint32_t frame_number, uint32_t
                                  uint32_t bytes_per_row, uint32_t height,
                                  const unsigned char *pixels, double presentation_timestamp);
 
+/* The time in seconds at which the last frame stops being shown, so that it keeps a duration of
+ * its own. Without it, or when it is not after the last frame's time, the last frame lasts as
+ * long as the one before it. May be called at any time before gifski_finish. */
+GifskiError gifski_set_end_timestamp(gifski *handle, double end_timestamp);
+
 /* Writes every added frame in number order, moves the file into place and releases the handle
  * (also on failure). Frame numbers that were never added are left out. */
 GifskiError gifski_finish(gifski *handle);

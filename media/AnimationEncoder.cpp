@@ -4,6 +4,10 @@
 
 AnimationEncoder::~AnimationEncoder() = default;
 
+void AnimationEncoder::setEndTime(double)
+{
+}
+
 AnimationEncoder *createEncoder(int type)
 {
     if (type == 0)

@@ -15,6 +15,9 @@ public:
     // -1 when not open or the frame is null, 1 when the frame was accepted, 0 when refused.
     virtual int addFrame(unsigned int frameNumber, const QImage &frame, const QColor &background,
                          double presentationTime) = 0;
+    // The time in seconds at which the last frame's display ends, so it keeps its own duration;
+    // without it the last frame lasts as long as the one before.
+    virtual void setEndTime(double presentationTime);
     // Waits until the file is written; 0 on success, -1 when not open.
     virtual int finish() = 0;
     // Drawn stretched over every output frame.

@@ -52,6 +52,12 @@ int GIFEncoder::addFrame(unsigned int frameNumber, const QImage &frame, const QC
     return result == GIFSKI_OK ? 1 : 0;
 }
 
+void GIFEncoder::setEndTime(double presentationTime)
+{
+    if (handle)
+        gifski_set_end_timestamp(handle, presentationTime);
+}
+
 int GIFEncoder::finish()
 {
     if (!handle)

@@ -16,6 +16,7 @@ public:
     int open(int width, int height, int quality, int repeat, const QString &outputPath) override;
     int addFrame(unsigned int frameNumber, const QImage &frame, const QColor &background,
                  double presentationTime) override;
+    void setEndTime(double presentationTime) override;
     int finish() override;
 
 private:

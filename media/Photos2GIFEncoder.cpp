@@ -4,6 +4,7 @@
 #include "media/IQLoadImageThread.h"
 #include "media/QStdMovie.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMutexLocker>
 
@@ -13,8 +14,24 @@ struct Photos2GIFEncoder::Progress
     double time = 0.0;
     int done = 0;         // source frames handled, for the progress value
     int total = 0;
-    int unreadable = 0;   // pictures left out
+    QStringList unreadable; // pictures left out
 };
+
+namespace {
+
+// The files a message names, one a line; a long list ends after the first few.
+QString fileList(const QStringList &paths)
+{
+    constexpr int kShown = 10;
+    QStringList lines;
+    for (const QString &path : paths.mid(0, kShown))
+        lines << QDir::toNativeSeparators(path);
+    if (paths.size() > kShown)
+        lines << QStringLiteral("\u2026");
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 Photos2GIFEncoder::Photos2GIFEncoder(QObject *parent)
     : GifExporterBase(parent)
@@ -48,12 +65,18 @@ void Photos2GIFEncoder::run()
             addStill(*item, encoder.get(), state);
     }
     if (state.number == 0 && !aborted()) {
-        reportSourceUnreadable(frames.isEmpty() ? QString() : frames.constFirst()->sourcePath);
-        return; // nothing to write; any file at the target stays as it was
+        // Nothing to write; any file at the target stays as it was.
+        emit exportFailed(translated("The current file cannot be opened. It is either damaged or unsupported.")
+                          + QLatin1Char('\n') + fileList(state.unreadable));
+        return;
     }
+    // The last picture keeps its own duration too.
+    encoder->setEndTime(state.time);
     finishEncoder(std::move(encoder), info, int(state.number));
-    if (state.unreadable > 0)
-        emit exportFailed(tr("%n picture(s) could not be read and were left out of the GIF.", "", state.unreadable));
+    if (!state.unreadable.isEmpty())
+        emit exportFailed(tr("%n picture(s) could not be read and were left out of the GIF.", "",
+                             int(state.unreadable.size()))
+                          + QLatin1Char('\n') + fileList(state.unreadable));
 }
 
 bool Photos2GIFEncoder::submit(AnimationEncoder *encoder, const IQAnimFrame &item, const QImage &image,
@@ -74,22 +97,23 @@ void Photos2GIFEncoder::addAnimation(const IQAnimFrame &item, AnimationEncoder *
     QStdMovie movie;
     movie.open(item.sourcePath, item.format);
     if (!movie.jumpToFrame(0)) {
-        ++state.unreadable;
+        state.unreadable << item.sourcePath;
         return;
     }
-    bool anyAdded = false;
+    int added = 0;
     while (!abortRequested) {
         const bool last = movie.currentFrameNumber() == movie.frameCount() - 1;
-        const bool added = submit(encoder, item, movie.currentImage(), state);
-        anyAdded = anyAdded || added;
-        if (added) {
+        if (submit(encoder, item, movie.currentImage(), state)) {
+            ++added;
             state.time += item.ownTiming ? double(float(movie.nextFrameDelay()) / 1000.0f) : item.duration;
         }
         if (last || !movie.jumpToNextFrame())
             break;
     }
-    if (!anyAdded && !abortRequested)
-        ++state.unreadable;
+    // An animation that now ends before the pictures it had at the import (cut short or
+    // damaged on disk since) is named too: the GIF lacks some of its pictures.
+    if (!abortRequested && (added == 0 || added < item.frameCount))
+        state.unreadable << item.sourcePath;
 }
 
 void Photos2GIFEncoder::addStill(const IQAnimFrame &item, AnimationEncoder *encoder, Progress &state)
@@ -98,5 +122,5 @@ void Photos2GIFEncoder::addStill(const IQAnimFrame &item, AnimationEncoder *enco
     if (submit(encoder, item, image, state))
         state.time += item.duration;
     else
-        ++state.unreadable;
+        state.unreadable << item.sourcePath;
 }

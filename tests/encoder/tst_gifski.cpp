@@ -37,7 +37,7 @@ GifskiSettings settings(int w, int h, int quality = 90, int repeat = 0)
 
 // Frames are RGBA8888 images; their times are number * step seconds.
 GifskiError encode(const QString &path, const QVector<QImage> &frames, QVector<int> order = {},
-                   double step = 0.1, int quality = 90)
+                   double step = 0.1, int quality = 90, double end = -1)
 {
     if (order.isEmpty())
         for (int i = 0; i < frames.size(); ++i)
@@ -54,6 +54,8 @@ GifskiError encode(const QString &path, const QVector<QImage> &frames, QVector<i
         e = gifski_add_frame_rgba_stride(g, uint32_t(i), uint32_t(f.width()), uint32_t(f.height()),
                                          uint32_t(f.bytesPerLine()), f.constBits(), i * step);
     }
+    if (e == GIFSKI_OK && end >= 0)
+        e = gifski_set_end_timestamp(g, end);
     if (e != GIFSKI_OK) {
         gifski_abandon(g);
         return e;
@@ -261,6 +263,8 @@ private slots:
     void gradientsShowNoBands_data();
     void gradientsShowNoBands();
     void missingNumbersAreLeftOut();
+    void lastFrameKeepsItsDuration_data();
+    void lastFrameKeepsItsDuration();
     void memoryStaysBounded();
     void failuresLeaveExistingFile_data();
     void failuresLeaveExistingFile();
@@ -496,6 +500,29 @@ void TestGifski::missingNumbersAreLeftOut()
     QCOMPARE(r.frames.size(), 4);
     QCOMPARE(r.delaysMs, (QVector<int>{100, 200, 100, 100}));
     QVERIFY(compareFrames(frames[3], r.frames[2]).mean < 3.5);
+}
+
+void TestGifski::lastFrameKeepsItsDuration_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<QVector<int>>("delaysMs");
+    // Frames at 0, 0.1, 0.2, ... seconds.
+    QTest::newRow("no end time: as long as the one before") << 3 << -1.0 << QVector<int>{100, 100, 100};
+    QTest::newRow("end time after the last frame") << 3 << 1.7 << QVector<int>{100, 100, 1500};
+    QTest::newRow("end time not after the last frame") << 3 << 0.2 << QVector<int>{100, 100, 100};
+    QTest::newRow("one frame with an end time") << 1 << 1.5 << QVector<int>{1500};
+}
+
+void TestGifski::lastFrameKeepsItsDuration()
+{
+    QFETCH(int, count);
+    QFETCH(double, end);
+    QFETCH(QVector<int>, delaysMs);
+    const QVector<QImage> frames = movingSquare().mid(0, count);
+    const QString path = dir->filePath("end.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 90, end), GIFSKI_OK);
+    QCOMPARE(readWithQt(path).delaysMs, delaysMs);
 }
 
 void TestGifski::memoryStaysBounded()

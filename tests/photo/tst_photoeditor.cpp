@@ -3,6 +3,7 @@
 #include "app/Workflow.h"
 #include "appliances/PhotoAppliance.h"
 #include "appliances/PhotoFrameStrip.h"
+#include "canvas/Canvas.h"
 #include "tests/app/TestSupport.h"
 
 #include "MediaTestTools.h"
@@ -66,6 +67,8 @@ private slots:
     void failuresReachTheUser_data();
     void failuresReachTheUser();
     void outputSizeAndSettings();
+    void loneTextReachesTheExport_data();
+    void loneTextReachesTheExport();
 
 private:
     void openEditor();
@@ -227,6 +230,9 @@ void tst_PhotoEditor::importEditExport()
     // Another frame shows its own rotation.
     QVERIFY(!quarter->isChecked());
     typeDuration(QStringLiteral("900"));
+    // The last one: 0.4 s, which the file must keep as well.
+    select(expected.last());
+    typeDuration(QStringLiteral("400"));
     // The green and yellow halves, flipped.
     select(pictures.at(7));
     find<QToolButton>("bMirror")->menu()->actions().at(0)->trigger();
@@ -260,20 +266,21 @@ void tst_PhotoEditor::importEditExport()
     QVERIFY(info.ok);
     QCOMPARE(info.screen, QSize(640, 640));
     QCOMPARE(info.loop, 0);
-    // Every frame lasts its duration; the last one is left out (the file gives it the delay of
-    // the one before).
+    // Every frame lasts its own duration, the last one included.
     QList<int> delays;
     for (const QString &path : expected) {
         if (path == expected.at(0))
             delays << 10;
         else if (path == expected.at(1))
             delays << 90;
+        else if (path == expected.last())
+            delays << 40;
         else if (path.endsWith(QLatin1String(".gif")))
             delays << 20 << 30 << 40;
         else
             delays << 100;
     }
-    QCOMPARE(info.delaysCs.mid(0, delays.size() - 1), delays.mid(0, delays.size() - 1));
+    QCOMPARE(info.delaysCs, delays);
 
     // Orientation: the halves picture turned clockwise stands upright, red above blue.
     const QImage turned = frames.at(0).convertToFormat(QImage::Format_ARGB32);
@@ -303,7 +310,9 @@ void tst_PhotoEditor::importEditExport()
 
     if (!qEnvironmentVariableIsEmpty("VG_PHOTO_SCREENSHOT")) {
         select(pictures.at(7));
-        QTest::qWait(300);
+        window->resize(1000, 640);
+        // Long enough for the zoom indicator of the new fit to fade.
+        QTest::qWait(3000);
         window->grab().save(qEnvironmentVariable("VG_PHOTO_SCREENSHOT"));
     }
 
@@ -358,19 +367,33 @@ void tst_PhotoEditor::playbackLocksEditing()
 void tst_PhotoEditor::failuresReachTheUser_data()
 {
     QTest::addColumn<bool>("unwritableTarget");
-    QTest::newRow("target cannot be written") << true;
+    QTest::addColumn<int>("damagedOnDisk"); // of the two imported pictures, overwritten after the import
+    QTest::addColumn<QString>("expected");  // what the message says
+    QTest::addColumn<bool>("cutShort");     // the damaged files lose their second half instead
+    QTest::addColumn<int>("written");       // pictures in the GIF; 0: the existing file stays as it was
+    QTest::newRow("target cannot be written") << true << 0 << QStringLiteral("cannot be written") << false << 0;
+    QTest::newRow("pictures damaged on disk") << false << 2 << QStringLiteral("cannot be opened") << false << 0;
+    QTest::newRow("one picture damaged on disk") << false << 1 << QStringLiteral("left out") << false << 1;
+    // The still picture and what is left of the animation of three.
+    QTest::newRow("animation cut short on disk") << false << 1 << QStringLiteral("left out") << true << 2;
+    QTest::newRow("pictures cut short on disk") << false << 2 << QStringLiteral("left out") << true << 1;
 }
 
 void tst_PhotoEditor::failuresReachTheUser()
 {
     QFETCH(bool, unwritableTarget);
+    QFETCH(int, damagedOnDisk);
+    QFETCH(QString, expected);
+    QFETCH(bool, cutShort);
+    QFETCH(int, written);
     QTemporaryDir work;
-    const QString first = work.filePath(QStringLiteral("one.png"));
-    const QString second = work.filePath(QStringLiteral("two.png"));
-    QVERIFY(QFile::copy(pictures.at(0), first));
-    QVERIFY(QFile::copy(pictures.at(7), second));
+    // A still picture and, when cut short, the animation.
+    const QStringList imported { work.filePath(QStringLiteral("one.png")),
+                                 work.filePath(cutShort ? QStringLiteral("two.gif") : QStringLiteral("two.png")) };
+    QVERIFY(QFile::copy(pictures.at(0), imported.at(0)));
+    QVERIFY(QFile::copy(cutShort ? pictures.at(5) : pictures.at(7), imported.at(1)));
     openEditor();
-    importThroughDialog({ first, second }, false);
+    importThroughDialog(imported, false);
     QCOMPARE(find<QListWidget>("frameList")->count(), 2);
 
     const QByteArray before("an existing file the export must not touch");
@@ -382,12 +405,17 @@ void tst_PhotoEditor::failuresReachTheUser()
     if (unwritableTarget) {
         // A folder where nothing can be created, also not by the superuser.
         target = QStringLiteral("/proc/vandrel-photo-test.gif");
-    } else {
-        for (const QString &path : { first, second }) {
-            QFile picture(path);
-            QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            picture.write("not a picture any more");
+    }
+    // The last pictures of the list are overwritten with data that is no picture.
+    const QStringList damaged = imported.mid(imported.size() - damagedOnDisk);
+    for (const QString &path : damaged) {
+        QFile picture(path);
+        if (cutShort) {
+            QVERIFY(picture.resize(picture.size() / 2));
+            continue;
         }
+        QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        picture.write("not a picture any more");
     }
     // The save dialog asks before replacing the existing file; the user agrees.
     QString message;
@@ -398,7 +426,9 @@ void tst_PhotoEditor::failuresReachTheUser()
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 edit->setText(target);
-            static_cast<QDialog *>(dialog)->accept();
+            // Queued: accepting asks whether to replace the file, and that question must find
+            // this timer free to answer it (a timer does not fire inside its own handler).
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             if (box->button(QMessageBox::Yes)) {
                 replaced = true;
@@ -414,12 +444,20 @@ void tst_PhotoEditor::failuresReachTheUser()
     QTRY_VERIFY(!message.isEmpty());
     answers.stop();
     QCOMPARE(replaced, !unwritableTarget);
-    QVERIFY2(message.contains(unwritableTarget ? QStringLiteral("cannot be written") : QStringLiteral("cannot be opened")),
-             qPrintable(message));
+    QVERIFY2(message.contains(expected), qPrintable(message));
+    // The message names every picture that could not be read.
+    for (const QString &path : damaged)
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY(!QFile::exists(QStringLiteral("/proc/vandrel-photo-test.gif")));
     QFile check(work.filePath(QStringLiteral("existing.gif")));
     QVERIFY(check.open(QIODevice::ReadOnly));
-    QCOMPARE(check.readAll(), before);
+    if (written > 0) {
+        // What could be read is written; the rest is left out.
+        check.close();
+        QCOMPARE(readFrames(check.fileName()).size(), written);
+    } else {
+        QCOMPARE(check.readAll(), before);
+    }
     // Nothing half-written beside the target.
     QCOMPARE(QDir(work.path()).entryList(QDir::Files).size(), 3);
 
@@ -460,10 +498,64 @@ void tst_PhotoEditor::outputSizeAndSettings()
     typeInto(width, QStringLiteral("200"));
     QCOMPARE(height->value(), 64);
 
-    // Loop count: a typed 0 clears the field, so the placeholder shows.
+    // Loop count: a typed 0 clears the field, so the placeholder shows; nothing above 1000 gets
+    // in, not even for a moment while it is being typed.
     auto *loop = find<QLineEdit>("loopLineEdit");
-    QTest::keyClicks(loop, QStringLiteral("0"));
-    QCOMPARE(loop->text(), QString());
+    const struct { const char *typed; const char *shown; } loops[] = {
+        { "0", "" }, { "25", "25" }, { "1000", "1000" }, { "1001", "100" }, { "99999", "999" }, { "-5", "5" },
+    };
+    for (const auto &entry : loops) {
+        loop->clear();
+        QStringList seen;
+        const QMetaObject::Connection watch = connect(loop, &QLineEdit::textChanged, this,
+                                                      [&seen](const QString &text) { seen << text; });
+        QTest::keyClicks(loop, QLatin1String(entry.typed));
+        disconnect(watch);
+        QCOMPARE(loop->text(), QLatin1String(entry.shown));
+        for (const QString &text : seen)
+            QVERIFY2(text.toInt() >= 0 && text.toInt() <= 1000, qPrintable(text));
+    }
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+void tst_PhotoEditor::loneTextReachesTheExport_data()
+{
+    QTest::addColumn<bool>("framePictureOnCanvas");
+    QTest::newRow("frame picture on the canvas") << true;
+    // As after a frame the canvas could not show: no hidden frame picture among its items.
+    QTest::newRow("no frame picture on the canvas") << false;
+}
+
+void tst_PhotoEditor::loneTextReachesTheExport()
+{
+    QFETCH(bool, framePictureOnCanvas);
+    openEditor();
+    importThroughDialog({ pictures.at(1) }, false);
+    if (!framePictureOnCanvas)
+        editor->canvas()->removeBackgroundContent();
+    find<QToolButton>("bText")->click();
+    QTest::keyClicks(find<QLineEdit>("loopLineEdit"), QStringLiteral("25"));
+
+    const QString output = dir.filePath(QStringLiteral("lone-text.gif"));
+    QFile::remove(output);
+    exportThroughDialog(output, false);
+    const QList<QImage> frames = readFrames(output);
+    QCOMPARE(frames.size(), 1);
+    const GifsicleInfo info = readWithGifsicle(output);
+    QVERIFY(info.ok);
+    QCOMPARE(info.loop, 25);
+    // The one text is drawn over the green picture near the centre; the rest stays green.
+    const QImage image = frames.first().convertToFormat(QImage::Format_ARGB32);
+    int marked = 0;
+    for (int y = 280; y < 360; ++y)
+        for (int x = 200; x < 440; ++x)
+            if (!near(image.pixelColor(x, y), kGreen, 60))
+                ++marked;
+    QVERIFY2(marked > 100, qPrintable(QString::number(marked)));
+    QVERIFY(near(image.pixelColor(320, 150), kGreen, 30));
 
     driver->answer(QMessageBox::Yes);
     Workflow::instance()->goBack();
