@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,6 +28,7 @@
 #include "ui_GifApplianceElements.h"
 #include "widgets/AnimationTrimWidget.h"
 #include "widgets/QToolBoxWidget.h"
+#include "widgets/RSIntValidator.h"
 
 namespace {
 
@@ -511,7 +511,8 @@ void GifAppliance::wireSettings()
         Settings::instance()->setGifQuality(value);
     });
 
-    ui->loopLineEdit->setValidator(new QIntValidator(0, 1000, ui->loopLineEdit));
+    // Never lets a number outside 0..1000 into the box, also not while it is being typed.
+    ui->loopLineEdit->setValidator(new RSIntValidator(0, 1000, ui->loopLineEdit));
     connect(ui->loopLineEdit, &QLineEdit::textChanged, this, &GifAppliance::onLoopTextChanged);
 
     ui->sequenceButtonGroup->setId(ui->normalRadio, Normal);

@@ -16,6 +16,7 @@
 #include "widgets/QColorSelectorButton.h"
 #include "widgets/QToast.h"
 #include "widgets/QToolBoxWidget.h"
+#include "widgets/RSIntValidator.h"
 #include "widgets/VideoTrimWidget.h"
 
 #include "ui_VideoApplianceElements.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QIntValidator>
 #include <QMenu>
 #include <QMessageBox>
 #include <QOpenGLContext>
@@ -761,7 +761,8 @@ void VideoAppliance::setupSettingsSection()
     connect(ui->framerateComboBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { onFrameRateText(ui->framerateComboBox->lineEdit()->text()); });
 
-    ui->loopLineEdit->setValidator(new QIntValidator(0, 1000, ui->loopLineEdit));
+    // Never lets a number outside 0..1000 into the box, also not while it is being typed.
+    ui->loopLineEdit->setValidator(new RSIntValidator(0, 1000, ui->loopLineEdit));
     connect(ui->loopLineEdit, &QLineEdit::textChanged, this, &VideoAppliance::onLoopText);
 
     ui->qualityWidget->setDescription(tr("Quality"));

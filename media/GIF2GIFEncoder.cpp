@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 struct ExportFrameContext
@@ -13,8 +15,10 @@ struct ExportFrameContext
     GIF2GIFEncoder *exporter = nullptr;
     GifExportInfo job;
     const QList<double> *reverseTimes = nullptr; // Reverse: one time per frame that will come
+    QList<int> delays; // the source frames' own delays in ms, from the range's first
     QString sourceName;
     int added = 0;
+    double endTime = 0.0; // when the frame numbered highest so far ends
 };
 
 } // namespace
@@ -52,11 +56,12 @@ void GIF2GIFEncoder::runJob(const GifExportInfo &job)
     context.sourceName = QFileInfo(job.sourcePath).fileName();
 
     timestamps.clear();
+    context.delays = player.frameDelays(job.startFrame, job.endFrame);
     if (job.direction == Reverse) {
         // Number the reversed frames by what the file really holds, and show each for its own
         // delay: output frame k holds source frame n-1-k, so its time sums the delays of the
         // source frames shown before it.
-        const QList<int> delays = player.frameDelays(job.startFrame, job.endFrame);
+        const QList<int> &delays = context.delays;
         const int n = int(delays.size());
         double t = 0.0;
         for (int k = 0; k < n; ++k) {
@@ -70,6 +75,8 @@ void GIF2GIFEncoder::runJob(const GifExportInfo &job)
         reportSourceUnreadable(job.sourcePath);
         return; // the unfinished encoder leaves any file at the target untouched
     }
+    // The last frame keeps its own duration too.
+    encoder->setEndTime(context.endTime);
     finishEncoder(std::move(encoder), job, context.added);
 }
 
@@ -92,6 +99,12 @@ bool GIF2GIFEncoder::frameCallback(int index, int count, const QImage &frame, do
     const QColor color = job.useBackground ? job.background : QColor(Qt::transparent);
     if (context->encoder->addFrame(unsigned(number), adjusted, color, time) == 1)
         ++context->added;
+    // Each frame lasts its own delay (index counts the source frames from the range's first),
+    // or one interval at a custom rate.
+    double duration = job.interval;
+    if (job.sourceTiming)
+        duration = index < context->delays.size() ? double(float(context->delays.at(index)) / 1000.0f) : 0.1;
+    context->endTime = std::max(context->endTime, time + duration);
     context->exporter->reportConverting(context->sourceName, index, total);
     return context->exporter->aborted();
 }

@@ -7,6 +7,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -81,6 +82,7 @@ struct ExportFrameContext
     int decodedCount = 0; // Reverse: the decoded frames of the range, for the progress
     QString sourceName;
     int added = 0;
+    double endTime = 0.0; // when the frame numbered highest so far ends
 };
 
 // The colour and mirror steps of the video export, on the decoder's BGR888 frame.
@@ -156,6 +158,8 @@ void Video2GifEncoder::runJob(const VideoExportInfo &job)
         reportSourceUnreadable(job.sourcePath);
         return; // the unfinished encoder leaves any file at the target untouched
     }
+    // The last frame is shown for one interval like the others.
+    encoder->setEndTime(context.endTime);
     finishEncoder(std::move(encoder), job, context.added);
 }
 
@@ -175,6 +179,7 @@ bool Video2GifEncoder::frameCallback(int index, int count, const QImage &frame, 
                 break; // past the frames that were counted
             if (context->encoder->addFrame(unsigned(number), adjusted, color, sampler.time(number)) == 1)
                 ++context->added;
+            context->endTime = std::max(context->endTime, sampler.time(number + 1));
         }
         sampler.advance(samples);
     }

@@ -119,7 +119,7 @@ void tst_CanvasAppliance::stickerWaitingDialogGoesAway()
     DialogDriver driver;
     driver.chooseFile(picture);
     editor.addPicture();
-    QVERIFY(driver.done());
+    QTRY_VERIFY(driver.done());
     QCOMPARE(Settings::instance()->stickerDir(), media.path());
     // The dialog is gone, and with it its spinning indicator's timer.
     QCoreApplication::processEvents();

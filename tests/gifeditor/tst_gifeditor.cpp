@@ -129,11 +129,15 @@ private slots:
     void cancelIsDisabledWhileCompressing();
     void failedExportKeepsTheTarget_data();
     void failedExportKeepsTheTarget();
+    void ownTimingKeepsEveryDelay_data();
+    void ownTimingKeepsEveryDelay();
     void previewPlaysAtTheRateShown_data();
     void previewPlaysAtTheRateShown();
 
 private:
-    QString makeGif(const QString &name, QSize size, int frames, const QStringList &gifsicle = {});
+    // Frames of 100 ms each, or of the delays given; gifsicle options are applied afterwards.
+    QString makeGif(const QString &name, QSize size, int frames, const QStringList &gifsicle = {},
+                    const QList<int> &delaysCs = {});
     QString makeNoiseGif(const QString &name, QSize size, int frames);
     GifAppliance *openEditor(const QString &gif);
     QString exportTo(GifAppliance *editor, const QString &path, DialogDriver &driver);
@@ -175,20 +179,24 @@ void tst_GifEditor::closePopups()
         popup->close();
 }
 
-QString tst_GifEditor::makeGif(const QString &name, QSize size, int frames, const QStringList &gifsicle)
+QString tst_GifEditor::makeGif(const QString &name, QSize size, int frames, const QStringList &gifsicle,
+                               const QList<int> &delaysCs)
 {
     const QString path = media.filePath(name);
     GIFEncoder encoder;
     if (encoder.open(size.width(), size.height(), 100, 0, path) != 0)
         return QString();
+    double time = 0.0;
     for (int i = 0; i < frames; ++i) {
         QImage frame(size, QImage::Format_ARGB32);
         frame.fill(frameColours[i % 8]);
         QPainter p(&frame);
         p.fillRect(QRect(0, 0, size.width() / 4, size.height() / 4), Qt::white);
         p.end();
-        encoder.addFrame(unsigned(i), frame, Qt::black, i * 0.1);
+        encoder.addFrame(unsigned(i), frame, Qt::black, time);
+        time += i < delaysCs.size() ? delaysCs.at(i) / 100.0 : 0.1;
     }
+    encoder.setEndTime(time);
     if (encoder.finish() != 0)
         return QString();
     if (!gifsicle.isEmpty() && !runTool(QStringLiteral("gifsicle"), QStringList{QStringLiteral("-b")} << gifsicle << path))
@@ -315,7 +323,7 @@ void tst_GifEditor::editsAndExportsAsAsked()
     QCOMPARE(info.frames, 4);
     QCOMPARE(info.loop, 3);
     QCOMPARE(info.screen, QSize(60, 80));
-    QCOMPARE(info.delaysCs.mid(0, 3), QList<int>({10, 10, 10}));
+    QCOMPARE(info.delaysCs, QList<int>({10, 10, 10, 10}));
 
     const ReadBack back = readWithQt(out);
     QCOMPARE(back.frames.size(), 4);
@@ -376,12 +384,15 @@ void tst_GifEditor::loopCountAsInTheFile_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("exported");
-    QTest::newRow("no extension") << "--no-loopcount" << "" << "Once" << "" << -2;
-    QTest::newRow("for ever") << "--loopcount=forever" << "" << "0 (Infinite)" << "" << 0;
-    QTest::newRow("three") << "--loopcount=3" << "3" << "0 (Infinite)" << "" << 3;
-    QTest::newRow("once, then 0 typed") << "--no-loopcount" << "" << "Once" << "0" << 0;
-    QTest::newRow("once, then 2 typed") << "--no-loopcount" << "" << "Once" << "2" << 2;
+    QTest::newRow("no extension") << "--no-loopcount" << "" << "Once" << "" << "" << -2;
+    QTest::newRow("for ever") << "--loopcount=forever" << "" << "0 (Infinite)" << "" << "" << 0;
+    QTest::newRow("three") << "--loopcount=3" << "3" << "0 (Infinite)" << "" << "3" << 3;
+    QTest::newRow("once, then 0 typed") << "--no-loopcount" << "" << "Once" << "0" << "" << 0;
+    QTest::newRow("once, then 2 typed") << "--no-loopcount" << "" << "Once" << "2" << "2" << 2;
+    // The box never takes a number above 1000: the last digit is refused.
+    QTest::newRow("1001 typed") << "--loopcount=3" << "3" << "0 (Infinite)" << "1001" << "100" << 100;
 }
 
 void tst_GifEditor::loopCountAsInTheFile()
@@ -390,6 +401,7 @@ void tst_GifEditor::loopCountAsInTheFile()
     QFETCH(QString, shown);
     QFETCH(QString, placeholder);
     QFETCH(QString, typed);
+    QFETCH(QString, kept);
     QFETCH(int, exported);
     Settings::instance()->setGif2gifFirst(false);
     const QString gif = makeGif(QStringLiteral("loop-%1.gif").arg(QTest::currentDataTag()).replace(' ', '-'),
@@ -399,10 +411,9 @@ void tst_GifEditor::loopCountAsInTheFile()
     auto *loop = child<QLineEdit>(window, "loopLineEdit");
     QCOMPARE(loop->text(), shown);
     QCOMPARE(loop->placeholderText(), placeholder);
-    if (!typed.isEmpty()) {
+    if (!typed.isEmpty())
         typeInto(loop, typed);
-        QCOMPARE(loop->text(), typed == QLatin1String("0") ? QString() : typed);
-    }
+    QCOMPARE(loop->text(), kept);
     DialogDriver driver;
     const QString out = exportTo(editor, media.filePath(QStringLiteral("loop-out-%1.gif").arg(QTest::currentDataTag()).replace(' ', '-')), driver);
     QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
@@ -500,7 +511,7 @@ void tst_GifEditor::cancelLeavesAShorterGif()
     });
     DialogDriver driver;
     const QString out = exportTo(editor, media.filePath(QStringLiteral("cancelled.gif")), driver);
-    QVERIFY(driver.done());
+    QTRY_VERIFY(driver.done());
     QVERIFY2(cancelledAt >= 45 && cancelledAt < 99, qPrintable(QString::number(cancelledAt)));
     // The dialog has gone; while the run still finishes its file, no second export can start.
     QVERIFY(!window->findChild<QProgressDialog *>());
@@ -608,6 +619,32 @@ void tst_GifEditor::failedExportKeepsTheTarget()
     QVERIFY(after.readAll() == bytes);
     // No half-written file is left beside it.
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), entries);
+}
+
+void tst_GifEditor::ownTimingKeepsEveryDelay_data()
+{
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QList<int>>("delays");
+    QTest::newRow("normal") << false << QList<int>({30, 70, 150});
+    QTest::newRow("reversed") << true << QList<int>({150, 70, 30});
+}
+
+void tst_GifEditor::ownTimingKeepsEveryDelay()
+{
+    QFETCH(bool, reverse);
+    QFETCH(QList<int>, delays);
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("timed.gif"), QSize(24, 16), 3, {}, {30, 70, 150});
+    QCOMPARE(readWithGifsicle(gif).delaysCs, QList<int>({30, 70, 150}));
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    if (reverse)
+        QTest::mouseClick(child<QRadioButton>(window, "reverseRadio"), Qt::LeftButton);
+    DialogDriver driver;
+    const QString out = exportTo(editor, media.filePath(QStringLiteral("timed-%1.gif").arg(int(reverse))), driver);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
+    // The last frame keeps its own delay, not the one before it.
+    QCOMPARE(readWithGifsicle(out).delaysCs, delays);
 }
 
 void tst_GifEditor::previewPlaysAtTheRateShown_data()
