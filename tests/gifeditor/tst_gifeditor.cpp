@@ -129,6 +129,7 @@ private slots:
     void cancelIsDisabledWhileCompressing();
     void failedExportKeepsTheTarget_data();
     void failedExportKeepsTheTarget();
+    void unwritableFolderIsReported();
     void ownTimingKeepsEveryDelay_data();
     void ownTimingKeepsEveryDelay();
     void previewPlaysAtTheRateShown_data();
@@ -619,6 +620,23 @@ void tst_GifEditor::failedExportKeepsTheTarget()
     QVERIFY(after.readAll() == bytes);
     // No half-written file is left beside it.
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), entries);
+}
+
+void tst_GifEditor::unwritableFolderIsReported()
+{
+    Settings::instance()->setGif2gifFirst(false);
+    GifAppliance *editor = openEditor(makeGif(QStringLiteral("unwritable.gif"), QSize(24, 16), 2));
+    QVERIFY(editor);
+    // No file can be made here, not even by the super-user.
+    const QString target = QStringLiteral("/proc/vandrel-gif-editor-test.gif");
+    DialogDriver driver;
+    driver.chooseFile(target);
+    driver.answer(QMessageBox::Ok);
+    QTest::mouseClick(child<QPushButton>(window, "createButn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
+    QCOMPARE(driver.seen.last(), QStringLiteral("The GIF file cannot be written:\n") + target);
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(child<QPushButton>(window, "createButn")->isEnabled());
 }
 
 void tst_GifEditor::ownTimingKeepsEveryDelay_data()
