@@ -629,6 +629,8 @@ void tst_GifEditor::unwritableFolderIsReported()
     QVERIFY(editor);
     // No file can be made here, not even by the super-user.
     const QString target = QStringLiteral("/proc/vandrel-gif-editor-test.gif");
+    // The next save dialog must not open in that folder, whose files a dialog's reader can block on.
+    const auto restore = qScopeGuard([this] { Settings::instance()->setGifExportDir(media.path()); });
     DialogDriver driver;
     driver.chooseFile(target);
     driver.answer(QMessageBox::Ok);
