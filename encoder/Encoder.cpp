@@ -346,10 +346,11 @@ void Encoder::runQuantize(const Task &task)
 void Encoder::runWrite(const Task &task)
 {
     Slot &slot = *task.slot;
-    const QuantizedFrame &q = *slot.quantized;
+    QuantizedFrame &q = *slot.quantized;
     const uint8_t *input = slot.input.data();
     GifskiError e = GIFSKI_OK;
     std::vector<Output> queued;
+    const bool first = !firstWritten;
 
     try {
         // The delay of the frame on screen ends where this frame begins.
@@ -379,6 +380,9 @@ void Encoder::runWrite(const Task &task)
             for (int y = 0; y < grown.h; ++y)
                 std::fill_n(screen.begin() + long(size_t(grown.y + y) * w + grown.x), grown.w, Rgba{});
         }
+
+        if (!first)
+            adoptTable(q, screenTable, screenTransparent, quality);
 
         // Compare with what is on screen, not with the previous input: the error of a kept
         // pixel is measured afresh on every frame and can never build up.
@@ -467,12 +471,20 @@ void Encoder::runWrite(const Task &task)
             }
             pending = std::move(next);
         }
+        if (!firstWritten) {
+            // The first frame's table becomes the screen's: later frames whose colours are all
+            // in it need no table of their own.
+            screenTable = pending.palette;
+            screenTransparent = pending.transparent;
+        }
         firstWritten = true;
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
     }
 
     std::lock_guard<std::mutex> lock(mutex);
+    if (e == GIFSKI_OK && first)
+        writer->setScreenTable(screenTable, screenTransparent);
     for (Output &o : queued)
         outputs.emplace(outputsQueued++, std::move(o));
     slot.quantized.reset();
@@ -503,7 +515,9 @@ void Encoder::runCompress(const Task &task)
     GifskiError e;
     try {
         e = GifWriter::encodeFrame(w, h, f.rect, f.indices.data(), f.palette, f.transparent,
-                                   f.disposal, int(f.delay), bytes);
+                                   f.disposal, int(f.delay),
+                                   screenTable.empty() ? nullptr : &screenTable, screenTransparent,
+                                   bytes);
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
     }

@@ -71,6 +71,14 @@ double targetError(int quality)
     return low + 2.5 / std::pow(210.0 + quality, 1.2) * (100.1 - quality) / 100.0;
 }
 
+// How much of the error target a picture whose luma has the standard deviation `sigma` may
+// use: the square of its contrast relative to that of typical footage, within 1/64..1.
+double contrastScale(double sigma)
+{
+    constexpr double ordinary = 40;  // standard deviation of the luma of typical footage
+    return std::clamp((sigma / ordinary) * (sigma / ordinary), 1.0 / 64, 1.0);
+}
+
 // The quality to ask of the quantizer for `pixels` (RGBA, transparent ones left out): an error
 // target in absolute terms lets a dark or low-contrast picture, whose whole range is a few
 // levels, fall into a handful of colours; the target shrinks with the square of the picture's
@@ -91,14 +99,49 @@ int qualityFor(const std::vector<uint8_t> &pixels, int quality)
     }
     if (n == 0)
         return quality;
-    constexpr double ordinary = 40;  // standard deviation of the luma of typical footage
     const double sigma = std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
-    const double scale = std::clamp((sigma / ordinary) * (sigma / ordinary), 1.0 / 64, 1.0);
-    const double wanted = targetError(quality) * scale;
+    const double wanted = targetError(quality) * contrastScale(sigma);
     int q = quality;
     while (q < 100 && targetError(q) > wanted)
         ++q;
     return q;
+}
+
+// The distinct opaque colours of `pixels` in the order they first appear, and each pixel's
+// index among them (transparent pixels get `colours.size()`); false when there are more than
+// `most`.
+bool exactColours(const std::vector<uint8_t> &pixels, size_t most, std::vector<Rgba> &colours,
+                  std::vector<uint8_t> &indices)
+{
+    constexpr size_t slots = 1024;  // a power of two well above 256: short probes
+    uint32_t keys[slots];
+    int16_t values[slots];
+    std::fill_n(values, slots, int16_t(-1));
+    colours.clear();
+    indices.resize(pixels.size() / 4);
+    std::vector<size_t> transparentAt;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const uint8_t *p = pixels.data() + i * 4;
+        if (!p[3]) {
+            transparentAt.push_back(i);
+            continue;
+        }
+        const uint32_t key = loadPixel(p);
+        size_t slot = (key * 2654435761u) >> 22 & (slots - 1);
+        while (values[slot] >= 0 && keys[slot] != key)
+            slot = (slot + 1) & (slots - 1);
+        if (values[slot] < 0) {
+            if (colours.size() >= most)
+                return false;
+            keys[slot] = key;
+            values[slot] = int16_t(colours.size());
+            colours.push_back(Rgba{p[0], p[1], p[2], 255});
+        }
+        indices[i] = uint8_t(values[slot]);
+    }
+    for (size_t i : transparentAt)
+        indices[i] = uint8_t(colours.size());
+    return true;
 }
 
 } // namespace
@@ -162,6 +205,15 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
                 hasTransparent = true;
             }
         }
+    }
+
+    // A frame of no more colours than a table holds (one entry stays for "unchanged") is kept
+    // as it is: quantizing it could only lose colours, and dithering would add noise.
+    if (exactColours(pixels, 255, out.palette, out.indices)) {
+        out.transparent = int(out.palette.size());
+        out.palette.push_back(Rgba{});
+        out.rect = crop;
+        return GIFSKI_OK;
     }
 
     // One frame runs on one worker: a quantizer spreading its own loops over the machine's
@@ -235,6 +287,65 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     }
     out.rect = crop;
     return GIFSKI_OK;
+}
+
+bool adoptTable(QuantizedFrame &frame, const std::vector<Rgba> &table, int tableTransparent,
+                int quality)
+{
+    if (frame.rect.empty() || table.empty() || tableTransparent < 0
+        || tableTransparent >= int(table.size()) || table.size() > 256)
+        return false;
+    size_t uses[256] = {};
+    for (uint8_t i : frame.indices)
+        ++uses[i];
+    // Each colour in use goes to its nearest in the table; the error is measured as the
+    // quantizer's (mean square on channels of 0..1).
+    uint8_t to[256] = {};
+    double error = 0, worst = 0, used = 0, sum = 0, squares = 0;
+    for (size_t i = 0; i < frame.palette.size(); ++i) {
+        if (int(i) == frame.transparent) {
+            to[i] = uint8_t(tableTransparent);
+            continue;
+        }
+        if (!uses[i])
+            continue;
+        const Rgba &c = frame.palette[i];
+        long best = -1;
+        for (size_t j = 0; j < table.size(); ++j) {
+            if (int(j) == tableTransparent)
+                continue;
+            const long dr = c.r - table[j].r, dg = c.g - table[j].g, db = c.b - table[j].b;
+            const long d = dr * dr + dg * dg + db * db;
+            if (best < 0 || d < best) {
+                best = d;
+                to[i] = uint8_t(j);
+            }
+        }
+        if (best < 0)
+            return false;
+        const double d = double(best) / (3 * 255.0 * 255.0);
+        const double n = double(uses[i]);
+        error += d * n;
+        worst = std::max(worst, d);
+        used += n;
+        const double y = (2 * c.r + 5 * c.g + c.b) / 8.0;
+        sum += y * n;
+        squares += y * y * n;
+    }
+    if (used > 0) {
+        const double sigma = std::sqrt(std::max(0.0, squares / used - (sum / used) * (sum / used)));
+        const double budget = targetError(quality) * contrastScale(sigma);
+        // The frame's own colours have used the quality's error target already: the move may
+        // add a quarter of it on average (half in the root mean square), and no colour (a
+        // small accent, say) may move further than the whole target.
+        if (error / used > budget / 4 || worst > budget)
+            return false;
+    }
+    for (uint8_t &i : frame.indices)
+        i = to[i];
+    frame.palette = table;
+    frame.transparent = tableTransparent;
+    return true;
 }
 
 std::vector<uint8_t> QuantizedFrame::serialize() const

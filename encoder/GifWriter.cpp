@@ -28,6 +28,15 @@ GifskiError errorFromErrno(int error)
 
 namespace {
 
+// The entries of a GIF colour table for `entries` colours: a power of two.
+int tableSizeFor(int entries)
+{
+    int size = 2;
+    while (size < entries)
+        size <<= 1;
+    return size;
+}
+
 // The longest file name the folder takes.
 size_t nameMax(const std::string &folder)
 {
@@ -167,7 +176,15 @@ GifskiError GifWriter::startStream()
     if (!gif)
         return GIFSKI_GIF;
     EGifSetGifVersion(gif, true);
-    if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR)
+    GifColorType colours[256] = {};
+    for (size_t i = 0; i < screenTable.size() && i < 256; ++i)
+        colours[i] = GifColorType{screenTable[i].r, screenTable[i].g, screenTable[i].b};
+    ColorMapObject *map = screenTable.empty()
+        ? nullptr : GifMakeMapObject(tableSizeFor(int(screenTable.size())), colours);
+    const int put = EGifPutScreenDesc(gif, width, height, 8, screenBackground, map);
+    if (map)
+        GifFreeMapObject(map);
+    if (put == GIF_ERROR)
         return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
     if (repeat >= 0) {
         const unsigned char loop[3] = {1, uint8_t(repeat & 0xff), uint8_t((repeat >> 8) & 0xff)};
@@ -180,7 +197,9 @@ GifskiError GifWriter::startStream()
     return GIFSKI_OK;
 }
 
-int GifWriter::outputToMemory(GifFileType *gif, const unsigned char *data, int size)
+namespace {
+
+int outputToMemory(GifFileType *gif, const unsigned char *data, int size)
 {
     auto *out = static_cast<std::vector<uint8_t> *>(gif->UserData);
     try {
@@ -191,15 +210,17 @@ int GifWriter::outputToMemory(GifFileType *gif, const unsigned char *data, int s
     return size;
 }
 
-GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
-                                   const std::vector<Rgba> &palette, int transparent, int disposal,
-                                   int delayCs, std::vector<uint8_t> &out)
+// One image's blocks (control extension, descriptor, colour table when `table` is given, image
+// data) appended to `out`. `table` and `tableSize` (a power of two) describe a local table.
+GifskiError putImage(int width, int height, const Rect &rect, const uint8_t *indices,
+                     const Rgba *table, int tableSize, int transparent, int disposal, int delayCs,
+                     std::vector<uint8_t> &out)
 {
     // giflib writes whole files: let it write a one-frame stream and keep the frame's blocks.
     std::vector<uint8_t> stream;
     stream.reserve(size_t(rect.w) * rect.h / 2 + 1024);
     int error = 0;
-    GifFileType *gif = EGifOpen(&stream, &GifWriter::outputToMemory, &error);
+    GifFileType *gif = EGifOpen(&stream, &outputToMemory, &error);
     if (!gif)
         return GIFSKI_GIF;
     struct Closer {
@@ -207,9 +228,17 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
         ~Closer() { int e = 0; if (gif) EGifCloseFile(gif, &e); }
     } closer{gif};
     EGifSetGifVersion(gif, true);
-    if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR)
+    // Without a local table the code size follows the screen's table, of `tableSize` entries.
+    GifColorType black[256] = {};
+    ColorMapObject *screenMap = table ? nullptr : GifMakeMapObject(tableSize, black);
+    if (!table && !screenMap)
+        return GIFSKI_OUT_OF_MEMORY;
+    const int screen = EGifPutScreenDesc(gif, width, height, 8, 0, screenMap);
+    if (screenMap)
+        GifFreeMapObject(screenMap);
+    if (screen == GIF_ERROR)
         return GIFSKI_GIF;
-    const size_t headerSize = stream.size();  // signature and screen descriptor
+    const size_t headerSize = stream.size();  // signature, screen descriptor and its table
 
     GraphicsControlBlock gcb;
     gcb.DisposalMode = disposal;
@@ -221,29 +250,18 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_ERROR)
         return GIFSKI_GIF;
 
-    // A table past 256 entries, or an index outside it, is a file no reader takes: refuse it.
-    if (palette.empty() || palette.size() > 256 || transparent < 0 || transparent > 255
-        || rect.empty() || rect.x < 0 || rect.y < 0 || rect.x + rect.w > width
-        || rect.y + rect.h > height)
-        return GIFSKI_GIF;
-    const size_t count = size_t(rect.w) * rect.h;
-    const uint8_t highest = count ? *std::max_element(indices, indices + count) : 0;
-
-    // The colour table holds a power of two entries; the smallest that fits keeps codes short.
-    const int needed = std::max<int>(int(palette.size()), transparent + 1);
-    int size = 2;
-    while (size < needed)
-        size <<= 1;
-    if (highest >= size)
-        return GIFSKI_GIF;
-    GifColorType colours[256] = {};
-    for (size_t i = 0; i < palette.size() && i < 256; ++i)
-        colours[i] = GifColorType{palette[i].r, palette[i].g, palette[i].b};
-    ColorMapObject *map = GifMakeMapObject(size, colours);
-    if (!map)
-        return GIFSKI_OUT_OF_MEMORY;
+    ColorMapObject *map = nullptr;
+    if (table) {
+        GifColorType colours[256] = {};
+        for (int i = 0; i < tableSize; ++i)
+            colours[i] = GifColorType{table[i].r, table[i].g, table[i].b};
+        map = GifMakeMapObject(tableSize, colours);
+        if (!map)
+            return GIFSKI_OUT_OF_MEMORY;
+    }
     const int put = EGifPutImageDesc(gif, rect.x, rect.y, rect.w, rect.h, false, map);
-    GifFreeMapObject(map);
+    if (map)
+        GifFreeMapObject(map);
     if (put == GIF_ERROR)
         return GIFSKI_GIF;
     for (int y = 0; y < rect.h; ++y)
@@ -256,6 +274,87 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
         return GIFSKI_GIF;
     out.assign(stream.begin() + long(headerSize), stream.end() - 1);  // without the trailer
     return GIFSKI_OK;
+}
+
+} // namespace
+
+GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
+                                   const std::vector<Rgba> &palette, int transparent, int disposal,
+                                   int delayCs, const std::vector<Rgba> *screenTable,
+                                   int screenTransparent, std::vector<uint8_t> &out)
+{
+    // A table past 256 entries, or an index outside it, is a file no reader takes: refuse it.
+    if (palette.empty() || palette.size() > 256 || transparent < 0
+        || transparent >= int(palette.size()) || rect.empty() || rect.x < 0 || rect.y < 0
+        || rect.x + rect.w > width || rect.y + rect.h > height)
+        return GIFSKI_GIF;
+    if (screenTable && (screenTable->empty() || screenTable->size() > 256 || screenTransparent < 0
+                        || screenTransparent >= int(screenTable->size())))
+        return GIFSKI_GIF;
+    const size_t count = size_t(rect.w) * rect.h;
+    size_t uses[256] = {};
+    for (size_t i = 0; i < count; ++i)
+        ++uses[indices[i]];
+    for (size_t i = palette.size(); i < 256; ++i)
+        if (uses[i])
+            return GIFSKI_GIF;
+
+    // A local table of only the entries in use, in their order: a smaller table means shorter
+    // codes. The transparent entry stays in any case: readers show the area around the first
+    // image in the colour of the screen's background, which is the transparent one.
+    Rgba local[256];
+    uint8_t toLocal[256] = {};
+    int entries = 0, localTransparent = -1;
+    for (int i = 0; i < int(palette.size()); ++i) {
+        if (!uses[i] && i != transparent)
+            continue;
+        if (i == transparent)
+            localTransparent = entries;
+        toLocal[i] = uint8_t(entries);
+        local[entries++] = palette[size_t(i)];
+    }
+    std::vector<uint8_t> mapped(count);
+    for (size_t i = 0; i < count; ++i)
+        mapped[i] = toLocal[indices[i]];
+    const int size = tableSizeFor(entries);
+    for (int i = entries; i < size; ++i)
+        local[i] = Rgba{};
+    GifskiError e = putImage(width, height, rect, mapped.data(), local, size, localTransparent,
+                             disposal, delayCs, out);
+    if (e != GIFSKI_OK || !screenTable)
+        return e;
+
+    // Every colour in use found in the screen's table: the frame may do without a table of its
+    // own, which pays when the table weighs more than the longer codes.
+    uint8_t toScreen[256] = {};
+    bool found = true;
+    for (int i = 0; i < int(palette.size()) && found; ++i) {
+        if (i == transparent) {
+            toScreen[i] = uint8_t(screenTransparent);
+            continue;
+        }
+        if (!uses[i])
+            continue;
+        found = false;
+        for (int j = 0; j < int(screenTable->size()) && !found; ++j) {
+            const Rgba &c = (*screenTable)[size_t(j)];
+            if (j != screenTransparent && c.r == palette[size_t(i)].r
+                && c.g == palette[size_t(i)].g && c.b == palette[size_t(i)].b) {
+                toScreen[i] = uint8_t(j);
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        return GIFSKI_OK;
+    for (size_t i = 0; i < count; ++i)
+        mapped[i] = toScreen[indices[i]];
+    std::vector<uint8_t> shared;
+    e = putImage(width, height, rect, mapped.data(), nullptr, tableSizeFor(int(screenTable->size())),
+                 screenTransparent, disposal, delayCs, shared);
+    if (e == GIFSKI_OK && shared.size() <= out.size())
+        out.swap(shared);
+    return e;
 }
 
 GifskiError GifWriter::append(const std::vector<uint8_t> &frame)
