@@ -382,7 +382,7 @@ void Encoder::runWrite(const Task &task)
         }
 
         if (!first)
-            adoptTable(q, screenTable, screenTransparent, quality);
+            adoptTable(q, input, w, screenTable, screenTransparent, quality);
 
         // Compare with what is on screen, not with the previous input: the error of a kept
         // pixel is measured afresh on every frame and can never build up.
