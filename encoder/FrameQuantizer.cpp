@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 
 // The quantizer may be built with OpenMP; when it is, this sets the size of its thread teams
 // for the calling thread. Weak, so that a quantizer without it links and runs the same.
@@ -79,20 +80,36 @@ double contrastScale(double sigma)
     return std::clamp((sigma / ordinary) * (sigma / ordinary), 1.0 / 64, 1.0);
 }
 
-// The share of drawn pixels of `pixels` (`width` to a row) that are the same as the one to
-// their left: high in flat art and screen content, low in gradients and video.
-double flatShare(const std::vector<uint8_t> &pixels, int width)
+// How pixels of `pixels` (`width` to a row) differ from the one to their left, where both are
+// drawn: the share that is exactly the same (high in flat art and screen content, low in
+// gradients and video), and the median of the largest channel difference (the grain of video;
+// a level or less in smooth gradients).
+struct Neighbours
 {
-    size_t same = 0, pairs = 0;
+    double same = 0;
+    int median = 0;
+};
+
+Neighbours compareNeighbours(const std::vector<uint8_t> &pixels, int width)
+{
+    size_t counts[256] = {}, pairs = 0;
     for (size_t row = 0; row + size_t(width) * 4 <= pixels.size(); row += size_t(width) * 4)
         for (int x = 1; x < width; ++x) {
             const uint8_t *p = pixels.data() + row + size_t(x) * 4;
             if (!p[3] || !p[-1])
                 continue;
             ++pairs;
-            same += loadPixel(p) == loadPixel(p - 4);
+            const int d = std::max({std::abs(p[0] - p[-4]), std::abs(p[1] - p[-3]), std::abs(p[2] - p[-2])});
+            ++counts[d];
         }
-    return pairs ? double(same) / double(pairs) : 0;
+    Neighbours n;
+    if (!pairs)
+        return n;
+    n.same = double(counts[0]) / double(pairs);
+    size_t seen = 0;
+    while (n.median < 255 && (seen += counts[n.median]) * 2 < pairs)
+        ++n.median;
+    return n;
 }
 
 // The quality to ask of the quantizer for `pixels` (RGBA, transparent ones left out): an error
@@ -261,13 +278,16 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // Dithering hides banding in gradients but its noise defeats both the compression and the
     // reuse of unchanged pixels. Half strength is enough to keep smooth gradients free of bands
     // (without it, high qualities would show visible steps); more costs size and, measured on
-    // video, fidelity too. Low qualities favour size. Where most neighbours are the same colour
-    // (flat art, screen content, test patterns) there is no gradient to band, and its noise
-    // only costs: measured on a scrolling test pattern, no dithering there is 5 % smaller at a
-    // higher SSIM. It fades out from a tenth of such neighbours to a third.
-    const double flat = flatShare(pixels, crop.w);
+    // video, fidelity too. Low qualities favour size. Two kinds of picture have no gradient to
+    // band: flat ones, where most pixels equal their neighbour (flat art, screen content, test
+    // patterns: without dithering 5 % smaller at a higher SSIM), and grainy ones, whose own
+    // noise breaks up any band (video with a median step of 8 levels between neighbours: 0.01
+    // higher SSIM without). Dithering fades out from a tenth of equal neighbours to a third,
+    // and from a median step of 3 levels to 8.
+    const Neighbours n = compareNeighbours(pixels, crop.w);
     const float dither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f)
-                       * float(std::clamp((0.3 - flat) / (0.3 - 0.1), 0.0, 1.0));
+                       * float(std::clamp((0.3 - n.same) / (0.3 - 0.1), 0.0, 1.0))
+                       * std::clamp(float(8 - n.median) / 5.0f, 0.0f, 1.0f);
     liq_set_dithering_level(result.p, dither);
 
     out.indices.resize(size_t(crop.w) * crop.h);
