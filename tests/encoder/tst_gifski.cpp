@@ -274,6 +274,8 @@ private slots:
     void workersFollowAffinity();
     void darkPicturesKeepTheirShades();
     void firstFrameKeepsAccentColours();
+    void longCodeStreamsDecodeExactly_data();
+    void longCodeStreamsDecodeExactly();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -782,6 +784,46 @@ void TestGifski::firstFrameKeepsAccentColours()
         const int off = qAbs(qRed(c) - qRed(orange)) + qAbs(qGreen(c) - qGreen(orange))
                       + qAbs(qBlue(c) - qBlue(orange));
         QVERIFY2(off < 30, qPrintable(QColor(c).name()));
+    }
+}
+
+void TestGifski::longCodeStreamsDecodeExactly_data()
+{
+    // Frames of few colours are kept exactly, so what comes back must be the very input. Large
+    // ones fill the compressor's code table many times over, and whether the full table is kept
+    // or cleared depends on how alike the picture stays.
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<bool>("halfFlat");
+    QTest::newRow("4 colours of noise") << 4 << false;
+    QTest::newRow("200 colours of noise") << 200 << false;
+    QTest::newRow("noise above a flat half") << 60 << true;
+}
+
+void TestGifski::longCodeStreamsDecodeExactly()
+{
+    QFETCH(int, colours);
+    QFETCH(bool, halfFlat);
+    std::mt19937 rng{uint32_t(colours)};
+    std::uniform_int_distribution<int> pick(0, colours - 1);
+    QVector<QImage> frames;
+    for (int i = 0; i < 3; ++i) {
+        QImage f(300, 200, QImage::Format_RGBA8888);
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x) {
+                const int c = halfFlat && y >= 100 ? (x / 50) % colours : pick(rng);
+                f.setPixel(x, y, qRgba(c * 37 % 256, c * 11 % 256, 255 - c, 255));
+            }
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("codes.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    const GiflibRead g = readWithGiflib(path);
+    QVERIFY2(g.problem.isEmpty(), qPrintable(g.problem));
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), frames.size());
+    for (int i = 0; i < frames.size(); ++i) {
+        QCOMPARE(g.frames[i].convertToFormat(QImage::Format_RGBA8888), frames[i]);
+        QCOMPARE(r.frames[i].convertToFormat(QImage::Format_RGBA8888), frames[i]);
     }
 }
 
