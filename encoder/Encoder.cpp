@@ -431,9 +431,16 @@ void Encoder::runWrite(const Task &task)
                     // The texture is the dearest part, so it is measured only when the margin
                     // alone rejects.
                     const int stale = distance(source, s[x]);
-                    if (stale <= distance(source, c) + margin
-                        || (stale <= threshold
-                            && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y))) {
+                    // Where the two pixels before were just drawn in this pixel's new colour,
+                    // drawing it too goes on with their run, which compresses better than a
+                    // break into "unchanged", and it is the frame's own colour. A single pixel
+                    // is no run: in grain, continuing it only draws more noise.
+                    const bool extends = x > 1 && o[x - 1] == idx[x] && o[x - 2] == idx[x]
+                                      && idx[x] != keep;
+                    if (!extends
+                        && (stale <= distance(source, c) + margin
+                            || (stale <= threshold
+                                && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y)))) {
                         o[x] = keep;
                         continue;
                     }

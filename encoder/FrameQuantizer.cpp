@@ -372,8 +372,19 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
     }
     if (used == 0)
         return false;
-    // The error against the input, in squared levels per channel, with the frame's own colours
-    // and with the table's.
+    // The quality's error target in squared levels per channel, for the frame's contrast. The
+    // frame's own colours have used it already: the table may add a quarter of it (half in the
+    // root mean square), or an error of one level, which no one sees, where the target is
+    // smaller. No colour in use (a small accent, say) may move further than the whole target
+    // or, where that is smaller, 7 levels in each channel (rare blends at the edges of flat
+    // art). That is checked first: it needs no pass over the pixels.
+    const double sigma = std::sqrt(std::max(0.0, squares / used - (sum / used) * (sum / used)));
+    const double target = targetError(quality) * contrastScale(sigma) * 255.0 * 255.0;
+    const double added = std::max(1.0, target / 4), furthest = std::max(48.0, target);
+    for (size_t i = 0; i < frame.palette.size(); ++i)
+        if (uses[i] && int(i) != frame.transparent && moved[i] > 3 * furthest)
+            return false;
+    // The error against the input with the frame's own colours and with the table's.
     double own = 0, shared = 0;
     auto squared = [](const uint8_t *p, const Rgba &c) {
         const long dr = p[0] - c.r, dg = p[1] - c.g, db = p[2] - c.b;
@@ -389,21 +400,8 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
             shared += squared(in + x * 4, table[to[idx[x]]]);
         }
     }
-    own /= 3 * used;
-    shared /= 3 * used;
-    // The quality's error target in the same terms, for the frame's contrast. The frame's own
-    // colours have used it already: the table may add a quarter of it (half in the root mean
-    // square), or an error of one level, which no one sees, where the target is smaller. No
-    // colour in use (a small accent, say) may move further than the whole target or, where
-    // that is smaller, 7 levels in each channel (rare blends at the edges of flat art).
-    const double sigma = std::sqrt(std::max(0.0, squares / used - (sum / used) * (sum / used)));
-    const double target = targetError(quality) * contrastScale(sigma) * 255.0 * 255.0;
-    const double added = std::max(1.0, target / 4), furthest = std::max(48.0, target);
-    if (shared > own + added)
+    if ((shared - own) / (3 * used) > added)
         return false;
-    for (size_t i = 0; i < frame.palette.size(); ++i)
-        if (uses[i] && moved[i] > 3 * furthest)
-            return false;
     for (uint8_t &i : frame.indices)
         i = to[i];
     frame.palette = table;
