@@ -761,26 +761,28 @@ void TestGifski::firstFrameKeepsAccentColours()
 {
     // A screen-like picture: light greys of many shades, dark lines of text and a small orange
     // logo. Only a corner changes afterwards, so the logo is never drawn again: if the first
-    // frame's palette loses it to the greys, it stays grey for the whole clip.
-    const int w = 160, h = 90;
+    // frame's palette loses it to the greys, it stays grey for the whole clip (given the
+    // colours of quality 50, the logo came back as #bfa2a4).
+    const int w = 320, h = 180;
     QImage f(w, h, QImage::Format_RGBA8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            f.setPixel(x, y, qRgba(196 + x % 41, 198 + y % 31, 204 + (x + y) % 23, 255));
-    for (int line = 0; line < 5; ++line)
-        for (int x = 30; x < 150; ++x)
+            f.setPixel(x, y, qRgba(150 + x % 41 + y % 17, 152 + y % 31 + x % 13,
+                                   160 + (x + y) % 23 + x % 11, 255));
+    for (int line = 0; line < 12; ++line)
+        for (int x = 30; x < 300; ++x)
             if (x % 7 != 0)
                 square(f, x, 20 + line * 12, 2, qRgba(30 + x % 20, 30 + x % 20, 40, 255));
     const QRgb orange = qRgba(245, 130, 20, 255);
-    square(f, 6, 6, 10, orange);
+    square(f, 8, 8, 4, orange);
     QImage g = f;
-    square(g, 140, 76, 8, qRgba(30, 30, 40, 255));
+    square(g, 300, 166, 8, qRgba(30, 30, 40, 255));
     const QString path = dir->filePath("accent.gif");
     QCOMPARE(encode(path, {f, g}, {}, 0.1, 50), GIFSKI_OK);
     const ReadBack r = readWithQt(path);
     QCOMPARE(r.frames.size(), 2);
     for (const QImage &shown : r.frames) {
-        const QRgb c = shown.pixel(11, 11);
+        const QRgb c = shown.pixel(9, 9);
         const int off = qAbs(qRed(c) - qRed(orange)) + qAbs(qGreen(c) - qGreen(orange))
                       + qAbs(qBlue(c) - qBlue(orange));
         QVERIFY2(off < 30, qPrintable(QColor(c).name()));
