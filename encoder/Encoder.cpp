@@ -117,8 +117,11 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
       // frame's own colour plus `margin`, or than `threshold` off flat fields (both in eighths of a
       // level): the higher the quality, the tighter. The margin stays small so that slow fades
       // do not leave pixels behind; the threshold lets sensor and compression noise stay out of
-      // the file (measured on video at quality 90: 6 levels, where 5 cost a third more size).
-      threshold(quality >= 100 ? 0 : 16 + (100 - quality) * 32 / 10),
+      // the file. It grows slowly near the top and faster below (4.5 levels at quality 90, 11.5
+      // at 70, 20.5 at 50): a straight line through 6 levels at 90 left 14 at 70, which on
+      // grainy video gave an SSIM 0.04 below ffmpeg's at the same size.
+      threshold(quality >= 100 ? 0
+                : 16 + (100 - quality) * 15 / 8 + (100 - quality) * (100 - quality) / 45),
       margin(quality >= 100 ? 0 : 16)
 {
     if (threads <= 0)
@@ -346,10 +349,11 @@ void Encoder::runQuantize(const Task &task)
 void Encoder::runWrite(const Task &task)
 {
     Slot &slot = *task.slot;
-    const QuantizedFrame &q = *slot.quantized;
+    QuantizedFrame &q = *slot.quantized;
     const uint8_t *input = slot.input.data();
     GifskiError e = GIFSKI_OK;
     std::vector<Output> queued;
+    const bool first = !firstWritten;
 
     try {
         // The delay of the frame on screen ends where this frame begins.
@@ -379,6 +383,9 @@ void Encoder::runWrite(const Task &task)
             for (int y = 0; y < grown.h; ++y)
                 std::fill_n(screen.begin() + long(size_t(grown.y + y) * w + grown.x), grown.w, Rgba{});
         }
+
+        if (!first)
+            adoptTable(q, input, w, screenTable, screenTransparent, quality);
 
         // Compare with what is on screen, not with the previous input: the error of a kept
         // pixel is measured afresh on every frame and can never build up.
@@ -424,9 +431,16 @@ void Encoder::runWrite(const Task &task)
                     // The texture is the dearest part, so it is measured only when the margin
                     // alone rejects.
                     const int stale = distance(source, s[x]);
-                    if (stale <= distance(source, c) + margin
-                        || (stale <= threshold
-                            && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y))) {
+                    // Where the two pixels before were just drawn in this pixel's new colour,
+                    // drawing it too goes on with their run, which compresses better than a
+                    // break into "unchanged", and it is the frame's own colour. A single pixel
+                    // is no run: in grain, continuing it only draws more noise.
+                    const bool extends = x > 1 && o[x - 1] == idx[x] && o[x - 2] == idx[x]
+                                      && idx[x] != keep;
+                    if (!extends
+                        && (stale <= distance(source, c) + margin
+                            || (stale <= threshold
+                                && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y)))) {
                         o[x] = keep;
                         continue;
                     }
@@ -467,12 +481,20 @@ void Encoder::runWrite(const Task &task)
             }
             pending = std::move(next);
         }
+        if (!firstWritten) {
+            // The first frame's table becomes the screen's: later frames whose colours are all
+            // in it need no table of their own.
+            screenTable = pending.palette;
+            screenTransparent = pending.transparent;
+        }
         firstWritten = true;
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
     }
 
     std::lock_guard<std::mutex> lock(mutex);
+    if (e == GIFSKI_OK && first)
+        writer->setScreenTable(screenTable, screenTransparent);
     for (Output &o : queued)
         outputs.emplace(outputsQueued++, std::move(o));
     slot.quantized.reset();
@@ -503,7 +525,9 @@ void Encoder::runCompress(const Task &task)
     GifskiError e;
     try {
         e = GifWriter::encodeFrame(w, h, f.rect, f.indices.data(), f.palette, f.transparent,
-                                   f.disposal, int(f.delay), bytes);
+                                   f.disposal, int(f.delay),
+                                   screenTable.empty() ? nullptr : &screenTable, screenTransparent,
+                                   bytes);
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
     }

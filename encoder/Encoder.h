@@ -139,6 +139,9 @@ private:
     long long lastDelay = 0;
     bool firstWritten = false;
     std::unique_ptr<GifWriter> writer;
+    // The screen's colour table: the first frame's, fixed once that is written.
+    std::vector<Rgba> screenTable;
+    int screenTransparent = 0;
 
     int spill = -1;  // scratch file for parked frames
     off_t spillEnd = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 
 // The quantizer may be built with OpenMP; when it is, this sets the size of its thread teams
 // for the calling thread. Weak, so that a quantizer without it links and runs the same.
@@ -71,6 +72,46 @@ double targetError(int quality)
     return low + 2.5 / std::pow(210.0 + quality, 1.2) * (100.1 - quality) / 100.0;
 }
 
+// How much of the error target a picture whose luma has the standard deviation `sigma` may
+// use: the square of its contrast relative to that of typical footage, within 1/64..1.
+double contrastScale(double sigma)
+{
+    constexpr double ordinary = 40;  // standard deviation of the luma of typical footage
+    return std::clamp((sigma / ordinary) * (sigma / ordinary), 1.0 / 64, 1.0);
+}
+
+// How pixels of `pixels` (`width` to a row) differ from the one to their left, where both are
+// drawn: the share that is exactly the same (high in flat art and screen content, low in
+// gradients and video), and the median of the largest channel difference (the grain of video;
+// a level or less in smooth gradients).
+struct Neighbours
+{
+    double same = 0;
+    int median = 0;
+};
+
+Neighbours compareNeighbours(const std::vector<uint8_t> &pixels, int width)
+{
+    size_t counts[256] = {}, pairs = 0;
+    for (size_t row = 0; row + size_t(width) * 4 <= pixels.size(); row += size_t(width) * 4)
+        for (int x = 1; x < width; ++x) {
+            const uint8_t *p = pixels.data() + row + size_t(x) * 4;
+            if (!p[3] || !p[-1])
+                continue;
+            ++pairs;
+            const int d = std::max({std::abs(p[0] - p[-4]), std::abs(p[1] - p[-3]), std::abs(p[2] - p[-2])});
+            ++counts[d];
+        }
+    Neighbours n;
+    if (!pairs)
+        return n;
+    n.same = double(counts[0]) / double(pairs);
+    size_t seen = 0;
+    while (n.median < 255 && (seen += counts[n.median]) * 2 < pairs)
+        ++n.median;
+    return n;
+}
+
 // The quality to ask of the quantizer for `pixels` (RGBA, transparent ones left out): an error
 // target in absolute terms lets a dark or low-contrast picture, whose whole range is a few
 // levels, fall into a handful of colours; the target shrinks with the square of the picture's
@@ -91,14 +132,49 @@ int qualityFor(const std::vector<uint8_t> &pixels, int quality)
     }
     if (n == 0)
         return quality;
-    constexpr double ordinary = 40;  // standard deviation of the luma of typical footage
     const double sigma = std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
-    const double scale = std::clamp((sigma / ordinary) * (sigma / ordinary), 1.0 / 64, 1.0);
-    const double wanted = targetError(quality) * scale;
+    const double wanted = targetError(quality) * contrastScale(sigma);
     int q = quality;
     while (q < 100 && targetError(q) > wanted)
         ++q;
     return q;
+}
+
+// The distinct opaque colours of `pixels` in the order they first appear, and each pixel's
+// index among them (transparent pixels get `colours.size()`); false when there are more than
+// `most`.
+bool exactColours(const std::vector<uint8_t> &pixels, size_t most, std::vector<Rgba> &colours,
+                  std::vector<uint8_t> &indices)
+{
+    constexpr size_t slots = 1024;  // a power of two well above 256: short probes
+    uint32_t keys[slots];
+    int16_t values[slots];
+    std::fill_n(values, slots, int16_t(-1));
+    colours.clear();
+    indices.resize(pixels.size() / 4);
+    std::vector<size_t> transparentAt;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const uint8_t *p = pixels.data() + i * 4;
+        if (!p[3]) {
+            transparentAt.push_back(i);
+            continue;
+        }
+        const uint32_t key = loadPixel(p);
+        size_t slot = (key * 2654435761u) >> 22 & (slots - 1);
+        while (values[slot] >= 0 && keys[slot] != key)
+            slot = (slot + 1) & (slots - 1);
+        if (values[slot] < 0) {
+            if (colours.size() >= most)
+                return false;
+            keys[slot] = key;
+            values[slot] = int16_t(colours.size());
+            colours.push_back(Rgba{p[0], p[1], p[2], 255});
+        }
+        indices[i] = uint8_t(values[slot]);
+    }
+    for (size_t i : transparentAt)
+        indices[i] = uint8_t(colours.size());
+    return true;
 }
 
 } // namespace
@@ -164,6 +240,15 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         }
     }
 
+    // A frame of no more colours than a table holds (one entry stays for "unchanged") is kept
+    // as it is: quantizing it could only lose colours, and dithering would add noise.
+    if (exactColours(pixels, 255, out.palette, out.indices)) {
+        out.transparent = int(out.palette.size());
+        out.palette.push_back(Rgba{});
+        out.rect = crop;
+        return GIFSKI_OK;
+    }
+
     // One frame runs on one worker: a quantizer spreading its own loops over the machine's
     // CPUs would sum in an order that depends on their number (another palette on another
     // machine) and would start a team of threads under every worker.
@@ -193,8 +278,16 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // Dithering hides banding in gradients but its noise defeats both the compression and the
     // reuse of unchanged pixels. Half strength is enough to keep smooth gradients free of bands
     // (without it, high qualities would show visible steps); more costs size and, measured on
-    // video, fidelity too. Low qualities favour size.
-    const float dither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f);
+    // video, fidelity too. Low qualities favour size. Two kinds of picture have no gradient to
+    // band: flat ones, where most pixels equal their neighbour (flat art, screen content, test
+    // patterns: without dithering 5 % smaller at a higher SSIM), and grainy ones, whose own
+    // noise breaks up any band (video with a median step of 8 levels between neighbours: 0.01
+    // higher SSIM without). Dithering fades out from a tenth of equal neighbours to a third,
+    // and from a median step of 3 levels to 8.
+    const Neighbours n = compareNeighbours(pixels, crop.w);
+    const float dither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f)
+                       * float(std::clamp((0.3 - n.same) / (0.3 - 0.1), 0.0, 1.0))
+                       * std::clamp(float(8 - n.median) / 5.0f, 0.0f, 1.0f);
     liq_set_dithering_level(result.p, dither);
 
     out.indices.resize(size_t(crop.w) * crop.h);
@@ -235,6 +328,85 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     }
     out.rect = crop;
     return GIFSKI_OK;
+}
+
+bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
+                const std::vector<Rgba> &table, int tableTransparent, int quality)
+{
+    if (frame.rect.empty() || table.empty() || tableTransparent < 0
+        || tableTransparent >= int(table.size()) || table.size() > 256)
+        return false;
+    size_t uses[256] = {};
+    for (uint8_t i : frame.indices)
+        ++uses[i];
+    // Each colour in use goes to its nearest in the table.
+    uint8_t to[256] = {};
+    long moved[256] = {};
+    double used = 0, sum = 0, squares = 0;
+    for (size_t i = 0; i < frame.palette.size(); ++i) {
+        if (int(i) == frame.transparent) {
+            to[i] = uint8_t(tableTransparent);
+            continue;
+        }
+        if (!uses[i])
+            continue;
+        const Rgba &c = frame.palette[i];
+        long best = -1;
+        for (size_t j = 0; j < table.size(); ++j) {
+            if (int(j) == tableTransparent)
+                continue;
+            const long dr = c.r - table[j].r, dg = c.g - table[j].g, db = c.b - table[j].b;
+            const long d = dr * dr + dg * dg + db * db;
+            if (best < 0 || d < best) {
+                best = d;
+                to[i] = uint8_t(j);
+            }
+        }
+        if (best < 0)
+            return false;
+        moved[i] = best;
+        const double n = double(uses[i]), y = (2 * c.r + 5 * c.g + c.b) / 8.0;
+        used += n;
+        sum += y * n;
+        squares += y * y * n;
+    }
+    if (used == 0)
+        return false;
+    // The quality's error target in squared levels per channel, for the frame's contrast. The
+    // frame's own colours have used it already: the table may add a quarter of it (half in the
+    // root mean square), or an error of one level, which no one sees, where the target is
+    // smaller. No colour in use (a small accent, say) may move further than the whole target
+    // or, where that is smaller, 7 levels in each channel (rare blends at the edges of flat
+    // art). That is checked first: it needs no pass over the pixels.
+    const double sigma = std::sqrt(std::max(0.0, squares / used - (sum / used) * (sum / used)));
+    const double target = targetError(quality) * contrastScale(sigma) * 255.0 * 255.0;
+    const double added = std::max(1.0, target / 4), furthest = std::max(48.0, target);
+    for (size_t i = 0; i < frame.palette.size(); ++i)
+        if (uses[i] && int(i) != frame.transparent && moved[i] > 3 * furthest)
+            return false;
+    // The error against the input with the frame's own colours and with the table's.
+    double own = 0, shared = 0;
+    auto squared = [](const uint8_t *p, const Rgba &c) {
+        const long dr = p[0] - c.r, dg = p[1] - c.g, db = p[2] - c.b;
+        return double(dr * dr + dg * dg + db * db);
+    };
+    for (int y = 0; y < frame.rect.h; ++y) {
+        const uint8_t *idx = frame.indices.data() + size_t(y) * frame.rect.w;
+        const uint8_t *in = current + (size_t(frame.rect.y + y) * width + frame.rect.x) * 4;
+        for (int x = 0; x < frame.rect.w; ++x) {
+            if (idx[x] == frame.transparent)
+                continue;
+            own += squared(in + x * 4, frame.palette[idx[x]]);
+            shared += squared(in + x * 4, table[to[idx[x]]]);
+        }
+    }
+    if ((shared - own) / (3 * used) > added)
+        return false;
+    for (uint8_t &i : frame.indices)
+        i = to[i];
+    frame.palette = table;
+    frame.transparent = tableTransparent;
+    return true;
 }
 
 std::vector<uint8_t> QuantizedFrame::serialize() const

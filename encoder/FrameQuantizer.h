@@ -72,4 +72,11 @@ struct QuantizerOptions
 GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int width, int height,
                           const QuantizerOptions &options, QuantizedFrame &out);
 
+// Moves `frame` over to `table` (whose entry `tableTransparent` shows through) when that costs
+// little more error against `current` (the whole input frame, `width` pixels wide) than the
+// frame's own colours, for `quality`: a frame in the colours of the screen's table needs no
+// table of its own. False, and `frame` unchanged, otherwise.
+bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
+                const std::vector<Rgba> &table, int tableTransparent, int quality);
+
 } // namespace vgif

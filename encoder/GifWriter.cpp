@@ -28,6 +28,15 @@ GifskiError errorFromErrno(int error)
 
 namespace {
 
+// The entries of a GIF colour table for `entries` colours: a power of two.
+int tableSizeFor(int entries)
+{
+    int size = 2;
+    while (size < entries)
+        size <<= 1;
+    return size;
+}
+
 // The longest file name the folder takes.
 size_t nameMax(const std::string &folder)
 {
@@ -167,7 +176,15 @@ GifskiError GifWriter::startStream()
     if (!gif)
         return GIFSKI_GIF;
     EGifSetGifVersion(gif, true);
-    if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR)
+    GifColorType colours[256] = {};
+    for (size_t i = 0; i < screenTable.size() && i < 256; ++i)
+        colours[i] = GifColorType{screenTable[i].r, screenTable[i].g, screenTable[i].b};
+    ColorMapObject *map = screenTable.empty()
+        ? nullptr : GifMakeMapObject(tableSizeFor(int(screenTable.size())), colours);
+    const int put = EGifPutScreenDesc(gif, width, height, 8, screenBackground, map);
+    if (map)
+        GifFreeMapObject(map);
+    if (put == GIF_ERROR)
         return ioError != GIFSKI_OK ? ioError : GIFSKI_GIF;
     if (repeat >= 0) {
         const unsigned char loop[3] = {1, uint8_t(repeat & 0xff), uint8_t((repeat >> 8) & 0xff)};
@@ -180,82 +197,239 @@ GifskiError GifWriter::startStream()
     return GIFSKI_OK;
 }
 
-int GifWriter::outputToMemory(GifFileType *gif, const unsigned char *data, int size)
+namespace {
+
+// GIF's LZW compression of `count` indices into data sub-blocks and their terminator, appended
+// to `out`; `bits` is the minimum code size. A full code table is cleared at once, or, with
+// `keepFull`, kept for as long as the codes written with it cost no more bits per pixel than
+// those written while it filled (a picture whose statistics stay the same keeps its long
+// strings).
+void compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
+              std::vector<uint8_t> &out)
 {
-    auto *out = static_cast<std::vector<uint8_t> *>(gif->UserData);
-    try {
-        out->insert(out->end(), data, data + size);
-    } catch (const std::bad_alloc &) {
-        return 0;
+    constexpr int maxCode = 4095;
+    constexpr size_t slots = 1 << 14;  // the hash table, well above 4096 codes
+    const int clear = 1 << bits, end = clear + 1;
+    std::vector<int32_t> keys(slots), values(slots);
+    std::vector<uint8_t> packed;  // the codes, cut into sub-blocks at the end
+    packed.reserve(count / 2 + 16);
+    uint32_t accumulator = 0;
+    int filled = 0, codeBits = bits + 1, next = end + 1;
+    uint64_t written = 0;  // bits so far
+    auto emit = [&](int code) {
+        accumulator |= uint32_t(code) << filled;
+        filled += codeBits;
+        written += uint64_t(codeBits);
+        while (filled >= 8) {
+            packed.push_back(uint8_t(accumulator & 0xff));
+            accumulator >>= 8;
+            filled -= 8;
+        }
+    };
+    auto reset = [&] {
+        emit(clear);
+        std::fill(keys.begin(), keys.end(), -1);
+        next = end + 1;
+        codeBits = bits + 1;
+    };
+    reset();
+    if (count) {
+        int prefix = indices[0];
+        bool full = false;
+        double fillCost = 0;  // bits per pixel while the table filled
+        uint64_t clearedAt = written, windowBits = 0;
+        size_t sinceClear = 1, window = 0;
+        for (size_t i = 1; i < count; ++i) {
+            const int k = indices[i];
+            const int32_t key = (prefix << 8) | k;
+            size_t slot = (uint32_t(key) * 2654435761u >> 18) & (slots - 1);
+            while (keys[slot] >= 0 && keys[slot] != key)
+                slot = (slot + 1) & (slots - 1);
+            ++sinceClear;
+            ++window;
+            if (keys[slot] == key) {
+                prefix = values[slot];
+                continue;
+            }
+            const uint64_t before = written;
+            emit(prefix);
+            windowBits += written - before;
+            prefix = k;
+            if (!full) {
+                keys[slot] = key;
+                values[slot] = next++;
+                if (next > (1 << codeBits) && codeBits < 12)
+                    ++codeBits;
+                if (next > maxCode) {
+                    if (!keepFull) {
+                        reset();
+                    } else {
+                        full = true;
+                        fillCost = double(written - clearedAt) / double(sinceClear);
+                        windowBits = 0;
+                        window = 0;
+                    }
+                }
+            } else if (window >= 4096) {
+                if (double(windowBits) / double(window) > fillCost) {
+                    reset();
+                    full = false;
+                    clearedAt = written;
+                    sinceClear = 0;
+                }
+                windowBits = 0;
+                window = 0;
+            }
+        }
+        emit(prefix);
     }
-    return size;
+    emit(end);
+    if (filled > 0)
+        packed.push_back(uint8_t(accumulator & 0xff));
+    out.push_back(uint8_t(bits));
+    for (size_t done = 0; done < packed.size();) {
+        const size_t n = std::min<size_t>(255, packed.size() - done);
+        out.push_back(uint8_t(n));
+        out.insert(out.end(), packed.begin() + long(done), packed.begin() + long(done + n));
+        done += n;
+    }
+    out.push_back(0);
 }
+
+void putWord(std::vector<uint8_t> &out, int v)
+{
+    out.push_back(uint8_t(v & 0xff));
+    out.push_back(uint8_t((v >> 8) & 0xff));
+}
+
+// One image's blocks (control extension, descriptor, local table when `table` is given, image
+// data) into `out`. `tableSize` (a power of two) is the size of the table the image uses: its
+// own or the screen's.
+GifskiError putImage(const Rect &rect, const uint8_t *indices, const Rgba *table, int tableSize,
+                     int transparent, int disposal, int delayCs, std::vector<uint8_t> &out)
+{
+    out.clear();
+    // Graphics control extension: disposal, delay, transparent index.
+    out.push_back(0x21);
+    out.push_back(0xf9);
+    out.push_back(4);
+    out.push_back(uint8_t((disposal & 7) << 2 | (transparent >= 0 ? 1 : 0)));
+    putWord(out, delayCs);
+    out.push_back(uint8_t(transparent >= 0 ? transparent : 0));
+    out.push_back(0);
+    // Image descriptor and local table.
+    out.push_back(0x2c);
+    putWord(out, rect.x);
+    putWord(out, rect.y);
+    putWord(out, rect.w);
+    putWord(out, rect.h);
+    int tableBits = 1;  // the table holds 2 ^ tableBits entries
+    while ((1 << tableBits) < tableSize)
+        ++tableBits;
+    if (table) {
+        out.push_back(uint8_t(0x80 | (tableBits - 1)));
+        for (int i = 0; i < (1 << tableBits); ++i) {
+            const Rgba c = i < tableSize ? table[i] : Rgba{};
+            out.push_back(c.r);
+            out.push_back(c.g);
+            out.push_back(c.b);
+        }
+    } else {
+        out.push_back(0);
+    }
+    // Codes are at least 2 bits wide. The full code table kept or cleared, whichever is smaller.
+    const size_t head = out.size();
+    const size_t count = size_t(rect.w) * rect.h;
+    const int bits = std::max(2, tableBits);
+    compress(indices, count, bits, false, out);
+    std::vector<uint8_t> kept;
+    compress(indices, count, bits, true, kept);
+    if (kept.size() < out.size() - head) {
+        out.resize(head);
+        out.insert(out.end(), kept.begin(), kept.end());
+    }
+    return GIFSKI_OK;
+}
+
+} // namespace
 
 GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
                                    const std::vector<Rgba> &palette, int transparent, int disposal,
-                                   int delayCs, std::vector<uint8_t> &out)
+                                   int delayCs, const std::vector<Rgba> *screenTable,
+                                   int screenTransparent, std::vector<uint8_t> &out)
 {
-    // giflib writes whole files: let it write a one-frame stream and keep the frame's blocks.
-    std::vector<uint8_t> stream;
-    stream.reserve(size_t(rect.w) * rect.h / 2 + 1024);
-    int error = 0;
-    GifFileType *gif = EGifOpen(&stream, &GifWriter::outputToMemory, &error);
-    if (!gif)
-        return GIFSKI_GIF;
-    struct Closer {
-        GifFileType *gif;
-        ~Closer() { int e = 0; if (gif) EGifCloseFile(gif, &e); }
-    } closer{gif};
-    EGifSetGifVersion(gif, true);
-    if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) == GIF_ERROR)
-        return GIFSKI_GIF;
-    const size_t headerSize = stream.size();  // signature and screen descriptor
-
-    GraphicsControlBlock gcb;
-    gcb.DisposalMode = disposal;
-    gcb.UserInputFlag = false;
-    gcb.DelayTime = delayCs;
-    gcb.TransparentColor = transparent;
-    GifByteType ext[4];
-    EGifGCBToExtension(&gcb, ext);
-    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_ERROR)
-        return GIFSKI_GIF;
-
     // A table past 256 entries, or an index outside it, is a file no reader takes: refuse it.
-    if (palette.empty() || palette.size() > 256 || transparent < 0 || transparent > 255
-        || rect.empty() || rect.x < 0 || rect.y < 0 || rect.x + rect.w > width
-        || rect.y + rect.h > height)
+    if (palette.empty() || palette.size() > 256 || transparent < 0
+        || transparent >= int(palette.size()) || rect.empty() || rect.x < 0 || rect.y < 0
+        || rect.x + rect.w > width || rect.y + rect.h > height)
+        return GIFSKI_GIF;
+    if (screenTable && (screenTable->empty() || screenTable->size() > 256 || screenTransparent < 0
+                        || screenTransparent >= int(screenTable->size())))
         return GIFSKI_GIF;
     const size_t count = size_t(rect.w) * rect.h;
-    const uint8_t highest = count ? *std::max_element(indices, indices + count) : 0;
-
-    // The colour table holds a power of two entries; the smallest that fits keeps codes short.
-    const int needed = std::max<int>(int(palette.size()), transparent + 1);
-    int size = 2;
-    while (size < needed)
-        size <<= 1;
-    if (highest >= size)
-        return GIFSKI_GIF;
-    GifColorType colours[256] = {};
-    for (size_t i = 0; i < palette.size() && i < 256; ++i)
-        colours[i] = GifColorType{palette[i].r, palette[i].g, palette[i].b};
-    ColorMapObject *map = GifMakeMapObject(size, colours);
-    if (!map)
-        return GIFSKI_OUT_OF_MEMORY;
-    const int put = EGifPutImageDesc(gif, rect.x, rect.y, rect.w, rect.h, false, map);
-    GifFreeMapObject(map);
-    if (put == GIF_ERROR)
-        return GIFSKI_GIF;
-    for (int y = 0; y < rect.h; ++y)
-        if (EGifPutLine(gif, const_cast<GifPixelType *>(indices + size_t(y) * rect.w), rect.w)
-            == GIF_ERROR)
+    size_t uses[256] = {};
+    for (size_t i = 0; i < count; ++i)
+        ++uses[indices[i]];
+    for (size_t i = palette.size(); i < 256; ++i)
+        if (uses[i])
             return GIFSKI_GIF;
-    closer.gif = nullptr;
-    if (EGifCloseFile(gif, &error) == GIF_ERROR || stream.size() <= headerSize
-        || stream.back() != ';')
-        return GIFSKI_GIF;
-    out.assign(stream.begin() + long(headerSize), stream.end() - 1);  // without the trailer
-    return GIFSKI_OK;
+
+    // A local table of only the entries in use, in their order: a smaller table means shorter
+    // codes. The transparent entry stays in any case: readers show the area around the first
+    // image in the colour of the screen's background, which is the transparent one.
+    Rgba local[256];
+    uint8_t toLocal[256] = {};
+    int entries = 0, localTransparent = -1;
+    for (int i = 0; i < int(palette.size()); ++i) {
+        if (!uses[i] && i != transparent)
+            continue;
+        if (i == transparent)
+            localTransparent = entries;
+        toLocal[i] = uint8_t(entries);
+        local[entries++] = palette[size_t(i)];
+    }
+    std::vector<uint8_t> mapped(count);
+    for (size_t i = 0; i < count; ++i)
+        mapped[i] = toLocal[indices[i]];
+    const int size = tableSizeFor(entries);
+    for (int i = entries; i < size; ++i)
+        local[i] = Rgba{};
+    GifskiError e = putImage(rect, mapped.data(), local, size, localTransparent,
+                             disposal, delayCs, out);
+    if (e != GIFSKI_OK || !screenTable)
+        return e;
+
+    // Every colour in use found in the screen's table: the frame may do without a table of its
+    // own, which pays when the table weighs more than the longer codes.
+    uint8_t toScreen[256] = {};
+    bool found = true;
+    for (int i = 0; i < int(palette.size()) && found; ++i) {
+        if (i == transparent) {
+            toScreen[i] = uint8_t(screenTransparent);
+            continue;
+        }
+        if (!uses[i])
+            continue;
+        found = false;
+        for (int j = 0; j < int(screenTable->size()) && !found; ++j) {
+            const Rgba &c = (*screenTable)[size_t(j)];
+            if (j != screenTransparent && c.r == palette[size_t(i)].r
+                && c.g == palette[size_t(i)].g && c.b == palette[size_t(i)].b) {
+                toScreen[i] = uint8_t(j);
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        return GIFSKI_OK;
+    for (size_t i = 0; i < count; ++i)
+        mapped[i] = toScreen[indices[i]];
+    std::vector<uint8_t> shared;
+    e = putImage(rect, mapped.data(), nullptr, tableSizeFor(int(screenTable->size())),
+                 screenTransparent, disposal, delayCs, shared);
+    if (e == GIFSKI_OK && shared.size() <= out.size())
+        out.swap(shared);
+    return e;
 }
 
 GifskiError GifWriter::append(const std::vector<uint8_t> &frame)

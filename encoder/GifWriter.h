@@ -24,12 +24,24 @@ public:
     GifskiError open(const std::string &destination);
     bool isOpen() const { return fd >= 0; }
 
+    // The screen's own colour table, used by frames that have none, and the index of its
+    // background (the transparent entry); set before the first append.
+    void setScreenTable(const std::vector<Rgba> &table, int background)
+    {
+        screenTable = table;
+        screenBackground = background;
+    }
+
     // Compresses one frame into its GIF blocks (control extension, descriptor, colour table,
-    // image data); `indices` cover `rect`, `transparent` is the index that shows through.
+    // image data); `indices` cover `rect`, `transparent` is the index that shows through. The
+    // frame's table holds only the colours in use; with a `screenTable` (whose entry
+    // `screenTransparent` shows through) that holds them all, the frame goes without a table
+    // of its own when that is smaller.
     // Touches no writer state, so frames can be compressed on several threads at once.
     static GifskiError encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
                                    const std::vector<Rgba> &palette, int transparent, int disposal,
-                                   int delayCs, std::vector<uint8_t> &out);
+                                   int delayCs, const std::vector<Rgba> *screenTable,
+                                   int screenTransparent, std::vector<uint8_t> &out);
     // Appends a frame made by encodeFrame.
     GifskiError append(const std::vector<uint8_t> &frame);
 
@@ -44,7 +56,6 @@ public:
 
 private:
     static int output(GifFileType *gif, const unsigned char *data, int size);
-    static int outputToMemory(GifFileType *gif, const unsigned char *data, int size);
     GifskiError startStream();
     GifskiError flush();
 
@@ -56,6 +67,8 @@ private:
     std::string destination, tempPath, folder, baseName;
     GifFileType *gif = nullptr;
     std::vector<uint8_t> buffer;
+    std::vector<Rgba> screenTable;
+    int screenBackground = 0;
     GifskiError ioError = GIFSKI_OK;
 };
 

@@ -277,6 +277,9 @@ private slots:
     void sameInputGivesSameBytes();
     void workersFollowAffinity();
     void darkPicturesKeepTheirShades();
+    void firstFrameKeepsAccentColours();
+    void longCodeStreamsDecodeExactly_data();
+    void longCodeStreamsDecodeExactly();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -779,6 +782,78 @@ void TestGifski::darkPicturesKeepTheirShades()
     QCOMPARE(r.frames.size(), 1);
     const double mean = compareFrames(f, r.frames.first()).mean;
     QVERIFY2(mean < 1.0, QByteArray::number(mean).constData());
+}
+
+void TestGifski::firstFrameKeepsAccentColours()
+{
+    // A screen-like picture: light greys of many shades, dark lines of text and a small orange
+    // logo. Only a corner changes afterwards, so the logo is never drawn again: if the first
+    // frame's palette loses it to the greys, it stays grey for the whole clip (given the
+    // colours of quality 50, the logo came back as #bfa2a4).
+    const int w = 320, h = 180;
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            f.setPixel(x, y, qRgba(150 + x % 41 + y % 17, 152 + y % 31 + x % 13,
+                                   160 + (x + y) % 23 + x % 11, 255));
+    for (int line = 0; line < 12; ++line)
+        for (int x = 30; x < 300; ++x)
+            if (x % 7 != 0)
+                square(f, x, 20 + line * 12, 2, qRgba(30 + x % 20, 30 + x % 20, 40, 255));
+    const QRgb orange = qRgba(245, 130, 20, 255);
+    square(f, 8, 8, 4, orange);
+    QImage g = f;
+    square(g, 300, 166, 8, qRgba(30, 30, 40, 255));
+    const QString path = dir->filePath("accent.gif");
+    QCOMPARE(encode(path, {f, g}, {}, 0.1, 50), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 2);
+    for (const QImage &shown : r.frames) {
+        const QRgb c = shown.pixel(9, 9);
+        const int off = qAbs(qRed(c) - qRed(orange)) + qAbs(qGreen(c) - qGreen(orange))
+                      + qAbs(qBlue(c) - qBlue(orange));
+        QVERIFY2(off < 30, qPrintable(QColor(c).name()));
+    }
+}
+
+void TestGifski::longCodeStreamsDecodeExactly_data()
+{
+    // Frames of few colours are kept exactly, so what comes back must be the very input. Large
+    // ones fill the compressor's code table many times over, and whether the full table is kept
+    // or cleared depends on how alike the picture stays.
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<bool>("halfFlat");
+    QTest::newRow("4 colours of noise") << 4 << false;
+    QTest::newRow("200 colours of noise") << 200 << false;
+    QTest::newRow("noise above a flat half") << 60 << true;
+}
+
+void TestGifski::longCodeStreamsDecodeExactly()
+{
+    QFETCH(int, colours);
+    QFETCH(bool, halfFlat);
+    std::mt19937 rng{uint32_t(colours)};
+    std::uniform_int_distribution<int> pick(0, colours - 1);
+    QVector<QImage> frames;
+    for (int i = 0; i < 3; ++i) {
+        QImage f(300, 200, QImage::Format_RGBA8888);
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x) {
+                const int c = halfFlat && y >= 100 ? (x / 50) % colours : pick(rng);
+                f.setPixel(x, y, qRgba(c * 37 % 256, c * 11 % 256, 255 - c, 255));
+            }
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("codes.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    const GiflibRead g = readWithGiflib(path);
+    QVERIFY2(g.problem.isEmpty(), qPrintable(g.problem));
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), frames.size());
+    for (int i = 0; i < frames.size(); ++i) {
+        QCOMPARE(g.frames[i].convertToFormat(QImage::Format_RGBA8888), frames[i]);
+        QCOMPARE(r.frames[i].convertToFormat(QImage::Format_RGBA8888), frames[i]);
+    }
 }
 
 int runGifskiTests(int argc, char **argv)

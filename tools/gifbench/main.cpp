@@ -176,7 +176,7 @@ void measure(const Footage &footage, const QString &gif, Point &point)
 
 void printPoint(const Point &p)
 {
-    std::printf("%-11s %-8s %-16s %10lld %8.4f %7.2f %8.1f %8.1f  %s\n", qPrintable(p.kind),
+    std::printf("%-11s %-8s %-16s %10lld %8.5f %7.2f %8.1f %8.1f  %s\n", qPrintable(p.kind),
                 qPrintable(p.encoder), qPrintable(p.setting), static_cast<long long>(p.bytes),
                 p.ssim, p.psnr, p.fps, p.peakMb, p.problem.isEmpty() ? "ok" : qPrintable(p.problem));
     std::fflush(stdout);
