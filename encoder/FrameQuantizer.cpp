@@ -140,40 +140,108 @@ int qualityFor(const std::vector<uint8_t> &pixels, int quality)
     return q;
 }
 
-// The distinct opaque colours of `pixels` in the order they first appear, and each pixel's
-// index among them (transparent pixels get `colours.size()`); false when there are more than
-// `most`.
-bool exactColours(const std::vector<uint8_t> &pixels, size_t most, std::vector<Rgba> &colours,
-                  std::vector<uint8_t> &indices)
+// A table of the opaque colours of `pixels` in the order they first appear, and each pixel's
+// index in it (transparent pixels get the table's size); false when there are more than
+// `limit`. Past `most` colours (flat art: a few flat colours and the blends antialiasing draws
+// between them), the one that costs least to give up (its pixels times the squared distance to
+// its nearest remaining colour) merges into that one until `most` are left, and then while the
+// error added stays within `budget` (squared differences summed over a pixel's three channels,
+// on average over the drawn pixels). A quantizer would average each flat colour with its blends
+// and move it off its exact value; here the frequent ones stay exact and only rare blends move.
+bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most, double budget,
+                   std::vector<Rgba> &palette, std::vector<uint8_t> &indices)
 {
-    constexpr size_t slots = 1024;  // a power of two well above 256: short probes
-    uint32_t keys[slots];
-    int16_t values[slots];
-    std::fill_n(values, slots, int16_t(-1));
-    colours.clear();
-    indices.resize(pixels.size() / 4);
-    std::vector<size_t> transparentAt;
-    for (size_t i = 0; i < indices.size(); ++i) {
+    constexpr size_t slots = 4096;  // a power of two well above `limit`: short probes
+    if (limit * 2 > slots)
+        return false;
+    std::vector<uint32_t> keys(slots);
+    std::vector<int16_t> values(slots, int16_t(-1));
+    std::vector<Rgba> colours;
+    std::vector<double> counts;
+    std::vector<uint16_t> of(pixels.size() / 4, uint16_t(0xffff));
+    for (size_t i = 0; i < of.size(); ++i) {
         const uint8_t *p = pixels.data() + i * 4;
-        if (!p[3]) {
-            transparentAt.push_back(i);
+        if (!p[3])
             continue;
-        }
         const uint32_t key = loadPixel(p);
-        size_t slot = (key * 2654435761u) >> 22 & (slots - 1);
+        size_t slot = (key * 2654435761u) >> 20 & (slots - 1);
         while (values[slot] >= 0 && keys[slot] != key)
             slot = (slot + 1) & (slots - 1);
         if (values[slot] < 0) {
-            if (colours.size() >= most)
+            if (colours.size() >= limit)
                 return false;
             keys[slot] = key;
             values[slot] = int16_t(colours.size());
             colours.push_back(Rgba{p[0], p[1], p[2], 255});
+            counts.push_back(0);
         }
-        indices[i] = uint8_t(values[slot]);
+        of[i] = uint16_t(values[slot]);
+        counts[size_t(values[slot])] += 1;
     }
-    for (size_t i : transparentAt)
-        indices[i] = uint8_t(colours.size());
+    const size_t n = colours.size();
+    double drawn = 0;
+    for (double c : counts)
+        drawn += c;
+    budget *= drawn;
+    auto distance = [&](size_t a, size_t b) {
+        const long dr = colours[a].r - colours[b].r, dg = colours[a].g - colours[b].g,
+                   db = colours[a].b - colours[b].b;
+        return double(dr * dr + dg * dg + db * db);
+    };
+    std::vector<bool> kept(n, true);
+    std::vector<size_t> nearest(n, 0);
+    std::vector<double> gap(n, 0);
+    auto findNearest = [&](size_t i) {
+        double best = -1;
+        for (size_t j = 0; j < n; ++j)
+            if (j != i && kept[j]) {
+                const double d = distance(i, j);
+                if (best < 0 || d < best) {
+                    best = d;
+                    nearest[i] = j;
+                }
+            }
+        gap[i] = best;
+    };
+    for (size_t i = 0; i < n; ++i)
+        findNearest(i);
+    size_t left = n;
+    double spent = 0;
+    while (left > 1) {
+        size_t cheapest = n;
+        double cost = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (kept[i] && (cheapest == n || counts[i] * gap[i] < cost)) {
+                cheapest = i;
+                cost = counts[i] * gap[i];
+            }
+        if (left <= most && spent + cost > budget)
+            break;
+        spent += cost;
+        kept[cheapest] = false;
+        counts[nearest[cheapest]] += counts[cheapest];
+        --left;
+        for (size_t i = 0; i < n; ++i)
+            if (kept[i] && nearest[i] == cheapest)
+                findNearest(i);
+    }
+    // Every colour goes to its nearest among those kept.
+    std::vector<uint8_t> to(n, 0);
+    palette.clear();
+    for (size_t i = 0; i < n; ++i)
+        if (kept[i]) {
+            to[i] = uint8_t(palette.size());
+            palette.push_back(colours[i]);
+        }
+    for (size_t i = 0; i < n; ++i)
+        if (!kept[i]) {
+            findNearest(i);
+            to[i] = to[nearest[i]];
+        }
+    indices.resize(of.size());
+    const uint8_t transparent = uint8_t(palette.size());
+    for (size_t i = 0; i < of.size(); ++i)
+        indices[i] = of[i] == 0xffff ? transparent : to[of[i]];
     return true;
 }
 
@@ -241,8 +309,14 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     }
 
     // A frame of no more colours than a table holds (one entry stays for "unchanged") is kept
-    // as it is: quantizing it could only lose colours, and dithering would add noise.
-    if (exactColours(pixels, 255, out.palette, out.indices)) {
+    // as it is: quantizing it could only lose colours, and dithering would add noise. So, at a
+    // high quality, is flat art of a few more, its rarest blends merged: these merges fall on
+    // edges, where they show more than the quantizer's error spread over the whole frame;
+    // measured on flat art with transparency, a thirty-second of the quality's error target
+    // keeps the fidelity a quantizer gives at quality 98 in a file of the size it gives at 92.
+    const bool high = options.quality >= 90;
+    const double budget = high ? targetError(qualityFor(pixels, options.quality)) * 255.0 * 255.0 * 3 / 32 : 0;
+    if (prunedColours(pixels, high ? 1024 : 255, 255, budget, out.palette, out.indices)) {
         out.transparent = int(out.palette.size());
         out.palette.push_back(Rgba{});
         out.rect = crop;

@@ -278,6 +278,8 @@ private slots:
     void workersFollowAffinity();
     void darkPicturesKeepTheirShades();
     void firstFrameKeepsAccentColours();
+    void flatArtKeepsItsColours_data();
+    void flatArtKeepsItsColours();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
 
@@ -454,8 +456,9 @@ void TestGifski::smallChangesOnFlatFieldsAreDrawn()
 void TestGifski::gradientsShowNoBands_data()
 {
     QTest::addColumn<int>("quality");
-    QTest::newRow("90") << 90;
-    QTest::newRow("100") << 100;
+    QTest::addColumn<int>("furthest");  // the largest error of a blend, in levels of all channels
+    QTest::newRow("90") << 90 << 24;
+    QTest::newRow("100") << 100 << 12;
 }
 
 void TestGifski::gradientsShowNoBands()
@@ -782,6 +785,56 @@ void TestGifski::darkPicturesKeepTheirShades()
     QCOMPARE(r.frames.size(), 1);
     const double mean = compareFrames(f, r.frames.first()).mean;
     QVERIFY2(mean < 1.0, QByteArray::number(mean).constData());
+}
+
+void TestGifski::flatArtKeepsItsColours_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("furthest");  // the largest error of a blend, in levels of all channels
+    QTest::newRow("90") << 90 << 24;
+    QTest::newRow("100") << 100 << 12;
+}
+
+void TestGifski::flatArtKeepsItsColours()
+{
+    // Flat art on transparency: three flat colours and, where they meet, 400 blends of one pixel
+    // each (more colours than a table holds). The flat colours come back exact, the blends near
+    // their own, the background stays transparent.
+    QFETCH(int, quality);
+    QFETCH(int, furthest);
+    const QRgb flat[3] = {qRgba(250, 200, 40, 255), qRgba(230, 70, 90, 255), qRgba(30, 30, 40, 255)};
+    QImage f(120, 90, QImage::Format_RGBA8888);
+    f.fill(Qt::transparent);
+    for (int k = 0; k < 3; ++k)
+        square(f, 10 + k * 34, 10, 30, flat[k]);
+    for (int i = 0; i < 400; ++i) {
+        const int t = i % 200, k = i / 200;  // a blend between flat colours k and k + 1
+        const auto mix = [&](int a, int b) { return (a * (200 - t) + b * t) / 200; };
+        f.setPixel(8 + i % 100, 50 + (i / 100) * 6,
+                   qRgba(mix(qRed(flat[k]), qRed(flat[k + 1])), mix(qGreen(flat[k]), qGreen(flat[k + 1])),
+                         mix(qBlue(flat[k]), qBlue(flat[k + 1])), 255));
+    }
+    const QString path = dir->filePath("flat.gif");
+    QCOMPARE(encode(path, {f}, {}, 0.1, quality), GIFSKI_OK);
+    const QString problem = invalidity(path, 1);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const GiflibRead r = readWithGiflib(path);
+    QVERIFY(!r.frames.isEmpty());
+    const QImage &shown = r.frames.first();
+    int worst = 0;
+    for (int y = 0; y < f.height(); ++y)
+        for (int x = 0; x < f.width(); ++x) {
+            const QRgb in = f.pixel(x, y), out = shown.pixel(x, y);
+            QCOMPARE(qAlpha(out), qAlpha(in));
+            if (!qAlpha(in))
+                continue;
+            const int off = qAbs(qRed(in) - qRed(out)) + qAbs(qGreen(in) - qGreen(out))
+                          + qAbs(qBlue(in) - qBlue(out));
+            if (in == flat[0] || in == flat[1] || in == flat[2])
+                QVERIFY2(off == 0, qPrintable(QString("%1 at %2,%3").arg(QColor(out).name()).arg(x).arg(y)));
+            worst = std::max(worst, off);
+        }
+    QVERIFY2(worst <= furthest, qPrintable(QString::number(worst)));
 }
 
 void TestGifski::firstFrameKeepsAccentColours()
