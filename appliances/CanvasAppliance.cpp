@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +87,47 @@ QGraphicsScene *CanvasAppliance::takeScene()
 Canvas *CanvasAppliance::canvas() const
 {
     return qobject_cast<Canvas *>(m_scene);
+}
+
+void CanvasAppliance::setPanelPlaces(QLayout *panelLayout, QWidget *panelBox, QWidget *sectionsBox)
+{
+    m_panelLayout = panelLayout;
+    m_panelBox = panelBox;
+    m_sectionsBox = sectionsBox;
+    if (Canvas *c = canvas())
+        connect(c, &Canvas::showPropertiesWidget, this, &CanvasAppliance::slotShowPropertiesWidget);
+}
+
+void CanvasAppliance::slotShowPropertiesWidget(QWidget *panel)
+{
+    if (!m_panelLayout)
+        return;
+    if (QLayoutItem *item = m_panelLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (panel) {
+        m_sectionsBox->hide();
+        panel->setParent(m_panelBox);
+        m_panelLayout->addWidget(panel);
+        panel->show();
+        m_panelBox->show();
+    } else {
+        m_panelBox->hide();
+        m_sectionsBox->show();
+    }
+}
+
+bool CanvasAppliance::attachContainer(PlugGui::Container *target)
+{
+    const bool attached = PlugGui::AbstractAppliance::attachContainer(target);
+    // The window shows every bar widget; only one of the two right-hand boxes belongs on screen.
+    if (m_panelLayout) {
+        const bool panelShown = m_panelLayout->count() > 0;
+        m_panelBox->setVisible(panelShown);
+        m_sectionsBox->setVisible(!panelShown);
+    }
+    return attached;
 }
 
 void CanvasAppliance::detachContainer()

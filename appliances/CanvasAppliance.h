@@ -14,6 +14,7 @@ class Canvas;
 class GifExporterBase;
 class QColor;
 class QGraphicsScene;
+class QLayout;
 class QPopupColorWidget;
 class QThread;
 class SceneView;
@@ -36,6 +37,9 @@ public:
     // Disconnects the scene from this editor, empties the view and hands the scene over.
     QGraphicsScene *takeScene();
 
+    // After attaching, the right bar shows either the selected content's panel or the editor's
+    // own sections, never both.
+    bool attachContainer(PlugGui::Container *container) override;
     void detachContainer() override;
     bool handleCommand(int command) override;
     // True when the canvas holds content and was changed; false without a canvas.
@@ -56,9 +60,14 @@ public:
 protected slots:
     void slotAddPicture();
     void slotAddText();
+    // Shows a selected content's panel in place of the editor's sections; null brings them back.
+    void slotShowPropertiesWidget(QWidget *panel);
 
 protected:
     virtual void buildWorkspace(QGraphicsScene *scene);
+    // Where content panels go: into panelLayout inside panelBox, while sectionsBox (the editor's
+    // own sections) is hidden. Also connects the canvas's requests for a panel.
+    void setPanelPlaces(QLayout *panelLayout, QWidget *panelBox, QWidget *sectionsBox);
     // The window widget of the attached container (dialog parent); null while detached.
     QWidget *windowWidget() const;
     // What Cancel does to the export dialog: close it at once while the run finishes its
@@ -96,4 +105,7 @@ private:
     QPointer<QPopupColorWidget> m_colorPopup;
     QPointer<QThread> m_exportThread;
     QPointer<QWidget> m_exportButton;
+    QLayout *m_panelLayout = nullptr;
+    QWidget *m_panelBox = nullptr;
+    QWidget *m_sectionsBox = nullptr;
 };

@@ -106,8 +106,7 @@ GifAppliance::GifAppliance(GifCanvas *gifCanvas, const QString &file, const Base
     loadAnimation(file, info);
     QCoreApplication::processEvents();
     QTimer::singleShot(10, this, &GifAppliance::showFirstRunHint);
-    if (Canvas *c = canvas())
-        connect(c, &Canvas::showPropertiesWidget, this, &GifAppliance::slotShowPropertiesWidget);
+    setPanelPlaces(ui->propLayout, ui->propertiesBox, ui->canvasPropertiesBox);
 }
 
 GifAppliance::~GifAppliance()
@@ -125,16 +124,6 @@ GifAppliance::~GifAppliance()
 QString GifAppliance::name()
 {
     return tr("GIF Editor");
-}
-
-bool GifAppliance::attachContainer(PlugGui::Container *target)
-{
-    const bool attached = CanvasAppliance::attachContainer(target);
-    // The window shows every bar widget; only one of the two right-hand boxes belongs on screen.
-    const bool panelShown = ui->propLayout->count() > 0;
-    ui->propertiesBox->setVisible(panelShown);
-    ui->canvasPropertiesBox->setVisible(!panelShown);
-    return attached;
 }
 
 bool GifAppliance::askBeforeLeaving()
@@ -159,24 +148,6 @@ void GifAppliance::wireAddContentBar()
     ui->createButn->setStyleSheet(exportButtonStyle);
     connect(ui->createButn, &QPushButton::clicked, this, &GifAppliance::slotFileExport);
     setExportButton(ui->createButn);
-}
-
-void GifAppliance::slotShowPropertiesWidget(QWidget *panel)
-{
-    if (QLayoutItem *item = ui->propLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (panel) {
-        ui->canvasPropertiesBox->hide();
-        panel->setParent(ui->propertiesBox);
-        ui->propLayout->addWidget(panel);
-        panel->show();
-        ui->propertiesBox->show();
-    } else {
-        ui->propertiesBox->hide();
-        ui->canvasPropertiesBox->show();
-    }
 }
 
 void GifAppliance::showFirstRunHint()

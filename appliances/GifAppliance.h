@@ -32,7 +32,6 @@ public:
     ~GifAppliance() override;
 
     QString name() override;
-    bool attachContainer(PlugGui::Container *container) override;
     // Leaving the GIF editor always asks.
     bool askBeforeLeaving() override;
 
@@ -51,7 +50,6 @@ public:
 
 private slots:
     void setAnimation(QString file, BaseAnimationInfo info);
-    void slotShowPropertiesWidget(QWidget *panel);
     void slotFinetuneChanged(FinetuneWidget::FinetuneType type, int value);
     void slotEffectSelected(uint effectId);
     void slotLoadGif();

@@ -165,7 +165,7 @@ PhotoAppliance::PhotoAppliance(PhotoCanvas *canvas, const QString &, QObject *pa
     setupPlayerButtons();
     setupOutputSettings();
 
-    connect(canvas, &Canvas::showPropertiesWidget, this, &PhotoAppliance::slotShowPropertiesWidget);
+    setPanelPlaces(form->propLayout, form->propertiesBox, form->canvasPropertiesBox);
     createAnimWidget();
 }
 
@@ -263,23 +263,6 @@ void PhotoAppliance::setupZoomControls()
         view->setViewScale(1.0);
         form->scaleSlider->setValue(1.0, true);
     });
-}
-
-void PhotoAppliance::slotShowPropertiesWidget(QWidget *panel)
-{
-    if (QLayoutItem *old = form->propLayout->takeAt(0)) {
-        delete old->widget();
-        delete old;
-    }
-    if (panel) {
-        form->canvasPropertiesBox->hide();
-        panel->setParent(form->propertiesBox);
-        form->propLayout->addWidget(panel);
-        form->propertiesBox->show();
-    } else {
-        form->propertiesBox->hide();
-        form->canvasPropertiesBox->show();
-    }
 }
 
 // ---------------------------------------------------------------- frame list

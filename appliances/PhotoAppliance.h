@@ -44,7 +44,6 @@ public:
     PhotoFrameStrip *frameStrip() const { return strip; }
 
 public slots:
-    void slotShowPropertiesWidget(QWidget *panel);
     void slotFinetuneChanged(FinetuneWidget::FinetuneType type, int value);
     void slotEffectSelected(uint effectId);
     void slotAddFrame();

@@ -126,7 +126,7 @@ VideoAppliance::VideoAppliance(VideoCanvas *canvas, const QString &file, const t
     addBottomBarWidget(ui->bottomWidget, 72, -1);
     setupPlayerControls();
 
-    connect(canvas, SIGNAL(showPropertiesWidget(QWidget*)), this, SLOT(slotShowPropertiesWidget(QWidget*)));
+    setPanelPlaces(ui->propLayout, ui->propertiesBox, ui->canvasPropertiesBox);
     workspace()->installEventFilter(this);
     QTimer::singleShot(10, this, [this, file] { setupPlayer(file); });
 }
@@ -244,23 +244,6 @@ void VideoAppliance::setupMirrorMenus()
     ui->bRotate->setMenu(rotateMenu);
     ui->bRotate->setPopupMode(QToolButton::InstantPopup);
     ui->bRotate->hide();
-}
-
-void VideoAppliance::slotShowPropertiesWidget(QWidget *panel)
-{
-    if (QLayoutItem *item = ui->propLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (panel) {
-        ui->canvasPropertiesBox->hide();
-        panel->setParent(ui->propertiesBox);
-        ui->propLayout->addWidget(panel);
-        ui->propertiesBox->show();
-    } else {
-        ui->propertiesBox->hide();
-        ui->canvasPropertiesBox->show();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

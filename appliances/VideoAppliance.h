@@ -59,7 +59,6 @@ private slots:
     void slotLoadVideo();
     void slotFileExport();
     void slotSizeMenu();
-    void slotShowPropertiesWidget(QWidget *panel);
 
 private:
     void setupTopBar();
