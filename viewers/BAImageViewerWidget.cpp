@@ -1,4 +1,5 @@
 #include "viewers/BAImageViewerWidget.h"
+#include "viewers/ViewerCommands.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -245,21 +246,8 @@ void BAImageViewerWidget::enableInteraction()
         return;
     for (GraphicsImageViewer *v : { mainView, referenceView }) {
         interactionConnections
-            << connect(this, &BAImageViewerWidget::zoom, v, [v](double s) { v->zoom(float(s)); })
-            << connect(this, &BAImageViewerWidget::zoomIn, v, &GraphicsImageViewer::zoomIn)
-            << connect(this, &BAImageViewerWidget::zoomOut, v, &GraphicsImageViewer::zoomOut)
-            << connect(this, &BAImageViewerWidget::zoomInCursor, v, &GraphicsImageViewer::zoomInCursor)
-            << connect(this, &BAImageViewerWidget::zoomOutCursor, v, &GraphicsImageViewer::zoomOutCursor)
-            << connect(this, &BAImageViewerWidget::scrollUp, v, &GraphicsImageViewer::scrollUp)
-            << connect(this, &BAImageViewerWidget::scrollDown, v, &GraphicsImageViewer::scrollDown)
-            << connect(this, &BAImageViewerWidget::scrollLeft, v, &GraphicsImageViewer::scrollLeft)
-            << connect(this, &BAImageViewerWidget::scrollRight, v, &GraphicsImageViewer::scrollRight)
-            << connect(this, &BAImageViewerWidget::toggleLockZoom, v, &GraphicsImageViewer::toggleLockZoom)
-            << connect(this, &BAImageViewerWidget::toggleLockView, v, &GraphicsImageViewer::toggleLockView)
-            << connect(this, &BAImageViewerWidget::fitWindow, v, &GraphicsImageViewer::setFitWindow)
-            << connect(this, &BAImageViewerWidget::fitWidth, v, &GraphicsImageViewer::setFitWidth)
-            << connect(this, &BAImageViewerWidget::fitOriginal, v, &GraphicsImageViewer::setFitOriginal)
-            << connect(v, &GraphicsImageViewer::draggedOut, this, &BAImageViewerWidget::draggedOut);
+            << connect(this, &BAImageViewerWidget::zoom, v, [v](double s) { v->zoom(float(s)); });
+        interactionConnections << forwardViewerCommands(this, v);
         v->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         v->enableInteraction();
     }

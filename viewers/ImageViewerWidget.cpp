@@ -1,4 +1,5 @@
 #include "viewers/ImageViewerWidget.h"
+#include "viewers/ViewerCommands.h"
 
 #include "media/QMovieProxy.h"
 
@@ -165,21 +166,7 @@ void ImageViewerWidget::enableInteraction()
     if (interactive)
         return;
     GraphicsImageViewer *v = imageViewer;
-    interactionConnections
-        << connect(this, &ImageViewerWidget::zoomIn, v, &GraphicsImageViewer::zoomIn)
-        << connect(this, &ImageViewerWidget::zoomOut, v, &GraphicsImageViewer::zoomOut)
-        << connect(this, &ImageViewerWidget::zoomInCursor, v, &GraphicsImageViewer::zoomInCursor)
-        << connect(this, &ImageViewerWidget::zoomOutCursor, v, &GraphicsImageViewer::zoomOutCursor)
-        << connect(this, &ImageViewerWidget::scrollUp, v, &GraphicsImageViewer::scrollUp)
-        << connect(this, &ImageViewerWidget::scrollDown, v, &GraphicsImageViewer::scrollDown)
-        << connect(this, &ImageViewerWidget::scrollLeft, v, &GraphicsImageViewer::scrollLeft)
-        << connect(this, &ImageViewerWidget::scrollRight, v, &GraphicsImageViewer::scrollRight)
-        << connect(this, &ImageViewerWidget::toggleLockZoom, v, &GraphicsImageViewer::toggleLockZoom)
-        << connect(this, &ImageViewerWidget::toggleLockView, v, &GraphicsImageViewer::toggleLockView)
-        << connect(this, &ImageViewerWidget::fitWindow, v, &GraphicsImageViewer::setFitWindow)
-        << connect(this, &ImageViewerWidget::fitWidth, v, &GraphicsImageViewer::setFitWidth)
-        << connect(this, &ImageViewerWidget::fitOriginal, v, &GraphicsImageViewer::setFitOriginal)
-        << connect(v, &GraphicsImageViewer::draggedOut, this, &ImageViewerWidget::draggedOut);
+    interactionConnections << forwardViewerCommands(this, v);
     v->enableInteraction();
     interactive = true;
 }
