@@ -15,6 +15,7 @@
 #include "media/IQLoadImageThread.h"
 #include "media/MediaTypes.h"
 #include "media/Photos2GIFEncoder.h"
+#include "media/SizeAspect.h"
 #include "media/TimelineController.h"
 #include "widgets/FloatingWidgetContainer.h"
 #include "widgets/OverlayWidget.h"
@@ -845,13 +846,9 @@ void PhotoAppliance::slotSizeMenu()
 void PhotoAppliance::applyWidth(int width)
 {
     int height = form->heightSpinBox->value();
-    if (keepAspect) {
-        const QSizeF current = photoCanvas()->sizeInfo()->size();
-        const int w = qRound(current.width());
-        const int h = qRound(current.height());
-        if (w > 0)
-            height = int(double(width) / w * h);
-    }
+    const QSize current = photoCanvas()->sizeInfo()->size().toSize();
+    if (keepAspect && current.width() > 0)
+        height = SizeAspect(current).sizeForWidth(width).height();
     form->sizeButn->setText(tr("Custom"));
     form->sizeButn->setToolTip(QString());
     // The partner side stays within what the boxes can show and the encoder can take.
@@ -861,13 +858,9 @@ void PhotoAppliance::applyWidth(int width)
 void PhotoAppliance::applyHeight(int height)
 {
     int width = form->widthSpinBox->value();
-    if (keepAspect) {
-        const QSizeF current = photoCanvas()->sizeInfo()->size();
-        const int w = qRound(current.width());
-        const int h = qRound(current.height());
-        if (h > 0)
-            width = int(double(height) / h * w);
-    }
+    const QSize current = photoCanvas()->sizeInfo()->size().toSize();
+    if (keepAspect && current.height() > 0)
+        width = SizeAspect(current).sizeForHeight(height).width();
     form->sizeButn->setText(tr("Custom"));
     form->sizeButn->setToolTip(QString());
     setOutputSize(QSize(qBound(kMinimumSide, width, kMaximumSide), height));
