@@ -114,6 +114,11 @@ int AnimationController::currentFrame()
     return movie ? movie->currentFrameNumber() : 0;
 }
 
+int AnimationController::currentFrameDelay() const
+{
+    return movie ? movie->nextFrameDelay() : 0;
+}
+
 void AnimationController::setStartFrame(int frame)
 {
     startFrame = frame;

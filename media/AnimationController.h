@@ -34,6 +34,8 @@ public:
     // The delay in milliseconds of each readable frame of start..end; as many entries as
     // decode delivers frames.
     QList<int> frameDelays(int start, int end);
+    // The delay in milliseconds of the frame shown now (after decode: the last frame delivered).
+    int currentFrameDelay() const;
 
     PlayState playState() const { return state; }
 

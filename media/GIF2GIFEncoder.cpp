@@ -15,7 +15,7 @@ struct ExportFrameContext
     GIF2GIFEncoder *exporter = nullptr;
     GifExportInfo job;
     const QList<double> *reverseTimes = nullptr; // Reverse: one time per frame that will come
-    QList<int> delays; // the source frames' own delays in ms, from the range's first
+    QList<int> delays; // Reverse: the source frames' own delays in ms, from the range's first
     QString sourceName;
     int added = 0;
     double endTime = 0.0; // when the frame numbered highest so far ends
@@ -56,11 +56,11 @@ void GIF2GIFEncoder::runJob(const GifExportInfo &job)
     context.sourceName = QFileInfo(job.sourcePath).fileName();
 
     timestamps.clear();
-    context.delays = player.frameDelays(job.startFrame, job.endFrame);
     if (job.direction == Reverse) {
         // Number the reversed frames by what the file really holds, and show each for its own
         // delay: output frame k holds source frame n-1-k, so its time sums the delays of the
         // source frames shown before it.
+        context.delays = player.frameDelays(job.startFrame, job.endFrame);
         const QList<int> &delays = context.delays;
         const int n = int(delays.size());
         double t = 0.0;
@@ -75,7 +75,10 @@ void GIF2GIFEncoder::runJob(const GifExportInfo &job)
         reportSourceUnreadable(job.sourcePath);
         return; // the unfinished encoder leaves any file at the target untouched
     }
-    // The last frame keeps its own duration too.
+    // The last frame keeps its own duration too. Forward at the file's timing, the last frame
+    // delivered is the one the player shows now.
+    if (job.direction != Reverse && job.sourceTiming)
+        context.endTime += double(float(player.currentFrameDelay()) / 1000.0f);
     encoder->setEndTime(context.endTime);
     finishEncoder(std::move(encoder), job, context.added);
 }
@@ -99,11 +102,14 @@ bool GIF2GIFEncoder::frameCallback(int index, int count, const QImage &frame, do
     const QColor color = job.useBackground ? job.background : QColor(Qt::transparent);
     if (context->encoder->addFrame(unsigned(number), adjusted, color, time) == 1)
         ++context->added;
-    // Each frame lasts its own delay (index counts the source frames from the range's first),
-    // or one interval at a custom rate.
+    // When the frame numbered highest so far ends: one interval at a custom rate; reversed at
+    // the file's timing, its own delay (index counts the source frames from the range's first);
+    // forward at the file's timing its start, the last delay is added at the end.
     double duration = job.interval;
     if (job.sourceTiming)
-        duration = index < context->delays.size() ? double(float(context->delays.at(index)) / 1000.0f) : 0.1;
+        duration = context->reverseTimes && index < context->delays.size()
+                       ? double(float(context->delays.at(index)) / 1000.0f)
+                       : 0.0;
     context->endTime = std::max(context->endTime, time + duration);
     context->exporter->reportConverting(context->sourceName, index, total);
     return context->exporter->aborted();
