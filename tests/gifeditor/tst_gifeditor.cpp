@@ -141,7 +141,7 @@ private:
                     const QList<int> &delaysCs = {});
     QString makeNoiseGif(const QString &name, QSize size, int frames);
     GifAppliance *openEditor(const QString &gif);
-    QString exportTo(GifAppliance *editor, const QString &path, DialogDriver &driver);
+    QString exportTo(const QString &path, DialogDriver &driver);
     void closePopups();
     // Calls act with the export's progress dialog each time its value changes, from the
     // moment the dialog shows until the run has ended.
@@ -243,7 +243,7 @@ GifAppliance *tst_GifEditor::openEditor(const QString &gif)
     return dynamic_cast<GifAppliance *>(Workflow::instance()->top());
 }
 
-QString tst_GifEditor::exportTo(GifAppliance *editor, const QString &path, DialogDriver &driver)
+QString tst_GifEditor::exportTo(const QString &path, DialogDriver &driver)
 {
     driver.chooseFile(path);
     QTest::mouseClick(child<QPushButton>(window, "createButn"), Qt::LeftButton);
@@ -313,7 +313,7 @@ void tst_GifEditor::editsAndExportsAsAsked()
     QCOMPARE(job.adjustment.saturation, 50);
 
     DialogDriver driver;
-    const QString out = exportTo(editor, media.filePath(QStringLiteral("edited.gif")), driver);
+    const QString out = exportTo(media.filePath(QStringLiteral("edited.gif")), driver);
     QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
     QTRY_VERIFY(child<QPushButton>(window, "createButn")->isEnabled());
     QVERIFY(driver.seen.count(QStringLiteral("unexpected dialog")) == 0);
@@ -416,7 +416,7 @@ void tst_GifEditor::loopCountAsInTheFile()
         typeInto(loop, typed);
     QCOMPARE(loop->text(), kept);
     DialogDriver driver;
-    const QString out = exportTo(editor, media.filePath(QStringLiteral("loop-out-%1.gif").arg(QTest::currentDataTag()).replace(' ', '-')), driver);
+    const QString out = exportTo(media.filePath(QStringLiteral("loop-out-%1.gif").arg(QTest::currentDataTag()).replace(' ', '-')), driver);
     QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
     QCOMPARE(readWithGifsicle(out).loop, exported);
 }
@@ -511,7 +511,7 @@ void tst_GifEditor::cancelLeavesAShorterGif()
         QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
     });
     DialogDriver driver;
-    const QString out = exportTo(editor, media.filePath(QStringLiteral("cancelled.gif")), driver);
+    const QString out = exportTo(media.filePath(QStringLiteral("cancelled.gif")), driver);
     QTRY_VERIFY(driver.done());
     QVERIFY2(cancelledAt >= 45 && cancelledAt < 99, qPrintable(QString::number(cancelledAt)));
     // The dialog has gone; while the run still finishes its file, no second export can start.
@@ -553,7 +553,7 @@ void tst_GifEditor::cancelIsDisabledWhileCompressing()
         });
     });
     DialogDriver driver;
-    const QString out = exportTo(editor, media.filePath(QStringLiteral("compressed.gif")), driver);
+    const QString out = exportTo(media.filePath(QStringLiteral("compressed.gif")), driver);
     QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
     QVERIFY(checks > 0);
     QVERIFY(!enabledAt99);
@@ -661,7 +661,7 @@ void tst_GifEditor::ownTimingKeepsEveryDelay()
     if (reverse)
         QTest::mouseClick(child<QRadioButton>(window, "reverseRadio"), Qt::LeftButton);
     DialogDriver driver;
-    const QString out = exportTo(editor, media.filePath(QStringLiteral("timed-%1.gif").arg(int(reverse))), driver);
+    const QString out = exportTo(media.filePath(QStringLiteral("timed-%1.gif").arg(int(reverse))), driver);
     QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
     // The last frame keeps its own delay, not the one before it.
     QCOMPARE(readWithGifsicle(out).delaysCs, delays);
