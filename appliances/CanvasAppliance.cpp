@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -264,21 +263,17 @@ void CanvasAppliance::backgroundColorPicked(const QColor &)
 {
 }
 
-void CanvasAppliance::runExport(GifExporterBase *exporter, const QString &outputPath, CancelMode mode)
+void CanvasAppliance::runExport(GifExporterBase *exporter, CancelMode mode)
 {
     QWidget *parent = windowWidget();
-    // A cancelled run goes on finishing its file in the background: nothing else may write that
-    // file meanwhile.
-    static QSet<QString> filesBeingWritten;
-    const QString target = QFileInfo(outputPath).absoluteFilePath();
-    if (isExporting() || filesBeingWritten.contains(target)) {
+    // A cancelled run goes on finishing its file in the background: no second run starts
+    // meanwhile (an editor waits for its run before it goes, so runs of two editors never meet).
+    if (isExporting()) {
         delete exporter;
         QMessageBox::warning(parent, tr("Export"),
                              tr("The last export to this file is still being finished. Please try again in a moment."));
         return;
     }
-    filesBeingWritten.insert(target);
-
     auto *dialog = new WorkerProgressDialog(parent, tr("Export"), tr("Cancel"), 100);
     auto *thread = new QThread;
     exporter->moveToThread(thread);
@@ -308,8 +303,7 @@ void CanvasAppliance::runExport(GifExporterBase *exporter, const QString &output
     // Told once the run has ended, so that no box opens under the progress dialog.
     QPointer<QWidget> owner(parent);
     QPointer<QWidget> button(m_exportButton);
-    connect(thread, &QThread::finished, qApp, [target, failures, owner, button] {
-        filesBeingWritten.remove(target);
+    connect(thread, &QThread::finished, qApp, [failures, owner, button] {
         if (button)
             button->setEnabled(true);
         if (!failures->isEmpty())

@@ -77,11 +77,9 @@ protected:
 
     // Runs an export whose jobs are set on a worker thread behind the window-modal "Export"
     // progress dialog with its Cancel button; returns when the dialog closes. Takes the exporter.
-    // The failures the exporter reports are shown once the run has ended. While a run is still
-    // writing outputPath, no second export to it starts, and the export button stays disabled
-    // while a run of this editor is going on.
-    void runExport(GifExporterBase *exporter, const QString &outputPath,
-                   CancelMode mode = CancelMode::CloseAtOnce);
+    // The failures the exporter reports are shown once the run has ended. While a run (also a
+    // cancelled one) is going on, no second one starts and the export button stays disabled.
+    void runExport(GifExporterBase *exporter, CancelMode mode = CancelMode::CloseAtOnce);
     void setExportButton(QWidget *button) { m_exportButton = button; }
     // The user's texts and pictures as drawn over every frame, at the canvas size; a null image
     // when the canvas shows none.

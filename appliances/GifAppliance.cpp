@@ -799,5 +799,5 @@ void GifAppliance::slotFileExport()
 
     auto *encoder = new GIF2GIFEncoder(nullptr);
     encoder->setJobs({job});
-    runExport(encoder, path);
+    runExport(encoder);
 }

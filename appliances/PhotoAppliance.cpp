@@ -726,7 +726,7 @@ void PhotoAppliance::slotFileExport()
     auto *encoder = new Photos2GIFEncoder;
     encoder->setJob(strip->frames(), job);
     // The run reads the frame list: the dialog stays, and the list locked, until it has ended.
-    runExport(encoder, path, CancelMode::WaitForRun);
+    runExport(encoder, CancelMode::WaitForRun);
 }
 
 // ---------------------------------------------------------------- output settings

@@ -849,6 +849,6 @@ void VideoAppliance::slotFileExport()
     exportJob.overlay = renderOverlay();
     auto *encoder = new Video2GifEncoder;
     encoder->setJobs({ exportJob });
-    runExport(encoder, path);
+    runExport(encoder);
 }
 
