@@ -513,9 +513,6 @@ void VideoAppliance::restoreAfterReload(int part)
     setEndTime(saved.endSec);
     setOutputSize(QSize(saved.width, saved.height));
     setAdjustments(saved.saturation, saved.contrast, saved.brightness);
-    ui->staturationWidget->setValue(saved.saturation);
-    ui->contrastWidget->setValue(saved.contrast * 2);
-    ui->brightnessWidget->setValue(saved.brightness * 2);
     setMirror(saved.mirrorH, saved.mirrorV);
 }
 
@@ -595,8 +592,9 @@ void VideoAppliance::setAdjustments(int saturation, int contrast, int brightness
     exportJob.contrast = contrast;
     exportJob.brightness = brightness;
     ui->staturationWidget->setValue(saturation);
-    ui->contrastWidget->setValue(contrast);
-    ui->brightnessWidget->setValue(brightness);
+    // The contrast and brightness sliders show twice the player's value (see setupAdjustments).
+    ui->contrastWidget->setValue(contrast * 2);
+    ui->brightnessWidget->setValue(brightness * 2);
     if (mpv) {
         mpv->setSaturation(saturation);
         mpv->setContrast(contrast);
