@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/EditorScaffold.h"
+#include "app/AbstractEditorFactory.h"
 #include "app/GifProbe.h"
 #include "app/HomeAppliance.h"
 #include "app/Settings.h"
@@ -16,6 +16,7 @@
 
 namespace {
 QPointer<Workflow> currentWorkflow;
+const AbstractEditorFactory *editorFactory = nullptr;
 
 // Editors size their canvas for the window's screen; without a window, the usual 96 dpi.
 int dpiX(const QWidget *window)
@@ -53,6 +54,11 @@ Workflow *Workflow::instance()
     return currentWorkflow.data();
 }
 
+void Workflow::setEditorFactory(const AbstractEditorFactory *factory)
+{
+    editorFactory = factory;
+}
+
 void Workflow::push(PlugGui::AbstractAppliance *appliance)
 {
     if (!stack.isEmpty() && container)
@@ -77,7 +83,8 @@ bool Workflow::pop(bool ask)
             return false;
     }
     // The editor's canvas goes before the window lets go of the editor's widgets.
-    deleteEditorScene(topAppliance);
+    if (editorFactory)
+        editorFactory->deleteEditorScene(topAppliance);
     if (container)
         topAppliance->detachContainer();
     delete topAppliance;
@@ -206,13 +213,18 @@ bool Workflow::backToLevel(const QVariant &argument)
 
 bool Workflow::openPhotoEditor()
 {
+    // A program that handed over no editors opens none.
+    if (!editorFactory)
+        return true;
     QWidget *window = containerWidget();
-    push(createPhotoEditor(this, dpiX(window), dpiY(window)));
+    push(editorFactory->createPhotoEditor(this, dpiX(window), dpiY(window)));
     return true;
 }
 
 bool Workflow::openVideoEditor()
 {
+    if (!editorFactory)
+        return true;
     QWidget *window = containerWidget();
     QStringList files;
     const QString startDir = Settings::instance()->videoDir();
@@ -228,12 +240,14 @@ bool Workflow::openVideoEditor()
         showCannotOpen();
         return true;
     }
-    push(createVideoEditor(this, dpiX(window), dpiY(window), file, info));
+    push(editorFactory->createVideoEditor(this, dpiX(window), dpiY(window), file, info));
     return true;
 }
 
 bool Workflow::openGifEditor()
 {
+    if (!editorFactory)
+        return true;
     QWidget *window = containerWidget();
     QString file;
     const QString startDir = Settings::instance()->gif2gifDir();
@@ -246,7 +260,7 @@ bool Workflow::openGifEditor()
         showCannotOpen();
         return true;
     }
-    push(createGifEditor(this, dpiX(window), dpiY(window), file, info));
+    push(editorFactory->createGifEditor(this, dpiX(window), dpiY(window), file, info));
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/AbstractAppliance.h"
 
+class AbstractEditorFactory;
 class QTimer;
 class QWidget;
 
@@ -28,6 +29,8 @@ public:
     ~Workflow() override;
 
     static Workflow *instance();
+    // The editors every workflow opens, handed over by the program before its window is built.
+    static void setEditorFactory(const AbstractEditorFactory *factory);
 
     void push(PlugGui::AbstractAppliance *appliance);
     bool pop(bool ask);

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 
 #include "app/UniqueApplication.h"
+#include "app/Workflow.h"
+#include "appliances/EditorFactory.h"
 #include "imageformats/ImportPlugins.h"
 
 #include "TestSupport.h"
@@ -26,6 +28,9 @@ int main(int argc, char **argv)
     UniqueApplication app(argc, argv, false, UniqueApplication::PerUser, 1000,
                           QStringLiteral("tests-%1").arg(QCoreApplication::applicationPid()));
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    // The workflow opens the editors through their factory, handed over as the program does.
+    const EditorFactory editors{};
+    Workflow::setEditorFactory(&editors);
 
     int failures = 0;
     const QList<QObject *> tests = {createSettingsTest(), createApplianceTest(),

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "app/Workflow.h"
+#include "appliances/EditorFactory.h"
 #include "imageformats/ImportPlugins.h"
 
 QObject *createGifEditorTest();
@@ -16,6 +18,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vandrel GIF"));
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    // The workflow opens the editors through their factory, handed over as the program does.
+    const EditorFactory editors{};
+    Workflow::setEditorFactory(&editors);
     QObject *test = createGifEditorTest();
     const int failures = QTest::qExec(test, argc, argv);
     delete test;

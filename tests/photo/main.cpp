@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include "app/Workflow.h"
+#include "appliances/EditorFactory.h"
 #include "imageformats/ImportPlugins.h"
 
 QObject *createFrameStripTest();
@@ -17,6 +19,9 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    // The workflow opens the editors through their factory, handed over as the program does.
+    const EditorFactory editors{};
+    Workflow::setEditorFactory(&editors);
 
     int failures = 0;
     const QList<QObject *> tests = { createFrameStripTest(), createPhotoEditorTest() };

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Workflow.h"
+#include "appliances/EditorFactory.h"
 #include "appliances/VideoAppliance.h"
 #include "canvas/VideoCanvas.h"
 #include "media/MPVController.h"
@@ -466,6 +467,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     MPVController::useCNumericLocale();
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    // The workflow opens the editors through their factory, handed over as the program does.
+    const EditorFactory editors{};
+    Workflow::setEditorFactory(&editors);
     tst_Video test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -11,6 +11,8 @@
 #include "app/RestartRequest.h"
 #include "app/Settings.h"
 #include "app/UniqueApplication.h"
+#include "app/Workflow.h"
+#include "appliances/EditorFactory.h"
 #include "imageformats/ImportPlugins.h"
 #include "media/ImageAllocationLimit.h"
 #include "media/MPVController.h"
@@ -42,6 +44,10 @@ int main(int argc, char **argv)
         QApplication::setApplicationName(productTitle());
         installTranslators();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+        // The shell opens the editors through their factory, which it cannot include itself.
+        const EditorFactory editors{};
+        Workflow::setEditorFactory(&editors);
 
         quint32 version = 0;
         const bool versionKnown = queryVersionWord(&version);
