@@ -9,9 +9,9 @@
 
 #include <stdexcept>
 
-MPVGLWidget::MPVGLWidget(MPVController *player)
+MPVGLWidget::MPVGLWidget(MPVController *controller)
     : QOpenGLWidget(nullptr)
-    , player(player)
+    , player(controller)
 {
 }
 

@@ -193,9 +193,9 @@ QString PhotoAppliance::name()
     return tr("Photo to GIF");
 }
 
-bool PhotoAppliance::attachContainer(PlugGui::Container *container)
+bool PhotoAppliance::attachContainer(PlugGui::Container *host)
 {
-    const bool attached = CanvasAppliance::attachContainer(container);
+    const bool attached = CanvasAppliance::attachContainer(host);
     QTimer::singleShot(2, this, [this] {
         QCoreApplication::processEvents();
         setOutputSize(QSize(640, 640));

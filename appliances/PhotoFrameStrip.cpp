@@ -36,11 +36,6 @@ const char kScrollStyle[] =
     "QScrollBar:horizontal{background:#414141;padding:0px;border-radius:4px;max-height:8px;height:8px;}"
     "QScrollBar::handle:horizontal{background:#bfbfbf;min-width:50px;border-radius:4px;}";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PhotoAppliance", text);
-}
-
 } // namespace
 
 bool PhotoFrameStrip::askBeforeRemove = true;

@@ -22,9 +22,9 @@ CPixmap::CPixmap(const QImage &image)
     initAlphaMask(image);
 }
 
-CPixmap::CPixmap(const QPixmap &pixmap, const QImage &alphaMask)
+CPixmap::CPixmap(const QPixmap &pixmap, const QImage &mask)
     : QPixmap(pixmap)
-    , alphaMask(alphaMask)
+    , alphaMask(mask)
     , effectMap(defaultEffects())
 {
 }

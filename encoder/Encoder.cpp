@@ -415,7 +415,7 @@ void Encoder::runWrite(const Task &task)
             uint8_t *o = out.data() + size_t(y) * r.w;
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
-            int first = -1, lastX = -1;
+            int firstX = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
                 const Rgba &c = q.palette[idx[x]];
                 if (c.a == 0) {
@@ -447,12 +447,12 @@ void Encoder::runWrite(const Task &task)
                 }
                 o[x] = idx[x];
                 s[x] = c;
-                if (first < 0)
-                    first = x;
+                if (firstX < 0)
+                    firstX = x;
                 lastX = x;
             }
-            if (first >= 0)
-                drawn.addRow(y, first, lastX);
+            if (firstX >= 0)
+                drawn.addRow(y, firstX, lastX);
         }
 
         const Rect d = drawn.rect();

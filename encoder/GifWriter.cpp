@@ -86,7 +86,7 @@ std::mt19937_64 seededGenerator()
 
 } // namespace
 
-GifWriter::GifWriter(int width, int height, int repeat) : width(width), height(height), repeat(repeat)
+GifWriter::GifWriter(int w, int h, int loops) : width(w), height(h), repeat(loops)
 {
 }
 

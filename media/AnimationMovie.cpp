@@ -2,11 +2,11 @@
 
 #include "media/QStdMovie.h"
 
-AnimationMovie::AnimationMovie(const QString &fileName, const QString &format)
-    : fileName(fileName)
+AnimationMovie::AnimationMovie(const QString &path, const QString &format)
+    : fileName(path)
     , movie(new QStdMovie)
 {
-    movie->open(fileName, format);
+    movie->open(path, format);
 }
 
 AnimationMovie::~AnimationMovie()

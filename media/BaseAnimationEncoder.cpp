@@ -2,20 +2,19 @@
 
 #include <QPainter>
 
-int BaseAnimationEncoder::open(int width, int height, int quality, int repeat,
-                               const QString &outputPath)
+int BaseAnimationEncoder::open(int w, int h, int q, int loops, const QString &path)
 {
-    this->width = width;
-    this->height = height;
-    this->quality = quality;
-    this->repeat = repeat;
-    this->outputPath = outputPath;
+    width = w;
+    height = h;
+    quality = q;
+    repeat = loops;
+    outputPath = path;
     return 0;
 }
 
-void BaseAnimationEncoder::setOverlay(const QImage &overlay)
+void BaseAnimationEncoder::setOverlay(const QImage &image)
 {
-    this->overlay = overlay;
+    overlay = image;
 }
 
 QImage BaseAnimationEncoder::composeFrame(const QImage &frame, const QColor &background,

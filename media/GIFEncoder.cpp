@@ -11,22 +11,22 @@ GIFEncoder::~GIFEncoder()
         gifski_abandon(handle);
 }
 
-int GIFEncoder::open(int width, int height, int quality, int repeat, const QString &outputPath)
+int GIFEncoder::open(int w, int h, int q, int loops, const QString &path)
 {
-    BaseAnimationEncoder::open(width, height, quality, repeat, outputPath);
+    BaseAnimationEncoder::open(w, h, q, loops, path);
     if (handle) {
         gifski_abandon(handle);
         handle = nullptr;
     }
 
     GifskiSettings settings;
-    settings.width = uint32_t(width);
-    settings.height = uint32_t(height);
-    settings.quality = uint8_t(quality);
+    settings.width = uint32_t(w);
+    settings.height = uint32_t(h);
+    settings.quality = uint8_t(q);
     settings.fast = false;
-    settings.repeat = int16_t(repeat);
+    settings.repeat = int16_t(loops);
     handle = gifski_new(&settings);
-    return int(gifski_set_file_output(handle, outputPath.toUtf8().constData()));
+    return int(gifski_set_file_output(handle, path.toUtf8().constData()));
 }
 
 int GIFEncoder::addFrame(unsigned int frameNumber, const QImage &frame, const QColor &background,

@@ -27,9 +27,9 @@ QImage makeThumbnail(const QImage &image)
 
 } // namespace
 
-IQLoadFrameThread::IQLoadFrameThread(const QStringList &files)
+IQLoadFrameThread::IQLoadFrameThread(const QStringList &paths)
     : QThread(nullptr)
-    , files(files)
+    , files(paths)
 {
 }
 

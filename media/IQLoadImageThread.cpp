@@ -10,9 +10,9 @@ QImage readPicture(const QString &path)
     return reader.read();
 }
 
-IQLoadImageThread::IQLoadImageThread(const QStringList &files)
+IQLoadImageThread::IQLoadImageThread(const QStringList &paths)
     : QThread(nullptr)
-    , files(files)
+    , files(paths)
 {
 }
 

@@ -76,8 +76,8 @@ QImage createMonoAlphaMask(const QImage &image)
     return mask;
 }
 
-SizeAspect::SizeAspect(const QSize &reference)
-    : reference(reference)
+SizeAspect::SizeAspect(const QSize &size)
+    : reference(size)
 {
 }
 

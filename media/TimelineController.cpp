@@ -14,10 +14,10 @@ constexpr int kHandOverMs = 100;
 
 } // namespace
 
-TimelineController::TimelineController(const QList<QSharedPointer<IQAnimFrame>> &frames, QObject *parent)
+TimelineController::TimelineController(const QList<QSharedPointer<IQAnimFrame>> &list, QObject *parent)
     : QObject(parent)
     , timer(new QTimer(this))
-    , frames(frames)
+    , frames(list)
 {
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &TimelineController::onAnimationTimer, Qt::UniqueConnection);

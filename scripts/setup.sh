@@ -20,5 +20,6 @@ if (( ${#missing[@]} )); then
 fi
 
 jobs="$(nproc)"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+# VG_WERROR=ON (as scripts/test.sh sets it) makes a compiler warning in project code fail the build.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVG_WERROR="${VG_WERROR:-OFF}"
 cmake --build "$build" -j "$jobs"

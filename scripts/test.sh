@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VG_BUILD_DIR:-$root/build}"
-"$root/scripts/setup.sh"
+# The suite's build treats a new compiler warning in project code as a failure.
+VG_WERROR=ON "$root/scripts/setup.sh"
 
 # Xvfb picks a free display number itself and writes it to the pipe.
 fifo="$(mktemp -u)"

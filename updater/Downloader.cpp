@@ -193,13 +193,13 @@ void Downloader::writeFile(qlonglong, qlonglong total)
         stopWith(tr("The update is larger than expected."));
         return;
     }
-    const QByteArray data = m_reply->readAll();
-    if (m_partialFile.write(data) != data.size() || !m_partialFile.flush()) {
+    const QByteArray chunk = m_reply->readAll();
+    if (m_partialFile.write(chunk) != chunk.size() || !m_partialFile.flush()) {
         m_writeFailed = true;
         stopWith(tr("Cannot execute downloaded package!"));
         return;
     }
-    m_written += data.size();
+    m_written += chunk.size();
 }
 
 qint64 Downloader::statedLength() const

@@ -22,7 +22,7 @@ public:
     int verticalMargin() const { return vMargin; }
     void setPosition(int position);
     int position() const { return anchor; }
-    void setFadeOnHide(bool fade) { fadeOnHide = fade; }
+    void setFadeOnHide(bool on) { fadeOnHide = on; }
     void setFadeDuration(int ms);
 
     void reposition() override;

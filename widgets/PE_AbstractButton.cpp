@@ -1,13 +1,13 @@
 #include "widgets/PE_AbstractButton.h"
 
-PE_AbstractButton::PE_AbstractButton(QAbstractButton *control, QObject *target,
+PE_AbstractButton::PE_AbstractButton(QAbstractButton *widget, QObject *object,
                                      const char *propertyName, QObject *parent)
-    : PE_TypeControl<QAbstractButton>(control, target, propertyName, parent)
+    : PE_TypeControl<QAbstractButton>(widget, object, propertyName, parent)
 {
     slotPropertyChanged();
     followProperty();
-    if (control)
-        connect(control, SIGNAL(toggled(bool)), this, SLOT(slotButtonChecked(bool)));
+    if (widget)
+        connect(widget, SIGNAL(toggled(bool)), this, SLOT(slotButtonChecked(bool)));
 }
 
 void PE_AbstractButton::slotButtonChecked(bool checked)

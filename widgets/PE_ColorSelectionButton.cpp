@@ -1,13 +1,13 @@
 #include "widgets/PE_ColorSelectionButton.h"
 
-PE_ColorSelectionButton::PE_ColorSelectionButton(QColorSelectorButton *control, QObject *target,
+PE_ColorSelectionButton::PE_ColorSelectionButton(QColorSelectorButton *widget, QObject *object,
                                                  const char *propertyName, QObject *parent)
-    : PE_TypeControl<QColorSelectorButton>(control, target, propertyName, parent)
+    : PE_TypeControl<QColorSelectorButton>(widget, object, propertyName, parent)
 {
     slotPropertyChanged();
     followProperty();
-    if (control)
-        connect(control, SIGNAL(colorChanged(QColor)), this, SLOT(slotColorChanged(QColor)));
+    if (widget)
+        connect(widget, SIGNAL(colorChanged(QColor)), this, SLOT(slotColorChanged(QColor)));
 }
 
 void PE_ColorSelectionButton::slotColorChanged(QColor color)

@@ -1,13 +1,13 @@
 #include "widgets/PE_ComboBox.h"
 
-PE_ComboBox::PE_ComboBox(QComboBox *control, QObject *target, const char *propertyName,
+PE_ComboBox::PE_ComboBox(QComboBox *widget, QObject *object, const char *propertyName,
                          QObject *parent)
-    : PE_TypeControl<QComboBox>(control, target, propertyName, parent)
+    : PE_TypeControl<QComboBox>(widget, object, propertyName, parent)
 {
     slotPropertyChanged();
     followProperty();
-    if (control)
-        connect(control, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged(int)));
+    if (widget)
+        connect(widget, SIGNAL(currentIndexChanged(int)), this, SLOT(slotComboChanged(int)));
 }
 
 void PE_ComboBox::slotComboChanged(int index)

@@ -1,14 +1,14 @@
 #include "widgets/PE_DoubleSlider.h"
 
-PE_DoubleSlider::PE_DoubleSlider(QDoubleSlider *control, QObject *target,
+PE_DoubleSlider::PE_DoubleSlider(QDoubleSlider *widget, QObject *object,
                                  const char *propertyName, QObject *parent)
-    : PE_TypeControl<QDoubleSlider>(control, target, propertyName, parent)
+    : PE_TypeControl<QDoubleSlider>(widget, object, propertyName, parent)
 {
     slotPropertyChanged();
     followProperty();
     const int type = propertyType();
-    if (control && (type == QMetaType::Int || type == QMetaType::Double))
-        connect(control, SIGNAL(valueChanged(double)), this, SLOT(slotSliderValueChanged(double)));
+    if (widget && (type == QMetaType::Int || type == QMetaType::Double))
+        connect(widget, SIGNAL(valueChanged(double)), this, SLOT(slotSliderValueChanged(double)));
 }
 
 void PE_DoubleSlider::slotSliderValueChanged(double x)

@@ -1,13 +1,13 @@
 #include "widgets/PE_PaneWidget.h"
 
-PE_PaneWidget::PE_PaneWidget(PaneWidget *control, QObject *target, const char *propertyName,
+PE_PaneWidget::PE_PaneWidget(PaneWidget *widget, QObject *object, const char *propertyName,
                              QObject *parent)
-    : PE_TypeControl<PaneWidget>(control, target, propertyName, parent)
+    : PE_TypeControl<PaneWidget>(widget, object, propertyName, parent)
 {
     slotPropertyChanged();
     followProperty();
-    if (control)
-        connect(control, SIGNAL(valueChanged(const QPointF &)), this,
+    if (widget)
+        connect(widget, SIGNAL(valueChanged(const QPointF &)), this,
                 SLOT(slotPaneValueChanged(const QPointF &)));
 }
 

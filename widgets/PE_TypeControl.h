@@ -14,13 +14,13 @@ template <class T>
 class PE_TypeControl : public QObject
 {
 public:
-    PE_TypeControl(T *control, QObject *target, const char *propertyName, QObject *parent)
+    PE_TypeControl(T *widget, QObject *object, const char *propertyName, QObject *parent)
         : QObject(parent)
-        , control(control)
-        , target(target)
+        , control(widget)
+        , target(object)
     {
-        if (target) {
-            const QMetaObject *meta = target->metaObject();
+        if (object) {
+            const QMetaObject *meta = object->metaObject();
             const int index = meta->indexOfProperty(propertyName);
             if (index >= 0)
                 property = meta->property(index);

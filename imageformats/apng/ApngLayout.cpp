@@ -27,7 +27,7 @@ bool isType(const uchar *type, const char *name)
 class PositionGuard
 {
 public:
-    explicit PositionGuard(QIODevice *device) : device(device), pos(device->pos()) {}
+    explicit PositionGuard(QIODevice *walked) : device(walked), pos(walked->pos()) {}
     ~PositionGuard() { device->seek(pos); }
 
 private:

@@ -23,7 +23,7 @@ public:
     {
     public:
         ApngFrame() = default;
-        ApngFrame(const QImage &image, double delay) : QImage(image), delay(delay) {}
+        ApngFrame(const QImage &image, double seconds) : QImage(image), delay(seconds) {}
         int delayMs() const;
 
         double delay = 0; // seconds

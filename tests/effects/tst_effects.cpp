@@ -24,9 +24,9 @@ constexpr size_t kGuardBytes = 64;
 // padding at the end of every row.
 struct GuardedBuffer
 {
-    GuardedBuffer(int width, int height, int stride)
-        : width(width), height(height), stride(stride),
-          bytes(kGuardBytes * 2 + size_t(height) * size_t(stride), kGuard)
+    GuardedBuffer(int w, int h, int rowBytes)
+        : width(w), height(h), stride(rowBytes),
+          bytes(kGuardBytes * 2 + size_t(h) * size_t(rowBytes), kGuard)
     {
     }
 

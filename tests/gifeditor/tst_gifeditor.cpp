@@ -449,11 +449,12 @@ void tst_GifEditor::outputSize()
     auto *sizeButton = child<QPushButton>(window, "sizeButn");
     if (action.startsWith(QLatin1String("w=")))
         typeInto(child<QSpinBox>(window, "widthSpinBox"), action.mid(2));
-    else if (!action.isEmpty())
+    else if (!action.isEmpty()) {
         if (QAction *entry = actionNamed(sizeButton->menu(), action))
             entry->trigger();
         else
             QFAIL("no such size entry");
+    }
     QCOMPARE(QSize(editor->exportInfo().width, editor->exportInfo().height), output);
     // The boxes show the size the export gets.
     QCOMPARE(child<QSpinBox>(window, "widthSpinBox")->value(), output.width());

@@ -67,7 +67,7 @@ bool waitForFramebufferColor(QOpenGLWidget *widget, QPoint at, const QColor &exp
 class FrameScene : public QGraphicsScene
 {
 public:
-    explicit FrameScene(MPVController *player) : player(player) {}
+    explicit FrameScene(MPVController *controller) : player(controller) {}
     // As the video canvas: the owner hands it a null player before deleting the player.
     void setPlayer(MPVController *p) { player = p; update(); }
 
@@ -92,7 +92,7 @@ class FixedSizeRenderer : public QOpenGLWidget
 {
 public:
     static inline const QColor cleared{0, 255, 255};
-    FixedSizeRenderer(MPVController *player, QSize size, double ratio) : player(player), size(size), ratio(ratio) {}
+    FixedSizeRenderer(MPVController *controller, QSize drawn, double pixelRatio) : player(controller), size(drawn), ratio(pixelRatio) {}
 
 protected:
     void paintGL() override

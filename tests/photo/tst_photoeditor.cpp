@@ -407,8 +407,8 @@ void tst_PhotoEditor::failuresReachTheUser()
         target = QStringLiteral("/proc/vandrel-photo-test.gif");
     }
     // The last pictures of the list are overwritten with data that is no picture.
-    const QStringList damaged = imported.mid(imported.size() - damagedOnDisk);
-    for (const QString &path : damaged) {
+    const QStringList overwritten = imported.mid(imported.size() - damagedOnDisk);
+    for (const QString &path : overwritten) {
         QFile picture(path);
         if (cutShort) {
             QVERIFY(picture.resize(picture.size() / 2));
@@ -446,7 +446,7 @@ void tst_PhotoEditor::failuresReachTheUser()
     QCOMPARE(replaced, !unwritableTarget);
     QVERIFY2(message.contains(expected), qPrintable(message));
     // The message names every picture that could not be read.
-    for (const QString &path : damaged)
+    for (const QString &path : overwritten)
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY(!QFile::exists(QStringLiteral("/proc/vandrel-photo-test.gif")));
     QFile check(work.filePath(QStringLiteral("existing.gif")));

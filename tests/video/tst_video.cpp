@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QImageReader>
@@ -141,12 +140,6 @@ QColor sampleViewport(QOpenGLWidget *viewport, QPoint at)
     return QColor(rgba[0], rgba[1], rgba[2]);
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Drags a child of a strip by its point `grab` until that point is at x = `toX` of the strip,
 // in small steps as a pointer does: each event is in the child's coordinates where it is then.
 void dragChild(QWidget *child, QPoint grab, int toX)
@@ -239,8 +232,9 @@ class tst_Video : public QObject
         if (then)
             then();
         child<QPushButton>("createButn")->click();
-        QTest::qWaitFor([&] { return driver->done(); }, 30000);
-        QTest::qWaitFor([&] { return !window->findChild<QProgressDialog *>(); }, 60000);
+        // The callers check what the export left behind, also after a wait that ran out.
+        (void)QTest::qWaitFor([&] { return driver->done(); }, 30000);
+        (void)QTest::qWaitFor([&] { return !window->findChild<QProgressDialog *>(); }, 60000);
         return path;
     }
 

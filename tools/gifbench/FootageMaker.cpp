@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-FootageMaker::FootageMaker(const QString &folder, int width, int height, int frames, double fps)
-    : folder(folder), width(width), height(height), frames(frames), fps(fps)
+FootageMaker::FootageMaker(const QString &dir, int w, int h, int count, double rate)
+    : folder(dir), width(w), height(h), frames(count), fps(rate)
 {
 }
 
