@@ -435,13 +435,15 @@ private slots:
                      qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
     }
 
-    // "Scale Proportionally" keeps the partner side within what a GIF here can be.
-    void proportionalPartnerIsClamped()
+    // "Scale Proportionally": the partner side keeps the video's shape, also beyond 4096, and
+    // the boxes show it as the job gets it.
+    void proportionalPartnerIsShownAsExported()
     {
         QVERIFY(openEditor(counterVideo));
         VideoAppliance *video = editor();
         typeInto(child<QSpinBox>("heightSpinBox"), QStringLiteral("4096"));
-        QCOMPARE(QSize(video->job().width, video->job().height), QSize(4096, 4096));
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(7281, 4096));
+        QCOMPARE(child<QSpinBox>("widthSpinBox")->value(), 7281);
         typeInto(child<QSpinBox>("widthSpinBox"), QStringLiteral("960"));
         QCOMPARE(QSize(video->job().width, video->job().height), QSize(960, 540));
     }
