@@ -390,6 +390,11 @@ private slots:
         QVERIFY(openEditor(counterVideo));
         VideoAppliance *video = editor();
         video->setStartTime(1.0);
+        auto *sizeButton = child<QPushButton>("sizeButn");
+        for (QAction *platform : sizeButton->menu()->actions())
+            if (platform->text() == QLatin1String("Twitter"))
+                platform->menu()->actions().first()->trigger();
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(1200, 675));
         MpvHooks::refuseLoadfile = true;
         driver->chooseFile(rotatedVideo);
         driver->answer(QMessageBox::Ok, [] { MpvHooks::refuseLoadfile = false; });
@@ -401,6 +406,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(video->job().startSec, 1.0, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(video->player()->loopA() - 1.0) < 0.01, 30000);
         QCOMPARE(video->videoSize(), QSize(640, 360));
+        // The size the user chose is back, and named as before.
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(1200, 675));
+        QCOMPARE(sizeButton->text(), QStringLiteral("Twitter Post"));
     }
 
     // Another video replaces the first once it has loaded: its size, a fresh stretch without
