@@ -1,20 +1,29 @@
 #include "appliances/CanvasAppliance.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
 
+#include "appliances/IQCanvasSizes.h"
 #include "appliances/WorkerProgressDialog.h"
 #include "app/SceneView.h"
 #include "app/Settings.h"
@@ -22,13 +31,44 @@
 #include "canvas/AbstractContent.h"
 #include "canvas/AbstractScene.h"
 #include "canvas/CanvasSizeInfo.h"
+#include "media/ExportInfo.h"
 #include "media/GifExporterBase.h"
 #include "media/IQLoadImageThread.h"
 #include "media/MediaTypes.h"
+#include "media/SizeAspect.h"
 #include "widgets/FloatingWidgetContainer.h"
 #include "widgets/QPopupColorWidget.h"
 #include "widgets/QWaitingDialog.h"
+#include "widgets/RSIntValidator.h"
 #include "widgets/ZoomIndicator.h"
+
+namespace {
+
+// Runs a callback whenever a widget's room for its text changes: its size, font or style.
+class TextRoomWatcher : public QObject
+{
+public:
+    TextRoomWatcher(QWidget *watched, std::function<void()> changed)
+        : QObject(watched)
+        , onChange(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::FontChange || type == QEvent::StyleChange)
+            onChange();
+        return false;
+    }
+
+private:
+    std::function<void()> onChange;
+};
+
+} // namespace
 
 
 CanvasAppliance::CanvasAppliance(QGraphicsScene *scene, QObject *parent)
@@ -43,6 +83,7 @@ CanvasAppliance::~CanvasAppliance()
     // A cancelled export may still be finishing its file; it ends before the editor does.
     if (m_exportThread && m_exportThread->isRunning())
         m_exportThread->wait();
+    delete m_sizeButtonWatcher.data();
     delete m_colorPopup.data();
     delete m_zoomIndicator;
     // The view and the zoom read-out go with the holder; the scene is the Workflow's.
@@ -315,4 +356,165 @@ void CanvasAppliance::runExport(GifExporterBase *exporter, CancelMode mode)
     thread->start(QThread::InheritPriority);
     dialog->exec();
     delete dialog;
+}
+
+// ---------------------------------------------------------------- output size and loop count
+
+void CanvasAppliance::setupSizeControls(BaseExportInfo *job, const SizeControls &controls)
+{
+    m_outputJob = job;
+    m_size = controls;
+    for (QSpinBox *box : {controls.width, controls.height}) {
+        box->setRange(IQCanvasSizes::MinimumSide, IQCanvasSizes::MaximumSide);
+        box->setKeyboardTracking(false);
+    }
+    connect(controls.width, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int width) { sizeTyped(QSize(width, m_size.height->value()), true); });
+    connect(controls.height, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int height) { sizeTyped(QSize(m_size.width->value(), height), false); });
+    // The button takes the width its column has, whatever it names, so that the boxes below
+    // never move; the column gets the room its labels leave, and a name longer than that is
+    // shortened, in full in the tool tip.
+    controls.button->setSizePolicy(QSizePolicy::Ignored, controls.button->sizePolicy().verticalPolicy());
+    const QList<QGridLayout *> grids = controls.button->parentWidget()->findChildren<QGridLayout *>();
+    for (QGridLayout *grid : grids) {
+        const int index = grid->indexOf(controls.button);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        grid->setColumnStretch(column, 1);
+    }
+    delete m_sizeButtonWatcher.data();
+    m_sizeButtonWatcher = new TextRoomWatcher(controls.button, [this] { showSizeLabel(m_sizeLabel); });
+}
+
+QSize CanvasAppliance::sourceSize() const
+{
+    return QSize();
+}
+
+void CanvasAppliance::applyCanvasSize(const QSize &size)
+{
+    if (Canvas *c = canvas()) {
+        c->sizeInfo()->setSize(QSizeF(size));
+        c->sizeInfo()->setMode(1);
+        c->emitSceneSizeChanged();
+    }
+    if (m_view)
+        m_view->zoomToFit();
+}
+
+void CanvasAppliance::setOutputSize(const QSize &size)
+{
+    if (!m_typingProportionally)
+        m_shape = size;
+    if (m_outputJob) {
+        m_outputJob->width = size.width();
+        m_outputJob->height = size.height();
+    }
+    applyCanvasSize(size);
+    if (m_size.width) {
+        const QSignalBlocker width(m_size.width);
+        const QSignalBlocker height(m_size.height);
+        m_size.width->setValue(size.width());
+        m_size.height->setValue(size.height());
+    }
+}
+
+void CanvasAppliance::resetToSourceSize()
+{
+    setOutputSize(IQCanvasSizes::boundedSize(sourceSize()));
+    if (m_size.original)
+        showSizeLabel(m_size.original->text());
+}
+
+void CanvasAppliance::sizeTyped(const QSize &typed, bool widthTyped)
+{
+    QSize size = typed;
+    m_typingProportionally = m_size.scale->isChecked();
+    if (m_typingProportionally) {
+        const SizeAspect shape(m_shape);
+        size = widthTyped ? shape.sizeForWidth(typed.width()) : shape.sizeForHeight(typed.height());
+    }
+    showSizeLabel(m_size.custom);
+    setOutputSize(IQCanvasSizes::boundedSize(size));
+    m_typingProportionally = false;
+}
+
+void CanvasAppliance::slotSizeMenu()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action || !m_size.button)
+        return;
+    if (action == m_size.original) {
+        resetToSourceSize();
+        return;
+    }
+    QSize size = action->property("size").toSize();
+    const QSize source = sourceSize();
+    if (!action->property("social").toBool() && !source.isEmpty())
+        size = SizeAspect(source).scaled(size, Qt::KeepAspectRatio);
+    setOutputSize(IQCanvasSizes::boundedSize(size));
+    showSizeLabel(action->property("desc").toString());
+    m_size.scale->setChecked(true);
+}
+
+void CanvasAppliance::showSizeLabel(const QString &text)
+{
+    m_sizeLabel = text;
+    QPushButton *button = m_size.button;
+    if (!button)
+        return;
+    // The room the style leaves for the text beside the menu arrow.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::HasMenu;
+    option.text = text;
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    // A little gap keeps a shortened name off the arrow.
+    const int room = contents.width() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button) - 4;
+    const QString shown = button->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    button->setText(shown);
+    button->setToolTip(shown != text ? text : QString());
+}
+
+void CanvasAppliance::setupLoopCount(BaseExportInfo *job, QLineEdit *edit, const QString &oncePlaceholder)
+{
+    m_outputJob = job;
+    m_loopEdit = edit;
+    m_foreverPlaceholder = edit->placeholderText();
+    m_oncePlaceholder = oncePlaceholder;
+    // Never lets a number outside 0..1000 into the box, also not while it is being typed.
+    edit->setValidator(new RSIntValidator(0, 1000, edit));
+    connect(edit, &QLineEdit::textChanged, this, &CanvasAppliance::loopTextChanged);
+}
+
+void CanvasAppliance::setSourceLoopCount(int count, bool once)
+{
+    m_loopEdit->setText(count > 0 ? QString::number(count) : QString());
+    setPlaysOnce(once);
+}
+
+void CanvasAppliance::loopTextChanged(const QString &text)
+{
+    if (!text.isEmpty())
+        setPlaysOnce(false); // the user's count replaces the file's "once"
+    bool ok = false;
+    const int count = text.toInt(&ok, 10);
+    if (!ok || count == 0) {
+        if (!text.isEmpty())
+            m_loopEdit->clear();
+        m_outputJob->repeat = m_playsOnce ? -1 : 0;
+        return;
+    }
+    m_outputJob->repeat = count;
+}
+
+void CanvasAppliance::setPlaysOnce(bool once)
+{
+    m_playsOnce = once;
+    m_loopEdit->setPlaceholderText(once ? m_oncePlaceholder : m_foreverPlaceholder);
+    if (m_loopEdit->text().isEmpty())
+        m_outputJob->repeat = once ? -1 : 0;
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -10,12 +11,18 @@
 #include "app/AbstractAppliance.h"
 #include "widgets/FloatingWidgetContainer.h"
 
+struct BaseExportInfo;
 class Canvas;
 class GifExporterBase;
+class QAction;
+class QCheckBox;
 class QColor;
 class QGraphicsScene;
 class QLayout;
+class QLineEdit;
 class QPopupColorWidget;
+class QPushButton;
+class QSpinBox;
 class QThread;
 class SceneView;
 class ZoomIndicator;
@@ -57,9 +64,14 @@ public:
     // True while an export of this editor, a cancelled one too, is still running.
     bool isExporting() const;
 
+    // The one way an editor's output size changes: the job, the canvas and view, the size boxes.
+    void setOutputSize(const QSize &size);
+
 protected slots:
     void slotAddPicture();
     void slotAddText();
+    // A size-menu entry was chosen (its action is the sender); see setupSizeControls().
+    void slotSizeMenu();
     // Shows a selected content's panel in place of the editor's sections; null brings them back.
     void slotShowPropertiesWidget(QWidget *panel);
 
@@ -85,6 +97,40 @@ protected:
     // when the canvas shows none.
     QImage renderOverlay() const;
 
+    // The "GIF Size" controls, which every editor drives by the same rule.
+    struct SizeControls
+    {
+        QPushButton *button = nullptr; // names the size in use; its menu holds the presets
+        QSpinBox *width = nullptr;
+        QSpinBox *height = nullptr;
+        QCheckBox *scale = nullptr;    // "Scale Proportionally"
+        QAction *original = nullptr;   // the menu's "Original ... Size" entry; null without one
+        QString custom;                // the button's text after a size typed into a box
+    };
+    // The rule: every side stays within IQCanvasSizes' bounds, so the boxes always show the size
+    // the job gets. A side typed with "Scale Proportionally" on gives the other side the shape of
+    // the size last set in any other way (the source's, a preset's, a rotation's, one typed with
+    // the box unchecked), so that typing a width back gives its height back. A menu entry sends
+    // slotSizeMenu(): "Original" takes sourceSize(), a social preset is taken as it is, and any
+    // other entry is a bound that sourceSize() is fitted into, kept in shape (an editor without
+    // a source size takes it as it is). The button keeps one width whatever it names.
+    void setupSizeControls(BaseExportInfo *job, const SizeControls &controls);
+    // The size of the editor's source (a GIF's, a video's display size); none by default.
+    virtual QSize sourceSize() const;
+    // Puts an output size on the canvas: the canvas gets that size and the view fits it.
+    virtual void applyCanvasSize(const QSize &size);
+    // A new source: its own size, with the "Original" entry's name on the button.
+    void resetToSourceSize();
+    // Names the size in use on the size button, shortened only where it is longer than the room.
+    void showSizeLabel(const QString &text);
+
+    // The loop count of "GIF Settings": digits from 0 to 1000, a typed 0 clears the edit, and an
+    // empty edit means for ever, shown by the edit's own placeholder, or once (oncePlaceholder)
+    // after setSourceLoopCount() with once, until the user types a count.
+    void setupLoopCount(BaseExportInfo *job, QLineEdit *edit, const QString &oncePlaceholder = QString());
+    // Shows what the source's file says: a count (0: none shown), and whether it plays once.
+    void setSourceLoopCount(int count, bool once);
+
     // Shows the background colour pop-up at the pointer, starting from current, or hides it
     // when it is up; every colour picked in it goes to backgroundColorPicked().
     void toggleColorPopup(const QColor &current);
@@ -94,6 +140,9 @@ private:
     // Reads files on a loader thread behind a modal waiting dialog; each image goes to loaded.
     void loadPictures(const QStringList &files, const pictureLoadedCallback &loaded);
     void showZoom();
+    void sizeTyped(const QSize &typed, bool widthTyped);
+    void loopTextChanged(const QString &text);
+    void setPlaysOnce(bool once);
 
     QGraphicsScene *m_scene = nullptr;
     // Guarded: a window that is torn down first takes its central area along.
@@ -106,4 +155,16 @@ private:
     QLayout *m_panelLayout = nullptr;
     QWidget *m_panelBox = nullptr;
     QWidget *m_sectionsBox = nullptr;
+
+    BaseExportInfo *m_outputJob = nullptr;
+    SizeControls m_size;
+    // The shape a proportional entry keeps: the size last set other than by one.
+    QSize m_shape;
+    bool m_typingProportionally = false;
+    QString m_sizeLabel;
+    QPointer<QObject> m_sizeButtonWatcher;
+    QLineEdit *m_loopEdit = nullptr;
+    QString m_foreverPlaceholder;
+    QString m_oncePlaceholder;
+    bool m_playsOnce = false;
 };

@@ -24,11 +24,9 @@
 #include "canvas/GifCanvas.h"
 #include "media/GIF2GIFEncoder.h"
 #include "media/MediaTypes.h"
-#include "media/SizeAspect.h"
 #include "ui_GifApplianceElements.h"
 #include "widgets/AnimationTrimWidget.h"
 #include "widgets/QToolBoxWidget.h"
-#include "widgets/RSIntValidator.h"
 
 namespace {
 
@@ -41,8 +39,6 @@ const QString exportButtonStyle = QStringLiteral(
     "QPushButton{background-color: #439cf3;border: 0px;border-radius:4px}"
     "QPushButton:hover {background-color:#63bcff;}QPushButton:pressed{background-color: #237cd3;}");
 
-constexpr int minimumSide = 1;
-constexpr int maximumSide = 4096;
 constexpr int maximumRate = 50;
 // GIF viewers show a frame without a delay for a tenth of a second.
 constexpr int zeroDelayMs = 100;
@@ -226,15 +222,14 @@ void GifAppliance::loadAnimation(const QString &file, const BaseAnimationInfo &i
     job.height = info.size.height();
     job.endFrame = int(info.frameCount - 1);
 
-    setOutputSize(info.size);
+    resetToSourceSize();
     setAdjustments(0, 0, 0);
     setFlips(false, false);
     resetRotation();
 
     // The reader folds "no loop extension" and "for ever" into 0; Qt's reader tells them apart.
     const bool once = info.loopCount == 0 && QImageReader(file).loopCount() == 0;
-    ui->loopLineEdit->setText(info.loopCount > 0 ? QString::number(info.loopCount) : QString());
-    setPlaysOnce(once);
+    setSourceLoopCount(info.loopCount, once);
 
     {
         const QSignalBlocker blocker(ui->rateComboBox);
@@ -482,9 +477,7 @@ void GifAppliance::wireSettings()
         Settings::instance()->setGifQuality(value);
     });
 
-    // Never lets a number outside 0..1000 into the box, also not while it is being typed.
-    ui->loopLineEdit->setValidator(new RSIntValidator(0, 1000, ui->loopLineEdit));
-    connect(ui->loopLineEdit, &QLineEdit::textChanged, this, &GifAppliance::onLoopTextChanged);
+    setupLoopCount(&job, ui->loopLineEdit, tr("Once"));
 
     ui->sequenceButtonGroup->setId(ui->normalRadio, Normal);
     ui->sequenceButtonGroup->setId(ui->reverseRadio, Reverse);
@@ -501,29 +494,6 @@ void GifAppliance::wireSettings()
             [this] { checkFrameRate(ui->framerateComboBox->currentText()); });
     connect(ui->framerateComboBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { checkFrameRate(ui->framerateComboBox->lineEdit()->text()); });
-}
-
-void GifAppliance::onLoopTextChanged(const QString &text)
-{
-    if (!text.isEmpty())
-        setPlaysOnce(false); // the user's count replaces the file's "once"
-    bool ok = false;
-    const int count = text.toInt(&ok, 10);
-    if (!ok || count == 0) {
-        if (!text.isEmpty())
-            ui->loopLineEdit->clear();
-        job.repeat = playsOnce ? -1 : 0;
-        return;
-    }
-    job.repeat = count;
-}
-
-void GifAppliance::setPlaysOnce(bool once)
-{
-    playsOnce = once;
-    ui->loopLineEdit->setPlaceholderText(once ? tr("Once") : tr("0 (Infinite)"));
-    if (ui->loopLineEdit->text().isEmpty())
-        job.repeat = once ? -1 : 0;
 }
 
 // ---------------------------------------------------------------- background colour
@@ -684,15 +654,9 @@ void GifAppliance::resetRotation()
 void GifAppliance::wireSize()
 {
     createSizeMenu();
-    setSizeLabel(tr("Original GIF Size"));
-    for (QSpinBox *box : {static_cast<QSpinBox *>(ui->widthSpinBox), static_cast<QSpinBox *>(ui->heightSpinBox)}) {
-        box->setRange(minimumSide, maximumSide);
-        box->setKeyboardTracking(false);
-    }
-    connect(ui->widthSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &GifAppliance::onWidthEntered);
-    connect(ui->heightSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &GifAppliance::onHeightEntered);
-    connect(ui->scaleCheck, &QCheckBox::stateChanged, this,
-            [this](int state) { scaleProportionally = state == Qt::Checked; });
+    setupSizeControls(&job, {ui->sizeButn, ui->widthSpinBox, ui->heightSpinBox, ui->scaleCheck,
+                             originalSizeAction, tr("Custom")});
+    showSizeLabel(tr("Original GIF Size"));
 }
 
 void GifAppliance::createSizeMenu()
@@ -708,55 +672,6 @@ void GifAppliance::createSizeMenu()
     ui->sizeButn->setMenu(menu);
 }
 
-void GifAppliance::slotSizeMenu()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    if (action == originalSizeAction) {
-        setOutputSize(animationInfo.size);
-        setSizeLabel(tr("Original GIF Size"));
-        return;
-    }
-    QSize size = action->property("size").toSize();
-    if (!action->property("social").toBool())
-        size = SizeAspect(animationInfo.size).scaled(size, Qt::KeepAspectRatio);
-    setOutputSize(size);
-    setSizeLabel(action->property("desc").toString());
-    ui->scaleCheck->setChecked(true);
-}
-
-void GifAppliance::setSizeLabel(const QString &text)
-{
-    const QString shown = ui->sizeButn->fontMetrics().elidedText(text, Qt::ElideRight,
-                                                                 ui->sizeButn->width() - 20);
-    ui->sizeButn->setText(shown);
-    ui->sizeButn->setToolTip(shown != text ? text : QString());
-}
-
-void GifAppliance::onWidthEntered(int width)
-{
-    QSize size(width, ui->heightSpinBox->value());
-    if (scaleProportionally)
-        size = SizeAspect(roundedCanvasSize()).sizeForWidth(width);
-    // Keep the partner side within what a GIF of ours may have.
-    size.setHeight(qBound(minimumSide, size.height(), maximumSide));
-    ui->sizeButn->setText(tr("Custom"));
-    ui->sizeButn->setToolTip(QString());
-    setOutputSize(size);
-}
-
-void GifAppliance::onHeightEntered(int height)
-{
-    QSize size(ui->widthSpinBox->value(), height);
-    if (scaleProportionally)
-        size = SizeAspect(roundedCanvasSize()).sizeForHeight(height);
-    size.setWidth(qBound(minimumSide, size.width(), maximumSide));
-    ui->sizeButn->setText(tr("Custom"));
-    ui->sizeButn->setToolTip(QString());
-    setOutputSize(size);
-}
-
 QSize GifAppliance::roundedCanvasSize() const
 {
     if (Canvas *c = canvas())
@@ -764,20 +679,9 @@ QSize GifAppliance::roundedCanvasSize() const
     return QSize(job.width, job.height);
 }
 
-void GifAppliance::setOutputSize(const QSize &size)
+QSize GifAppliance::sourceSize() const
 {
-    job.width = size.width();
-    job.height = size.height();
-    if (Canvas *c = canvas()) {
-        c->sizeInfo()->setSize(QSizeF(size));
-        c->sizeInfo()->setMode(1);
-        c->emitSceneSizeChanged();
-    }
-    sceneView()->zoomToFit();
-    const QSignalBlocker width(ui->widthSpinBox);
-    const QSignalBlocker height(ui->heightSpinBox);
-    ui->widthSpinBox->setValue(size.width());
-    ui->heightSpinBox->setValue(size.height());
+    return animationInfo.size;
 }
 
 // ---------------------------------------------------------------- export

@@ -40,7 +40,6 @@ public:
     void loadAnimation(const QString &file, const BaseAnimationInfo &info);
     void openAnimation(const QString &file);
 
-    void setOutputSize(const QSize &size);
     void setAdjustments(int saturation, int contrast, int brightness);
     void setFlips(bool horizontal, bool vertical);
 
@@ -54,10 +53,10 @@ private slots:
     void slotEffectSelected(uint effectId);
     void slotLoadGif();
     void slotFileExport();
-    void slotSizeMenu();
 
 protected:
     void backgroundColorPicked(const QColor &color) override;
+    QSize sourceSize() const override;
 
 private:
     enum TrimOrigin { FromCode, FromSpinBox, FromStrip };
@@ -82,12 +81,7 @@ private:
     void onRateModeChanged(int index);
     void checkFrameRate(const QString &text);
     void showIntervalRate();
-    void onLoopTextChanged(const QString &text);
-    void setPlaysOnce(bool once);
-    void onWidthEntered(int width);
-    void onHeightEntered(int height);
     void onRotation(QAction *action);
-    void setSizeLabel(const QString &text);
     void syncScaleSlider();
     void resetRotation();
     QSize roundedCanvasSize() const;
@@ -98,11 +92,7 @@ private:
     BaseAnimationInfo animationInfo;
     GifExportInfo job;
     AnimationController *animation = nullptr;
-    bool scaleProportionally = true;
     bool rotateCanvasTogether = true;
-    // The GIF has no loop extension: it plays once, and so does its export until the user
-    // enters a loop count.
-    bool playsOnce = false;
     QAction *flipHorizontalAction = nullptr;
     QAction *flipVerticalAction = nullptr;
     QAction *originalSizeAction = nullptr;

@@ -18,6 +18,11 @@ CanvasSizeItem item(const QString &text, int width, int height, const QString &d
 
 } // namespace
 
+QSize IQCanvasSizes::boundedSize(const QSize &size)
+{
+    return QSize(qBound(MinimumSide, size.width(), MaximumSide), qBound(MinimumSide, size.height(), MaximumSide));
+}
+
 QList<CanvasSizeItem> IQCanvasSizes::fixedSizes()
 {
     static const QSize sizes[] = {{160, 120},  {320, 240},  {640, 480},   {800, 600},

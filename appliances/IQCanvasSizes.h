@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 
 #include "appliances/CanvasSizeItem.h"
 
@@ -17,6 +18,14 @@ class IQCanvasSizes : public QObject
     Q_OBJECT
 public:
     enum Platform { Instagram = 0, Tiktok = 1, Facebook = 2, Twitter = 3 };
+
+    // The sides an output size may have in every editor: those of a GIF, whose width and height
+    // are 16-bit numbers. The editors' sources fit in too, a GIF of any size among them, so the
+    // size boxes can always show the size a source has and the size the export gets.
+    static constexpr int MinimumSide = 1;
+    static constexpr int MaximumSide = 65535;
+    // size with each side brought into MinimumSide..MaximumSide.
+    static QSize boundedSize(const QSize &size);
 
     // 160x120 ... 1920x1080; text and description are the plain size.
     static QList<CanvasSizeItem> fixedSizes();

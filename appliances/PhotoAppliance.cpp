@@ -5,7 +5,6 @@
 #include "app/Settings.h"
 #include "app/SceneView.h"
 #include "app/Workflow.h"
-#include "appliances/CanvasSizeItem.h"
 #include "appliances/IQCanvasSizes.h"
 #include "appliances/PhotoFrameStrip.h"
 #include "canvas/CPixmap.h"
@@ -15,14 +14,12 @@
 #include "media/IQLoadImageThread.h"
 #include "media/MediaTypes.h"
 #include "media/Photos2GIFEncoder.h"
-#include "media/SizeAspect.h"
 #include "media/TimelineController.h"
 #include "widgets/FloatingWidgetContainer.h"
 #include "widgets/OverlayWidget.h"
 #include "widgets/PixmapButton.h"
 #include "widgets/QColorSelectorButton.h"
 #include "widgets/QToolBoxWidget.h"
-#include "widgets/RSIntValidator.h"
 #include "widgets/TrianglePopupWidget.h"
 
 #include <QAction>
@@ -68,8 +65,6 @@ const QString kForwardDisabled = QStringLiteral(":/data/skip-forward24-disable.p
 // holds it exactly (10 centiseconds), so what the box shows is what plays and what is written.
 constexpr int kMinimumDurationMs = 100;
 constexpr int kMaximumDurationMs = 1000;
-constexpr int kMinimumSide = 64;
-constexpr int kMaximumSide = 4096;
 
 // A button that shows its "-disable" pixmap whenever it is disabled.
 void setButtonState(PixmapButton *button, bool enabled, const QString &normal, const QString &disabled)
@@ -747,17 +742,7 @@ void PhotoAppliance::setupOutputSettings()
             [this] { toggleColorPopup(form->bkColorButn->color()); });
 
     // Loop count and quality.
-    // Never lets a number outside 0..1000 into the box, also not while it is being typed.
-    form->loopLineEdit->setValidator(new RSIntValidator(0, 1000, form->loopLineEdit));
-    connect(form->loopLineEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        bool ok = false;
-        int repeat = text.toInt(&ok);
-        if (!ok)
-            repeat = 0;
-        if (repeat == 0 && !text.isEmpty())
-            form->loopLineEdit->clear();
-        job.repeat = repeat;
-    });
+    setupLoopCount(&job, form->loopLineEdit);
     form->qualityWidget->setDescription(tr("Quality"));
     form->qualityWidget->setRange(50, 100);
     form->qualityWidget->setValue(job.quality);
@@ -769,101 +754,20 @@ void PhotoAppliance::setupOutputSettings()
     // Size.
     sizeMenu = createSizeMenu(this);
     form->sizeButn->setMenu(sizeMenu);
-    form->sizeButn->setText(tr("Custom"));
-    for (QSpinBox *box : { static_cast<QSpinBox *>(form->widthSpinBox), static_cast<QSpinBox *>(form->heightSpinBox) }) {
-        box->setRange(kMinimumSide, kMaximumSide);
-        box->setKeyboardTracking(false);
-    }
-    connect(form->widthSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &PhotoAppliance::applyWidth);
-    connect(form->heightSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &PhotoAppliance::applyHeight);
     form->scaleCheck->setChecked(true);
-    connect(form->scaleCheck, &QCheckBox::stateChanged, this, [this](int state) { keepAspect = state == Qt::Checked; });
-}
-
-void PhotoAppliance::setOutputSize(const QSize &size)
-{
-    job.width = size.width();
-    job.height = size.height();
-    PhotoCanvas *canvas = photoCanvas();
-    canvas->sizeInfo()->setSize(QSizeF(size));
-    canvas->sizeInfo()->setMode(1);
-    canvas->emitSceneSizeChanged();
-    sceneView()->zoomToFit();
-    {
-        const QSignalBlocker blocker(form->widthSpinBox);
-        form->widthSpinBox->setValue(size.width());
-    }
-    const QSignalBlocker blocker(form->heightSpinBox);
-    form->heightSpinBox->setValue(size.height());
+    setupSizeControls(&job, { form->sizeButn, form->widthSpinBox, form->heightSpinBox, form->scaleCheck, nullptr,
+                              tr("Custom") });
+    showSizeLabel(tr("Custom"));
 }
 
 QMenu *PhotoAppliance::createSizeMenu(QObject *receiver)
 {
     auto *menu = new QMenu(formHost);
-    const struct { const char *name; const char *icon; } platforms[] = {
-        { "Instagram", ":/social/instagram-icon" },
-        { "Tiktok", ":/social/tiktok-icon" },
-        { "Facebook", ":/social/facebook-icon" },
-        { "Twitter", ":/social/twitter-icon" },
-    };
-    auto addItems = [receiver](QMenu *submenu, const QList<CanvasSizeItem> &items, bool social) {
-        for (const CanvasSizeItem &item : items) {
-            QAction *action = submenu->addAction(item.text);
-            action->setProperty("desc", item.description);
-            action->setProperty("social", social);
-            action->setProperty("size", item.size);
-            connect(action, SIGNAL(triggered()), receiver, SLOT(slotSizeMenu()));
-        }
-    };
-    for (int platform = 0; platform < 4; ++platform) {
-        auto *submenu = new QMenu(QString::fromLatin1(platforms[platform].name), menu);
-        submenu->setIcon(QIcon(QString::fromLatin1(platforms[platform].icon)));
-        menu->addMenu(submenu);
-        addItems(submenu, IQCanvasSizes::socialSizes(platform), true);
-    }
+    IQCanvasSizes::addSocialMenus(menu, receiver, SLOT(slotSizeMenu()));
     menu->addSeparator();
-    auto *common = new QMenu(tr("Common"), menu);
-    common->setIcon(QIcon(QStringLiteral(":/data/fit-icon")));
-    menu->addMenu(common);
-    addItems(common, IQCanvasSizes::fixedSizes(), false);
+    QMenu *common = menu->addMenu(QIcon(QStringLiteral(":/data/fit-icon")), tr("Common"));
+    IQCanvasSizes::addSizeActions(common, IQCanvasSizes::fixedSizes(), false, receiver, SLOT(slotSizeMenu()));
     return menu;
-}
-
-void PhotoAppliance::slotSizeMenu()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    setOutputSize(action->property("size").toSize());
-    const QString description = action->property("desc").toString();
-    const QString elided = form->sizeButn->fontMetrics().elidedText(description, Qt::ElideRight,
-                                                                    form->sizeButn->width() - 20);
-    form->sizeButn->setText(elided);
-    form->sizeButn->setToolTip(elided != description ? description : QString());
-    form->scaleCheck->setChecked(true);
-}
-
-void PhotoAppliance::applyWidth(int width)
-{
-    int height = form->heightSpinBox->value();
-    const QSize current = photoCanvas()->sizeInfo()->size().toSize();
-    if (keepAspect && current.width() > 0)
-        height = SizeAspect(current).sizeForWidth(width).height();
-    form->sizeButn->setText(tr("Custom"));
-    form->sizeButn->setToolTip(QString());
-    // The partner side stays within what the boxes can show and the encoder can take.
-    setOutputSize(QSize(width, qBound(kMinimumSide, height, kMaximumSide)));
-}
-
-void PhotoAppliance::applyHeight(int height)
-{
-    int width = form->widthSpinBox->value();
-    const QSize current = photoCanvas()->sizeInfo()->size().toSize();
-    if (keepAspect && current.height() > 0)
-        width = SizeAspect(current).sizeForHeight(height).width();
-    form->sizeButn->setText(tr("Custom"));
-    form->sizeButn->setToolTip(QString());
-    setOutputSize(QSize(qBound(kMinimumSide, width, kMaximumSide), height));
 }
 
 void PhotoAppliance::backgroundColorPicked(const QColor &color)

@@ -39,8 +39,6 @@ public:
     // Loads the pictures under the "Import" progress dialog and appends the readable ones;
     // tells the user which could not be read.
     void importFrames(const QStringList &paths);
-    // The one place where an output size takes effect: the job, the canvas, the view, the boxes.
-    void setOutputSize(const QSize &size);
     PhotoFrameStrip *frameStrip() const { return strip; }
 
 public slots:
@@ -48,7 +46,6 @@ public slots:
     void slotEffectSelected(uint effectId);
     void slotAddFrame();
     void slotFileExport();
-    void slotSizeMenu();
 
 private:
     void setupBarButtons();
@@ -77,8 +74,6 @@ private:
     void stopItemPlayer();
     void toggleItemPlayer();
 
-    void applyWidth(int width);
-    void applyHeight(int height);
     void applyDurationOption(int index);
     void applyDuration(int ms);
     void showDuration(IQAnimFrame &frame);
@@ -91,7 +86,6 @@ private:
     BaseExportInfo job;
     AnimationController *itemPlayer = nullptr;
     TimelineController *timeline = nullptr;
-    bool keepAspect = true;
     QAction *flipHorizontalAction = nullptr;
     QAction *flipVerticalAction = nullptr;
     QActionGroup *rotateGroup = nullptr;

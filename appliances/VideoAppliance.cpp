@@ -16,7 +16,6 @@
 #include "widgets/QColorSelectorButton.h"
 #include "widgets/QToast.h"
 #include "widgets/QToolBoxWidget.h"
-#include "widgets/RSIntValidator.h"
 #include "widgets/VideoTrimWidget.h"
 
 #include "ui_VideoApplianceElements.h"
@@ -55,9 +54,6 @@ const char *const kBarButtonStyle =
 const char *const kExportButtonStyle =
     "QPushButton{background-color: #439cf3;border: 0px;border-radius:4px}"
     "QPushButton:hover {background-color:#63bcff;}QPushButton:pressed{background-color: #237cd3;}";
-
-// The largest side the size boxes offer; a proportional partner never goes past it or to 0.
-constexpr int kMaxSide = 4096;
 
 QTime timeOf(double seconds)
 {
@@ -459,7 +455,11 @@ void VideoAppliance::onMPVFileLoad()
         canvas->sizeInfo()->setSourceSize(QSizeF(s));
         canvas->sizeInfo()->setSize(QSizeF(s));
     }
-    setOutputSize(s);
+    // A new video comes at its own size; the one reloaded after a failed open gets the user's back.
+    if (reopening)
+        setOutputSize(s);
+    else
+        resetToSourceSize();
     setAdjustments(0, 0, 0);
     setMirror(false, false);
     restoreAfterReload(1);
@@ -636,96 +636,38 @@ void VideoAppliance::slotLoadVideo()
 // ---------------------------------------------------------------------------------------------
 // Output size and GIF settings
 
-void VideoAppliance::setOutputSize(QSize size)
+void VideoAppliance::applyCanvasSize(const QSize &)
 {
-    exportJob.width = size.width();
-    exportJob.height = size.height();
     if (VideoCanvas *canvas = videoCanvas()) {
         canvas->sizeInfo()->setMode(CanvasSizeInfo::FixedVideo);
         fitViewToOutput();
     }
-    const QSignalBlocker widthBlocker(ui->widthSpinBox);
-    const QSignalBlocker heightBlocker(ui->heightSpinBox);
-    ui->widthSpinBox->setValue(size.width());
-    ui->heightSpinBox->setValue(size.height());
+}
+
+QSize VideoAppliance::sourceSize() const
+{
+    return videoInfo.size;
 }
 
 void VideoAppliance::setupSizeSection()
 {
-    for (QSpinBox *box : { static_cast<QSpinBox *>(ui->widthSpinBox), static_cast<QSpinBox *>(ui->heightSpinBox) }) {
-        box->setKeyboardTracking(false);
-        box->setRange(64, kMaxSide);
-    }
     ui->sizeButn->setMenu(createSizeMenu());
-    ui->sizeButn->setText(tr("Original Video Size"));
-    ui->sizeButn->setToolTip(tr("Original Video Size"));
-    connect(ui->heightSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &VideoAppliance::onHeightChanged);
-    connect(ui->widthSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &VideoAppliance::onWidthChanged);
-    connect(ui->scaleCheck, &QCheckBox::stateChanged, this, [this](int state) { proportional = state == Qt::Checked; });
+    setupSizeControls(&exportJob, { ui->sizeButn, ui->widthSpinBox, ui->heightSpinBox, ui->scaleCheck,
+                                    originalSizeAction, tr("Custom") });
+    showSizeLabel(tr("Original Video Size"));
 }
 
 QMenu *VideoAppliance::createSizeMenu()
 {
     auto *menu = new QMenu(ui->sizeButn);
-    menu->addAction(QIcon(QStringLiteral(":/data/video-icon")), tr("Original Video Size"), this, SLOT(slotSizeMenu()));
+    originalSizeAction = menu->addAction(QIcon(QStringLiteral(":/data/video-icon")), tr("Original Video Size"), this,
+                                         SLOT(slotSizeMenu()));
     menu->addSeparator();
     IQCanvasSizes::addSocialMenus(menu, this, SLOT(slotSizeMenu()));
     menu->addSeparator();
     QMenu *fit = menu->addMenu(QIcon(QStringLiteral(":/data/fit-icon")), tr("Fit into"));
     IQCanvasSizes::addSizeActions(fit, IQCanvasSizes::fitIntoSizes(), false, this, SLOT(slotSizeMenu()));
     return menu;
-}
-
-void VideoAppliance::slotSizeMenu()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (!action)
-        return;
-    if (action->text() == tr("Original Video Size")) {
-        setOutputSize(videoInfo.size);
-        showSizeText(tr("Original Video Size"));
-        return;
-    }
-    const QSize size = action->property("size").toSize();
-    if (action->property("social").toBool())
-        setOutputSize(size);
-    else
-        setOutputSize(videoInfo.size.scaled(size, Qt::KeepAspectRatio));
-    showSizeText(action->property("desc").toString());
-    ui->scaleCheck->setChecked(true);
-}
-
-void VideoAppliance::showSizeText(const QString &text)
-{
-    const QString shown = QFontMetrics(ui->sizeButn->font()).elidedText(text, Qt::ElideRight, ui->sizeButn->width() - 20);
-    ui->sizeButn->setText(shown);
-    ui->sizeButn->setToolTip(shown != text ? text : QString());
-}
-
-void VideoAppliance::onWidthChanged(int w)
-{
-    QSize size(w, ui->heightSpinBox->value());
-    if (proportional && videoInfo.size.width() > 0) {
-        // The height follows the video's own shape, within what a GIF of this editor can be.
-        size = SizeAspect(videoInfo.size).sizeForWidth(w);
-        size.setHeight(qBound(1, size.height(), kMaxSide));
-    }
-    ui->sizeButn->setText(tr("Custom"));
-    ui->sizeButn->setToolTip(QString());
-    setOutputSize(size);
-}
-
-void VideoAppliance::onHeightChanged(int h)
-{
-    QSize size(ui->widthSpinBox->value(), h);
-    const QSize shown = videoCanvas() ? videoCanvas()->sizeInfo()->size().toSize() : QSize();
-    if (proportional && shown.height() > 0) {
-        size = SizeAspect(shown).sizeForHeight(h);
-        size.setWidth(qBound(1, size.width(), kMaxSide));
-    }
-    ui->sizeButn->setText(tr("Custom"));
-    ui->sizeButn->setToolTip(QString());
-    setOutputSize(size);
 }
 
 void VideoAppliance::setupSettingsSection()
@@ -737,9 +679,7 @@ void VideoAppliance::setupSettingsSection()
     connect(ui->framerateComboBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { onFrameRateText(ui->framerateComboBox->lineEdit()->text()); });
 
-    // Never lets a number outside 0..1000 into the box, also not while it is being typed.
-    ui->loopLineEdit->setValidator(new RSIntValidator(0, 1000, ui->loopLineEdit));
-    connect(ui->loopLineEdit, &QLineEdit::textChanged, this, &VideoAppliance::onLoopText);
+    setupLoopCount(&exportJob, ui->loopLineEdit);
 
     ui->qualityWidget->setDescription(tr("Quality"));
     ui->qualityWidget->setRange(50, 100);
@@ -775,21 +715,6 @@ void VideoAppliance::restoreFrameRateText()
 {
     const QSignalBlocker blocker(ui->framerateComboBox);
     ui->framerateComboBox->setCurrentText(QString::number(std::round(1 / exportJob.interval), 'g', 6));
-}
-
-void VideoAppliance::onLoopText(const QString &text)
-{
-    bool ok = false;
-    const qlonglong n = text.toLongLong(&ok, 10);
-    if (ok && n != 0 && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
-        exportJob.repeat = int(n);
-        return;
-    }
-    if (!text.isEmpty()) {
-        const QSignalBlocker blocker(ui->loopLineEdit);
-        ui->loopLineEdit->clear();
-    }
-    exportJob.repeat = 0;
 }
 
 void VideoAppliance::setupBackground()

@@ -40,7 +40,6 @@ public:
     MPVController *player() const { return mpv; }
     QSize videoSize() const { return videoInfo.size; }
 
-    void setOutputSize(QSize size);
     void setStartTime(double seconds);
     void setEndTime(double seconds);
     void setMirror(bool horizontal, bool vertical);
@@ -52,13 +51,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void buildWorkspace(QGraphicsScene *scene) override;
     void backgroundColorPicked(const QColor &color) override;
+    void applyCanvasSize(const QSize &size) override;
+    QSize sourceSize() const override;
 
 private slots:
     void onMPVFileLoad();
     void onMPVDurationChanged(double duration);
     void slotLoadVideo();
     void slotFileExport();
-    void slotSizeMenu();
 
 private:
     void setupTopBar();
@@ -75,12 +75,8 @@ private:
     void restoreAfterReload(int part);
     void fitViewToOutput();
     QMenu *createSizeMenu();
-    void showSizeText(const QString &text);
-    void onWidthChanged(int width);
-    void onHeightChanged(int height);
     void onFrameRateText(const QString &text);
     void restoreFrameRateText();
-    void onLoopText(const QString &text);
     void onBackgroundToggled(bool on);
     void showPreviewFailure(const QString &detail);
     VideoCanvas *videoCanvas() const;
@@ -89,12 +85,12 @@ private:
     QWidget *formHolder = nullptr;
     Timeline::VideoTrimWidget *trimWidget = nullptr;
     MPVController *mpv = nullptr;
-    bool proportional = true;
     VideoExportInfo exportJob;
     tagBaseVideoInfo videoInfo;
     QAction *flipHorizontal = nullptr;
     QAction *flipVertical = nullptr;
     QActionGroup *rotationGroup = nullptr;
+    QAction *originalSizeAction = nullptr;
     // "Open Video": the file the player is loading; it becomes the source once it has loaded.
     QString pendingSource;
     // The settings to put back once the player has reloaded the editor's own video.

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
+
+// A side computed in 64 bits, kept within what an int holds.
+int toSide(qint64 side)
+{
+    return int(std::clamp<qint64>(side, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 double scaleInto(int &width, int &height, double factor, bool upscale)
 {
@@ -90,12 +97,15 @@ QSize SizeAspect::sizeForWidth(int width) const
 {
     if (reference.width() <= 0)
         return QSize(width, 0);
-    return QSize(width, int(double(width) / reference.width() * reference.height()));
+    // In whole numbers and truncated, as QSize::scaled (and with it the frame composition)
+    // computes a side: in floating point the quotient can fall just short of a whole result and
+    // lose a pixel (width 196 over 3 x 15 gave 979, not 980).
+    return QSize(width, toSide(qint64(width) * reference.height() / reference.width()));
 }
 
 QSize SizeAspect::sizeForHeight(int height) const
 {
     if (reference.height() <= 0)
         return QSize(0, height);
-    return QSize(int(double(height) / reference.height() * reference.width()), height);
+    return QSize(toSide(qint64(height) * reference.width() / reference.height()), height);
 }

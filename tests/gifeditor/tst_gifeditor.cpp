@@ -433,7 +433,8 @@ void tst_GifEditor::outputSize_data()
     QTest::newRow("Instagram Square") << QSize(400, 300) << "Square Photo (1080x1080 - 1:1)" << QSize(1080, 1080) << "Instagram Square";
     QTest::newRow("proportional width") << QSize(400, 300) << "w=200" << QSize(200, 150) << "Custom";
     QTest::newRow("partner never 0") << QSize(400, 4) << "w=50" << QSize(50, 1) << "Custom";
-    QTest::newRow("partner never above 4096") << QSize(40, 400) << "w=2000" << QSize(2000, 4096) << "Custom";
+    QTest::newRow("partner beyond 4096") << QSize(40, 400) << "w=2000" << QSize(2000, 20000) << "Custom";
+    QTest::newRow("partner never above a GIF's largest side") << QSize(40, 400) << "w=7000" << QSize(7000, 65535) << "Custom";
 }
 
 void tst_GifEditor::outputSize()

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class tst_SizeAspect : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,12 @@ private slots:
         QCOMPARE(aspect.sizeForHeight(480), QSize(853, 480));
         QCOMPARE(aspect.scaled(QSize(480, 480), Qt::KeepAspectRatio), QSize(480, 270));
         QCOMPARE(SizeAspect(QSize()).sizeForWidth(10), QSize(10, 0)); // no division by zero
+        // Whole results stay whole (a floating-point quotient gave 979 and 2019).
+        QCOMPARE(SizeAspect(QSize(3, 15)).sizeForWidth(196), QSize(196, 980));
+        QCOMPARE(SizeAspect(QSize(15, 3)).sizeForHeight(404), QSize(2020, 404));
+        QCOMPARE(SizeAspect(QSize(480, 270)).sizeForWidth(300), QSize(300, 168));
+        // A side too long for an int stays the longest one.
+        QCOMPARE(SizeAspect(QSize(1, 65535)).sizeForWidth(65535).height(), std::numeric_limits<int>::max());
     }
 
     void fitScaleFactor()

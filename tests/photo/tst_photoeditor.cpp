@@ -489,14 +489,15 @@ void tst_PhotoEditor::outputSizeAndSettings()
     // Proportional: the height follows the width.
     typeInto(width, QStringLiteral("320"));
     QCOMPARE(height->value(), 240);
-    // The partner side never leaves the range the boxes show.
+    // The boxes show the partner side as the job gets it, beyond 4096 too, in the shape of the
+    // size last set freely (640 x 480).
     typeInto(height, QStringLiteral("4096"));
-    QCOMPARE(width->value(), 4096);
+    QCOMPARE(width->value(), 5461);
     typeInto(width, QStringLiteral("64"));
-    QCOMPARE(height->value(), 64);
+    QCOMPARE(height->value(), 48);
     scale->setChecked(false);
     typeInto(width, QStringLiteral("200"));
-    QCOMPARE(height->value(), 64);
+    QCOMPARE(height->value(), 48);
 
     // Loop count: a typed 0 clears the field, so the placeholder shows; nothing above 1000 gets
     // in, not even for a moment while it is being typed.

@@ -385,6 +385,11 @@ private slots:
         QVERIFY(openEditor(counterVideo));
         VideoAppliance *video = editor();
         video->setStartTime(1.0);
+        auto *sizeButton = child<QPushButton>("sizeButn");
+        for (QAction *platform : sizeButton->menu()->actions())
+            if (platform->text() == QLatin1String("Twitter"))
+                platform->menu()->actions().first()->trigger();
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(1200, 675));
         MpvHooks::refuseLoadfile = true;
         driver->chooseFile(rotatedVideo);
         driver->answer(QMessageBox::Ok, [] { MpvHooks::refuseLoadfile = false; });
@@ -396,6 +401,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(video->job().startSec, 1.0, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(video->player()->loopA() - 1.0) < 0.01, 30000);
         QCOMPARE(video->videoSize(), QSize(640, 360));
+        // The size the user chose is back, and named as before.
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(1200, 675));
+        QCOMPARE(sizeButton->text(), QStringLiteral("Twitter Post"));
     }
 
     // Another video replaces the first once it has loaded: its size, a fresh stretch without
@@ -430,13 +438,15 @@ private slots:
                      qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
     }
 
-    // "Scale Proportionally" keeps the partner side within what a GIF here can be.
-    void proportionalPartnerIsClamped()
+    // "Scale Proportionally": the partner side keeps the video's shape, also beyond 4096, and
+    // the boxes show it as the job gets it.
+    void proportionalPartnerIsShownAsExported()
     {
         QVERIFY(openEditor(counterVideo));
         VideoAppliance *video = editor();
         typeInto(child<QSpinBox>("heightSpinBox"), QStringLiteral("4096"));
-        QCOMPARE(QSize(video->job().width, video->job().height), QSize(4096, 4096));
+        QCOMPARE(QSize(video->job().width, video->job().height), QSize(7281, 4096));
+        QCOMPARE(child<QSpinBox>("widthSpinBox")->value(), 7281);
         typeInto(child<QSpinBox>("widthSpinBox"), QStringLiteral("960"));
         QCOMPARE(QSize(video->job().width, video->job().height), QSize(960, 540));
     }
