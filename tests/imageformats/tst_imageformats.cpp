@@ -1,12 +1,15 @@
 #include "tests/common/GifsicleInfo.h"
+#include "tests/common/MemoryBounds.h"
 #include "imageformats/ImportPlugins.h"
 
+#include "imageformats/ImageLimits.h"
 #include "imageformats/apng/ApngImageHandler.h"
 #include "imageformats/apng/ApngLayout.h"
 #include "imageformats/apng/ApngReader.h"
 #include "imageformats/gif/IQGifHandler.h"
 #include "imageformats/heif/QHeifHandler.h"
 #include "imageformats/raw/RawIOHandler.h"
+#include "media/ImageAllocationLimit.h"
 #include "TestBuilders.h"
 
 #include <QBuffer>
@@ -192,6 +195,9 @@ private slots:
     void rawStrippedRefused();
     void ordinaryTiffStillLoads_data();
     void ordinaryTiffStillLoads();
+
+    void hostileFilesRefusedWithinBounds_data();
+    void hostileFilesRefusedWithinBounds();
 };
 
 void tst_ImageFormats::initTestCase()
@@ -1215,6 +1221,81 @@ void tst_ImageFormats::ordinaryTiffStillLoads()
     buffer.open(QIODevice::ReadOnly);
     QImageReader anonymous(&buffer);
     QCOMPARE(anonymous.read().pixel(2, 2), qRgb(255, 0, 0));
+}
+
+enum HostileRead { OurGifReader, OurRawReader, RawContentProbe, ReaderByName, ReaderWithinBudget };
+
+void tst_ImageFormats::hostileFilesRefusedWithinBounds_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("readable");
+
+    const QString data = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/");
+    const QString gif = data + "gif-runaway-memory.gif";
+    const QString dng = data + "raw-probe-crash.dng";
+    const QString renamed = file("raw-probe-crash.bin");
+    QVERIFY(QFile::exists(renamed) || QFile::copy(dng, renamed));
+    const QString grey = file("grey-22000.png");
+    QVERIFY(QFile::exists(grey) || run(python(), {QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/grey_png.py"), grey, "22000", "22000"}));
+
+    QTest::newRow("GIF on a huge screen: our reader") << gif << int(OurGifReader) << false;
+    QTest::newRow("GIF on a huge screen: within budget") << gif << int(ReaderWithinBudget) << false;
+    QTest::newRow("DNG that crashes the library: RAW handler") << dng << int(OurRawReader) << false;
+    QTest::newRow("DNG that crashes the library: by name") << dng << int(ReaderByName) << false;
+    QTest::newRow("DNG that crashes the library: by content") << renamed << int(ReaderByName) << false;
+    QTest::newRow("DNG that crashes the library: plug-in probe") << dng << int(RawContentProbe) << false;
+    QTest::newRow("22000 x 22000 grey PNG: within budget") << grey << int(ReaderWithinBudget) << false;
+    QTest::newRow("control: small PNG within budget") << file("plain.png") << int(ReaderWithinBudget) << true;
+    QTest::newRow("control: DNG through the RAW handler") << file("bitmap_o1.dng") << int(OurRawReader) << true;
+    QTest::newRow("control: DNG by content") << file("bitmap_o1.dng") << int(RawContentProbe) << true;
+}
+
+void tst_ImageFormats::hostileFilesRefusedWithinBounds()
+{
+    // Each read runs in a child process under the program's allocation limit: a crash, a hang or
+    // a runaway allocation shows up as a failure here instead of ending the test.
+    QFETCH(QString, path);
+    QFETCH(int, how);
+    QFETCH(bool, readable);
+    const auto read = [path, how]() -> int {
+        QImageReader::setAllocationLimit(kImageAllocationLimitMB);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return 3;
+        bool ok = false;
+        if (how == OurGifReader || how == OurRawReader) {
+            std::unique_ptr<QImageIOHandler> handler;
+            if (how == OurGifReader)
+                handler = std::make_unique<IQGifHandler>();
+            else
+                handler = std::make_unique<RawIOHandler>();
+            handler->setDevice(&f);
+            const bool probed = handler->canRead();
+            f.seek(0);
+            QImage image;
+            while (handler->read(&image) && !image.isNull())
+                ok = true;
+            if (how == OurRawReader && probed != ok)
+                return 2;
+        } else if (how == RawContentProbe) {
+            QImageIOPlugin *plugin = staticPlugin("QRawPlugin");
+            ok = plugin && plugin->capabilities(&f, QByteArray()) == QImageIOPlugin::CanRead;
+            if (f.pos() != 0)
+                return 2;
+        } else {
+            QImageReader reader(path);
+            ok = !(how == ReaderWithinBudget ? readWithinBudget(reader) : reader.read()).isNull();
+        }
+        return ok ? 1 : 0;
+    };
+    const qint64 before = membound::residentMb();
+    const membound::Outcome outcome = membound::runBounded(read, 1536, 20000);
+    QVERIFY2(outcome.finished, "the read did not end in time");
+    QVERIFY2(!outcome.crashed, "the read crashed");
+    QCOMPARE(outcome.exitCode, readable ? 1 : 0);
+    QVERIFY2(outcome.peakMb - before < 300, qPrintable(QString("%1 MB").arg(outcome.peakMb - before)));
+    QVERIFY2(outcome.ms < 10000, qPrintable(QString("%1 ms").arg(outcome.ms)));
 }
 
 QTEST_MAIN(tst_ImageFormats)
