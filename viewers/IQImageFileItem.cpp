@@ -1,5 +1,7 @@
 #include "viewers/IQImageFileItem.h"
 
+#include "imageformats/ImageLimits.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -18,6 +20,9 @@ QImage IQImageFileItem::thumbnail(const QSize &size) const
         scaled = scaled.expandedTo(QSize(1, 1));
         reader.setScaledSize(scaled);
     }
+    // A reader that cannot decode at a smaller size decodes the whole picture first.
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize) && !fitsPictureBudget(source))
+        return QImage();
     QImage result = reader.read();
     if (!result.isNull() && (result.width() > size.width() || result.height() > size.height()))
         result = result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -30,5 +35,5 @@ QImage IQImageFileItem::image() const
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
-    return reader.read();
+    return readWithinBudget(reader);
 }
