@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "imageformats/ImportPlugins.h"
+#include "media/ImageAllocationLimit.h"
 
 QObject *createFrameStripTest();
 QObject *createPhotoEditorTest();
@@ -17,6 +18,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    // Pictures are read under the program's own limit.
+    initImageAllocationLimit();
 
     int failures = 0;
     const QList<QObject *> tests = { createFrameStripTest(), createPhotoEditorTest() };
