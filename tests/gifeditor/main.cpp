@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "imageformats/ImportPlugins.h"
+#include "media/ImageAllocationLimit.h"
 
 QObject *createGifEditorTest();
 
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Vandrel GIF"));
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    // GIFs are read under the program's own limit.
+    initImageAllocationLimit();
     QObject *test = createGifEditorTest();
     const int failures = QTest::qExec(test, argc, argv);
     delete test;
