@@ -166,6 +166,7 @@ private slots:
     void gifLongBlocks();
     void gifProbeRejectsOtherFiles();
     void gifTruncatedGivesPartialFrame();
+    void gifFramesThatDrawNothingCostNoCopy();
 
     void apngMatchesPillow_data();
     void apngMatchesPillow();
@@ -520,6 +521,31 @@ void tst_ImageFormats::gifTruncatedGivesPartialFrame()
 }
 
 // ---- APNG -----------------------------------------------------------------------------------
+
+// A small first frame on a large screen, then frames that draw nothing (outside the screen, or
+// only the end of the file): the reader hands each out without a copy of the whole screen, even
+// while the caller keeps every frame it got.
+void tst_ImageFormats::gifFramesThatDrawNothingCostNoCopy()
+{
+    const QList<QRgb> palette{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    Gif gif(2048, 2048, palette);
+    gif.image(0, 0, 1, 1, QByteArray(1, '\x01'));
+    for (int i = 0; i < 40; ++i)
+        gif.image(3000, 3000, 1, 1, QByteArray(1, '\x01'));
+    gif.trailer();
+    GifOnBuffer handler(gif.data);
+    const qint64 before = membound::residentMb();
+    QVERIFY(membound::resetPeak());
+    QList<QImage> frames;
+    QImage image;
+    while (frames.size() < 50 && handler.read(&image))
+        frames << image;
+    QCOMPARE(frames.size(), 41);
+    QCOMPARE(frames.last().size(), QSize(2048, 2048));
+    QCOMPARE(frames.last().pixel(0, 0), qRgb(255, 255, 255));
+    const qint64 grown = membound::peakMb() - before;
+    QVERIFY2(grown < 100, qPrintable(QString("%1 MB more at the peak").arg(grown)));
+}
 
 void tst_ImageFormats::apngMatchesPillow_data()
 {
