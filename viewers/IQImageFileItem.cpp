@@ -20,8 +20,9 @@ QImage IQImageFileItem::thumbnail(const QSize &size) const
         scaled = scaled.expandedTo(QSize(1, 1));
         reader.setScaledSize(scaled);
     }
-    // A reader that cannot decode at a smaller size decodes the whole picture first.
-    if (!reader.supportsOption(QImageIOHandler::ScaledSize) && !fitsPictureBudget(source))
+    // Most readers decode the whole picture before they scale it, also those that take a scaled
+    // size: a picture beyond the budget is not decoded for a thumbnail either.
+    if (!fitsPictureBudget(declaredPictureSize(reader)))
         return QImage();
     QImage result = reader.read();
     if (!result.isNull() && (result.width() > size.width() || result.height() > size.height()))
