@@ -10,6 +10,27 @@ extern "C" {
 
 namespace {
 
+// The largest frame the highest levels of the common video codecs allow (H.264, HEVC and AV1 all
+// stop at 8192 x 4352 in area). A header that claims more is damaged or hostile: its frames would
+// cost the player and the decoder gigabytes before anything is shown.
+bool plausibleFrameSize(int width, int height)
+{
+    return width <= kMaxVideoSide && height <= kMaxVideoSide
+        && qint64(width) * qint64(height) <= kMaxVideoPixels;
+}
+
+// Every video stream of the container within the frame size limit. The container's header
+// alone is read: nothing is decoded yet.
+bool streamSizesPlausible(const AVFormatContext *format)
+{
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVCodecParameters *codec = format->streams[i]->codecpar;
+        if (codec->codec_type == AVMEDIA_TYPE_VIDEO && !plausibleFrameSize(codec->width, codec->height))
+            return false;
+    }
+    return true;
+}
+
 struct StreamTiming
 {
     qint64 storedFrames = 0;
@@ -25,7 +46,10 @@ bool readStreamTiming(const QByteArray &path, StreamTiming *timing)
     if (avformat_open_input(&format, path.constData(), nullptr, nullptr) < 0)
         return false;
     bool ok = false;
-    if (avformat_find_stream_info(format, nullptr) >= 0) {
+    // The sizes are checked before and after the stream analysis, which decodes a few frames:
+    // some containers only know them from the decoded stream.
+    if (streamSizesPlausible(format) && avformat_find_stream_info(format, nullptr) >= 0
+        && streamSizesPlausible(format)) {
         const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (index >= 0) {
             const AVStream *stream = format->streams[index];
@@ -51,6 +75,10 @@ bool probeVideo(const QString &file, tagBaseVideoInfo *info)
 {
     const QByteArray path = file.toUtf8();
     tagBaseVideoInfo result;
+    // The container is read first: the capture below decodes a frame of whatever size it claims.
+    StreamTiming timing;
+    if (!readStreamTiming(path, &timing))
+        return false;
     {
         cv::VideoCapture capture;
         try {
@@ -68,8 +96,7 @@ bool probeVideo(const QString &file, tagBaseVideoInfo *info)
         result.orientation = int(capture.get(cv::CAP_PROP_ORIENTATION_META));
         capture.release();
     }
-    StreamTiming timing;
-    if (!readStreamTiming(path, &timing))
+    if (!plausibleFrameSize(result.width, result.height))
         return false;
     result.duration = timing.duration;
     result.fps = timing.fps;

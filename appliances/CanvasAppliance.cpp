@@ -210,8 +210,15 @@ void CanvasAppliance::slotAddPicture()
         Settings::instance()->setStickerDir(QFileInfo(files.first()).path());
         QPointer<CanvasAppliance> self(this);
         loadPictures(files, [self](int index, const QString &file, const QImage &image) {
-            if (!self || image.isNull())
-                return; // an unreadable picture is left out
+            if (!self)
+                return;
+            if (image.isNull()) {
+                // An unreadable or oversized picture is left out, and the user is told so.
+                QTimer::singleShot(0, self, [] {
+                    QMessageBox::warning(nullptr, tr("Error"), tr("Failed to load file."), QMessageBox::Ok);
+                });
+                return;
+            }
             if (Canvas *c = self->canvas()) {
                 const QPoint offset(30 * index, 30 * index);
                 c->addPictureAt(file, image, c->newContentPos() + offset);

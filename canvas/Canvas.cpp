@@ -31,6 +31,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QUrl>
 #include <cmath>
 #include <cstdlib>
@@ -673,10 +674,13 @@ void Canvas::addPictureFilesAt(const QStringList &files, const QPoint &position)
         return;
     auto *loader = new IQLoadImageThread(files);
     auto next = std::make_shared<QPoint>(position);
+    auto failed = std::make_shared<bool>(false);
     connect(loader, &IQLoadImageThread::loaded, this,
-            [this, next](int, const QString &file, const QImage &image) {
-                if (image.isNull())
+            [this, next, failed](int, const QString &file, const QImage &image) {
+                if (image.isNull()) {
+                    *failed = true;
                     return;
+                }
                 PictureContent *picture = createPictureContent(*next, false);
                 if (picture->loadImage(file, image, true, true, false)) {
                     *next += QPoint(30, 30);
@@ -685,6 +689,14 @@ void Canvas::addPictureFilesAt(const QStringList &files, const QPoint &position)
                     delete picture;
                 }
             });
+    // A picture that cannot be read, or is too large, is left out; the user is told once per drop.
+    // The message waits for the event loop: a drop is still being handled when the loader ends.
+    connect(loader, &QThread::finished, this, [failed] {
+        if (*failed)
+            QTimer::singleShot(0, [] {
+                QMessageBox::warning(nullptr, tr("Error"), tr("Failed to load file."), QMessageBox::Ok);
+            });
+    });
     connect(loader, &QThread::finished, loader, &QObject::deleteLater);
     m_loaders.removeAll(QPointer<IQLoadImageThread>());
     m_loaders.append(loader);

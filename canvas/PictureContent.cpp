@@ -12,6 +12,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
+#include "imageformats/ImageLimits.h"
+
 #include <QImageReader>
 #include <QMenu>
 #include <QPainter>
@@ -86,7 +88,7 @@ bool PictureContent::loadFromFile(const QString &filePath, bool keepRatio, bool 
         return false;
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
-    return loadImage(filePath, reader.read(), keepRatio, setName, applyPending);
+    return loadImage(filePath, readWithinBudget(reader), keepRatio, setName, applyPending);
 }
 
 void PictureContent::setImage(const QImage &image, bool keepRatio, bool keepEffects)

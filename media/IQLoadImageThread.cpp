@@ -1,13 +1,16 @@
 #include "media/IQLoadImageThread.h"
 
+#include "imageformats/ImageLimits.h"
+
 #include <QImageReader>
 
 QImage readPicture(const QString &path)
 {
-    // The allocation limit is the one set at start-up; a worker never changes it.
+    // The allocation limit is the one set at start-up; a worker never changes it. A picture too
+    // large for it in all its working copies is refused like one the reader cannot decode.
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return reader.read();
+    return readWithinBudget(reader);
 }
 
 IQLoadImageThread::IQLoadImageThread(const QStringList &paths)

@@ -1,5 +1,7 @@
 #include "viewers/IQImageFileItem.h"
 
+#include "imageformats/ImageLimits.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -18,6 +20,10 @@ QImage IQImageFileItem::thumbnail(const QSize &size) const
         scaled = scaled.expandedTo(QSize(1, 1));
         reader.setScaledSize(scaled);
     }
+    // Most readers decode the whole picture before they scale it, also those that take a scaled
+    // size: a picture beyond the budget is not decoded for a thumbnail either.
+    if (!fitsPictureBudget(declaredPictureSize(reader)))
+        return QImage();
     QImage result = reader.read();
     if (!result.isNull() && (result.width() > size.width() || result.height() > size.height()))
         result = result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -30,5 +36,5 @@ QImage IQImageFileItem::image() const
 {
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
-    return reader.read();
+    return readWithinBudget(reader);
 }

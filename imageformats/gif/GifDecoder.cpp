@@ -57,10 +57,28 @@ bool GifDecoder::fail()
 
 void GifDecoder::refreshBits(QImage *image)
 {
-    m_bits = image->isNull() ? nullptr : image->bits();
+    // The pixels are taken for writing only when something is drawn: taking them detaches an
+    // image still shared with a frame handed out, a copy of the whole screen that a read which
+    // finds only the end of the file does not need.
+    m_target = image;
+    m_bits = nullptr;
     m_bytesPerLine = image->bytesPerLine();
     m_imageWidth = image->width();
     m_imageHeight = image->height();
+}
+
+bool GifDecoder::ensureBits()
+{
+    if (!m_bits && m_target && !m_target->isNull())
+        m_bits = m_target->bits();
+    return m_bits != nullptr;
+}
+
+const uchar *GifDecoder::peekBits() const
+{
+    if (m_bits)
+        return m_bits;
+    return m_target && !m_target->isNull() ? m_target->constBits() : nullptr;
 }
 
 int GifDecoder::decode(QImage *image, const uchar *buffer, int length, int *nextDelay, int *loopCount)
@@ -69,7 +87,7 @@ int GifDecoder::decode(QImage *image, const uchar *buffer, int length, int *next
         m_tables = new quint16[StackSize + 2 * TableSize]();
     if (m_state == Failed)
         return -1;
-    refreshBits(image); // detaches a shared image before anything is drawn
+    refreshBits(image);
 
     m_stop = false;
     for (int i = 0; i < length; ++i) {
@@ -363,11 +381,12 @@ bool GifDecoder::imageDescriptor(QImage *image)
                 store.fill(0);
                 m_backingStore = store;
             }
-            for (int row = 0; row < h; ++row) {
+            const uchar *bits = peekBits();
+            for (int row = 0; bits && row < h; ++row) {
                 const int y = t + row;
                 if (y < 0 || y >= m_imageHeight || l < 0 || l + w > m_imageWidth)
                     continue;
-                std::memcpy(m_backingStore.scanLine(row), m_bits + y * m_bytesPerLine + l * 4,
+                std::memcpy(m_backingStore.scanLine(row), bits + y * m_bytesPerLine + l * 4,
                             size_t(w) * 4);
             }
         }
@@ -464,8 +483,8 @@ bool GifDecoder::handleCode(int code)
 
 void GifDecoder::writePixel(int v)
 {
-    if (!m_outOfBounds && m_bits && m_y >= 0 && m_y < m_imageHeight && m_x >= 0 && m_x < m_imageWidth
-        && (m_frameIndex == 0 || uchar(v) != m_transparent)) {
+    if (!m_outOfBounds && m_y >= 0 && m_y < m_imageHeight && m_x >= 0 && m_x < m_imageWidth
+        && (m_frameIndex == 0 || uchar(v) != m_transparent) && ensureBits()) {
         reinterpret_cast<QRgb *>(m_bits + m_y * m_bytesPerLine)[m_x] = colour(v);
     }
     ++m_x;
@@ -480,11 +499,11 @@ void GifDecoder::writePixel(int v)
 
 void GifDecoder::copyRowDown(int rows)
 {
-    if (m_transparent >= 0 || !m_bits || m_y < 0 || m_y >= m_imageHeight)
+    if (m_transparent >= 0 || m_y < 0 || m_y >= m_imageHeight)
         return;
     const int l = qMax(0, m_left);
     const int r = qMin(m_right, m_imageWidth - 1);
-    if (r < l)
+    if (r < l || !ensureBits())
         return;
     const uchar *src = m_bits + m_y * m_bytesPerLine + l * 4;
     for (int i = 1; i <= rows && m_y + i < m_imageHeight; ++i)
@@ -541,12 +560,12 @@ void GifDecoder::nextRow()
 
 void GifDecoder::fillArea(int l, int t, int r, int b, QRgb c)
 {
-    if (!m_bits)
-        return;
     l = qMax(0, l);
     t = qMax(0, t);
     r = qMin(r, m_imageWidth - 1);
     b = qMin(b, m_imageHeight - 1);
+    if (l > r || t > b || !ensureBits())
+        return;
     for (int y = t; y <= b; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(m_bits + y * m_bytesPerLine);
         for (int x = l; x <= r; ++x)
@@ -569,9 +588,9 @@ void GifDecoder::disposePrevious()
         else if (m_background >= 0)
             c = colour(m_background);
         else
-            c = m_bits ? *reinterpret_cast<const QRgb *>(m_bits) : 0;
+            c = peekBits() ? *reinterpret_cast<const QRgb *>(peekBits()) : 0;
         fillArea(l, t, r, b, c);
-    } else if (m_disposal == RestorePrevious && m_frameIndex >= 0 && m_bits && !m_backingStore.isNull()) {
+    } else if (m_disposal == RestorePrevious && m_frameIndex >= 0 && !m_backingStore.isNull() && ensureBits()) {
         const int w = qMin(r - l + 1, m_backingStore.width());
         for (int row = 0; row <= b - t && row < m_backingStore.height(); ++row) {
             const int y = t + row;

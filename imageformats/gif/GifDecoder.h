@@ -62,6 +62,8 @@ private:
     void disposePrevious();
     void fillArea(int l, int t, int r, int b, QRgb colour);
     void refreshBits(QImage *image);
+    bool ensureBits();
+    const uchar *peekBits() const;
     bool fail();
 
     Allocator m_allocate;
@@ -100,7 +102,9 @@ private:
     bool m_outOfBounds = false;
     bool m_stop = false;
 
-    // The target image's pixels, taken again whenever the image is (re)allocated.
+    // The target image, and its pixels for writing once something is drawn (ensureBits); both
+    // are taken again at every decode call and whenever the image is (re)allocated.
+    QImage *m_target = nullptr;
     uchar *m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
     int m_imageWidth = 0;

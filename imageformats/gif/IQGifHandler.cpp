@@ -1,5 +1,6 @@
 #include "imageformats/gif/IQGifHandler.h"
 
+#include "imageformats/ImageLimits.h"
 #include "imageformats/gif/GifDecoder.h"
 
 #include <QIODevice>
@@ -81,7 +82,8 @@ inline int le16(const uchar *p) { return p[0] + 256 * p[1]; }
 
 IQGifHandler::IQGifHandler()
     : decoder(new GifDecoder([](QSize size, QImage::Format format, QImage *image) {
-          return allocateImage(size, format, image);
+          // The canvas is refused before it is made when the editors could not afford it.
+          return fitsPictureBudget(size) && allocateImage(size, format, image);
       }))
 {
 }

@@ -13,7 +13,8 @@ QImageIOPlugin::Capabilities QRawPlugin::capabilities(QIODevice *device, const Q
         return CanRead;
     if (!format.isEmpty() || !device)
         return {};
-    if (device->isReadable() && RawSource::probeRaw(device))
+    // Sniffing by content is for files whose name says nothing; only RAW containers are tried.
+    if (device->isReadable() && RawSource::looksLikeRaw(device->peek(16)) && RawSource::probeRaw(device))
         return CanRead;
     return {};
 }

@@ -16,8 +16,12 @@ bool RawIOHandler::canRead() const
 {
     if (!device() || imageRead)
         return false;
-    if (!RawSource::probeRaw(device()))
+    // The handler's own source is opened (once, in a child process) and kept for the read; the
+    // device is left where it was.
+    const qint64 pos = device()->pos();
+    if (!source->load(device()))
         return false;
+    device()->seek(pos);
     const_cast<RawIOHandler *>(this)->setFormat("raw");
     return true;
 }

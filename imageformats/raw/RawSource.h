@@ -3,15 +3,13 @@
 #include <QByteArray>
 #include <QSize>
 
-#include <memory>
-
-class LibRaw;
-class LibRaw_buffer_datastream;
 class QImage;
 class QImageIOHandler;
 class QIODevice;
 
-// The LibRaw side of a RAW reader: the file data, the stream over it and the processor.
+// The LibRaw side of a RAW reader: the file data and what LibRaw found in it. LibRaw itself
+// runs only in short-lived child processes (IsolatedRun.h), one to open the data and one per
+// decode, so that a file that crashes or hangs it cannot take the program with it.
 class RawSource
 {
 public:
@@ -28,17 +26,21 @@ public:
     QSize scaledSize() const { return m_scaledSize; }
     void setScaledSize(const QSize &size) { m_scaledSize = size; }
 
-    // Whether LibRaw can open the device's data; the device stays at its end on success.
+    // Whether LibRaw can open the device's data; the device is left where it was.
     static bool probeRaw(QIODevice *device);
+    // Whether the first bytes of a file are those of a container a camera RAW file comes in;
+    // files of no known name are sniffed only when they are.
+    static bool looksLikeRaw(const QByteArray &head);
 
 private:
     bool decodePreview(QImage *image, const QSize &finalSize);
     bool decodeRaw(QImage *image);
-    bool rawDataPresent() const;
 
-    std::unique_ptr<LibRaw> m_processor;
-    std::unique_ptr<LibRaw_buffer_datastream> m_stream;
+    bool m_loaded = false;
     QByteArray m_data;
+    int m_flip = 0;
+    QSize m_previewSize;
+    quint64 m_rawPixels = 0;
     QSize m_defaultSize;
     QSize m_scaledSize;
     QImageIOHandler *m_handler;

@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>إلى الخلف</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>تعذّر تحميل الملف.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

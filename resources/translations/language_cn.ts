@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>移至最下層</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>無法載入檔案。</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Bagerst</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Filen kunne ikke indlæses.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>In den Hintergrund</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Die Datei konnte nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Naar achtergrond</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Het bestand kan niet worden geladen.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Arrière-plan</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Impossible de charger le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Στο παρασκήνιο</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Η φόρτωση του αρχείου απέτυχε.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Porta in secondo piano</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Impossibile caricare il file.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>最背面へ移動</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

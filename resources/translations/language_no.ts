@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Bakerst</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Kunne ikke laste inn filen.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

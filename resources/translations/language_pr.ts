@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Enviar para trás</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Não foi possível carregar o ficheiro.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

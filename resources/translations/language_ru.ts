@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>На задний план</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Не удалось загрузить файл.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

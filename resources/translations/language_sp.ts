@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Enviar al fondo</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>No se pudo cargar el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

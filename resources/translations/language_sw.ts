@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>Längst bak</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Det gick inte att läsa in filen.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

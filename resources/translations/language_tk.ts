@@ -70,6 +70,14 @@
         <source>To Back</source>
         <translation>En Arkaya Gönder</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Dosya yüklenemedi.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasAppliance</name>

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -8,6 +9,8 @@
 #include "app/Settings.h"
 #include "app/VideoProbe.h"
 #include "app/Workflow.h"
+#include "media/ImageAllocationLimit.h"
+#include "tests/common/MemoryBounds.h"
 #include "widgets/QToast.h"
 
 #include "TestSupport.h"
@@ -39,6 +42,10 @@ private slots:
     void gifProbe();
     void videoProbe_data();
     void videoProbe();
+    void videoProbeSizeLimit_data();
+    void videoProbeSizeLimit();
+    void hostileSourcesGiveTheNotice_data();
+    void hostileSourcesGiveTheNotice();
 
 private:
     QString makeGif(const QString &name);
@@ -346,6 +353,82 @@ void tst_Workflow::videoProbe()
     tagBaseVideoInfo untouched;
     QVERIFY(!probeVideo(media.filePath(QStringLiteral("missing.mp4")), &untouched));
     QCOMPARE(untouched.width, -1);
+}
+
+void tst_Workflow::videoProbeSizeLimit_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("opened");
+    for (const int width : {8192, 8208}) {
+        const QString path = media.filePath(QStringLiteral("wide-%1.mp4").arg(width));
+        QVERIFY(runTool(QStringLiteral("ffmpeg"),
+                        {"-v", "error", "-f", "lavfi", "-i", QStringLiteral("color=c=gray:size=%1x16:rate=10").arg(width),
+                         "-frames:v", "2", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", path}));
+        QTest::addRow("%d x 16", width) << path << (width <= kMaxVideoSide);
+    }
+    QTest::newRow("header claims 16000 x 16000")
+        << QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/header-claims-16000x16000.mp4") << false;
+}
+
+void tst_Workflow::videoProbeSizeLimit()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, opened);
+    const qint64 before = membound::residentMb();
+    QVERIFY(membound::resetPeak());
+    tagBaseVideoInfo info;
+    QCOMPARE(probeVideo(path, &info), opened);
+    if (!opened) {
+        QCOMPARE(info.width, -1);
+        // Refused from the container's header, before a frame of the claimed size is decoded.
+        const qint64 grown = membound::peakMb() - before;
+        QVERIFY2(grown < 100, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
+    }
+}
+
+void tst_Workflow::hostileSourcesGiveTheNotice_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("video");
+    const QString data = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/");
+    QTest::newRow("Video to GIF: header claims 16000 x 16000")
+        << data + QStringLiteral("header-claims-16000x16000.mp4") << true;
+    QTest::newRow("GIF Editor: 54-byte GIF on an 8193 x 20993 screen")
+        << data + QStringLiteral("gif-runaway-memory.gif") << false;
+}
+
+// From Home, a source that claims frames of gigabytes is refused with the usual notice, quickly
+// and without that memory; the user stays at Home.
+void tst_Workflow::hostileSourcesGiveTheNotice()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, video);
+    const int oldLimit = QImageReader::allocationLimit();
+    initImageAllocationLimit();
+    const qint64 before = membound::residentMb();
+    QVERIFY(membound::resetPeak());
+    QElapsedTimer clock;
+    clock.start();
+
+    DialogDriver driver;
+    driver.chooseFile(path);
+    if (video)
+        workflow->startVideoGif();
+    else
+        workflow->startGifEditor();
+    QTRY_VERIFY(driver.done());
+    QToast *toast = nullptr;
+    QTRY_VERIFY((toast = window->findChild<QToast *>()));
+    const qint64 ms = clock.elapsed();
+    const qint64 grown = membound::peakMb() - before;
+    QImageReader::setAllocationLimit(oldLimit);
+
+    auto *label = qobject_cast<QLabel *>(toast->contentWidget());
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString::fromLatin1(cannotOpen));
+    QCOMPARE(workflow->depth(), 1);
+    QVERIFY2(ms < 10000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY2(grown < 300, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
 }
 
 QObject *createWorkflowTest()

@@ -116,6 +116,7 @@ private slots:
     void dragEnterAcceptsPictures_data();
     void dragEnterAcceptsPictures();
     void dropDecodesOffTheGuiThread();
+    void droppedUnreadablePicturesAreReported();
     void paste_data();
     void paste();
     void selectionPanels();
@@ -512,6 +513,45 @@ void TestScene::dropDecodesOffTheGuiThread()
     QCOMPARE(canvas.contents().at(0)->pos(), QPointF(100, 100));
     QCOMPARE(canvas.contents().at(1)->pos(), QPointF(130, 130));
     QCOMPARE(canvas.contents().at(2)->pos(), QPointF(160, 160));
+}
+
+// Dropped files that are no picture are left out, and the user is told once for the drop.
+void TestScene::droppedUnreadablePicturesAreReported()
+{
+    QTemporaryDir dir;
+    QList<QUrl> urls;
+    const QString good = dir.filePath(QStringLiteral("good.png"));
+    QVERIFY(solid(Qt::cyan).save(good));
+    urls.append(QUrl::fromLocalFile(good));
+    for (const char *name : {"notes.png", "damaged.dng"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("II*\0 this is not a picture");
+        urls.append(QUrl::fromLocalFile(file.fileName()));
+    }
+
+    Canvas canvas(96, 96);
+    fixSize(canvas, QSize(640, 480));
+    QStringList messages;
+    QTimer answers;
+    connect(&answers, &QTimer::timeout, this, [&messages] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answers.start(20);
+    QMimeData data;
+    data.setUrls(urls);
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setMimeData(&data);
+    drop.setPossibleActions(Qt::CopyAction);
+    drop.setProposedAction(Qt::CopyAction);
+    QApplication::sendEvent(&canvas, &drop);
+    QTRY_COMPARE(messages, QStringList { QStringLiteral("Failed to load file.") });
+    QCOMPARE(canvas.contentCount(), 1);
+    QTest::qWait(200);
+    QCOMPARE(messages.size(), 1);
 }
 
 void TestScene::paste_data()

@@ -6,6 +6,7 @@
 #include "app/Workflow.h"
 #include "appliances/EditorFactory.h"
 #include "imageformats/ImportPlugins.h"
+#include "media/ImageAllocationLimit.h"
 
 QObject *createGifEditorTest();
 
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     // The workflow opens the editors through their factory, handed over as the program does.
     const EditorFactory editors{};
     Workflow::setEditorFactory(&editors);
+    // GIFs are read under the program's own limit.
+    initImageAllocationLimit();
     QObject *test = createGifEditorTest();
     const int failures = QTest::qExec(test, argc, argv);
     delete test;

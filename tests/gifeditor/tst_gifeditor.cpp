@@ -28,6 +28,7 @@
 #include "app/Workflow.h"
 #include "appliances/GifAppliance.h"
 #include "canvas/Canvas.h"
+#include "tests/common/MemoryBounds.h"
 #include "media/AnimationController.h"
 #include "media/GIFEncoder.h"
 #include "widgets/FinetuneWidget.h"
@@ -120,6 +121,7 @@ private slots:
 
     void editsAndExportsAsAsked();
     void damagedGifIsReported();
+    void hugeScreenGifIsRefused();
     void loopCountAsInTheFile_data();
     void loopCountAsInTheFile();
     void outputSize_data();
@@ -373,6 +375,33 @@ void tst_GifEditor::damagedGifIsReported()
     driver.answer(QMessageBox::Ok);
     QTest::mouseClick(child<QToolButton>(window, "bOpenGIF"), Qt::LeftButton);
     QTRY_VERIFY(driver.done());
+    QCOMPARE(driver.seen.last(),
+             QStringLiteral("The current file cannot be opened. It is either damaged or unsupported."));
+    QCOMPARE(editor->exportInfo().sourcePath, gif);
+    QCOMPARE(editor->exportInfo().endFrame, 2);
+}
+
+// A 54-byte GIF whose two 1x1 frames sit on an 8193 x 20993 screen (found by fuzzing): "Open
+// GIF" refuses it at once, without the gigabytes its frames would take; the GIF being edited stays.
+void tst_GifEditor::hugeScreenGifIsRefused()
+{
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("three.gif"), QSize(40, 30), 3);
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+
+    const qint64 before = membound::residentMb();
+    QVERIFY(membound::resetPeak());
+    QElapsedTimer clock;
+    clock.start();
+    DialogDriver driver;
+    driver.chooseFile(QDir::cleanPath(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/gif-runaway-memory.gif")));
+    driver.answer(QMessageBox::Ok);
+    QTest::mouseClick(child<QToolButton>(window, "bOpenGIF"), Qt::LeftButton);
+    QTRY_VERIFY(driver.done());
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    const qint64 grown = membound::peakMb() - before;
+    QVERIFY2(grown < 300, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
     QCOMPARE(driver.seen.last(),
              QStringLiteral("The current file cannot be opened. It is either damaged or unsupported."));
     QCOMPARE(editor->exportInfo().sourcePath, gif);

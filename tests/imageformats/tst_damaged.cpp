@@ -193,6 +193,9 @@ void tst_Damaged::damaged_data()
     shortBlocks.image(0, 0, 2, 2, QByteArray(4, '\x01'));
     shortBlocks.trailer();
     QTest::newRow("gif: short extension blocks") << int(GifReader) << shortBlocks.data << 1;
+    // Found by fuzzing (tests/common/data/README.md): two 1x1 frames on an 8193 x 20993 screen.
+    QTest::newRow("gif: fuzzed, huge screen for 1x1 frames")
+        << int(GifReader) << readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/gif-runaway-memory.gif")) << 0;
     QTest::newRow("gif: trailing garbage") << int(GifReader) << good.data + QByteArray(300000, '\x21') << 2;
 
     // -- APNG
@@ -275,6 +278,9 @@ void tst_Damaged::damaged_data()
     QTest::newRow("raw: truncated") << int(RawReader) << readFile(dir.filePath("truncated.dng")) << 1;
     QTest::newRow("raw: short bitmap preview") << int(RawReader) << readFile(dir.filePath("badbitmap.dng")) << 1;
     QTest::newRow("raw: tiff header only") << int(RawReader) << QByteArray("II*\0\x08\0\0\0", 8) << 0;
+    // Found by fuzzing: the library crashes in its TIFF directory parser on it.
+    QTest::newRow("raw: fuzzed, crashes the library")
+        << int(RawReader) << readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/raw-probe-crash.dng")) << 0;
     QTest::newRow("raw: garbage") << int(RawReader) << QByteArray(5000, '\x42') << 0;
     {
         QByteArray scrambled = dng;

@@ -1,12 +1,15 @@
 #include "tests/common/GifsicleInfo.h"
+#include "tests/common/MemoryBounds.h"
 #include "imageformats/ImportPlugins.h"
 
+#include "imageformats/ImageLimits.h"
 #include "imageformats/apng/ApngImageHandler.h"
 #include "imageformats/apng/ApngLayout.h"
 #include "imageformats/apng/ApngReader.h"
 #include "imageformats/gif/IQGifHandler.h"
 #include "imageformats/heif/QHeifHandler.h"
 #include "imageformats/raw/RawIOHandler.h"
+#include "media/ImageAllocationLimit.h"
 #include "TestBuilders.h"
 
 #include <QBuffer>
@@ -163,6 +166,7 @@ private slots:
     void gifLongBlocks();
     void gifProbeRejectsOtherFiles();
     void gifTruncatedGivesPartialFrame();
+    void gifFramesThatDrawNothingCostNoCopy();
 
     void apngMatchesPillow_data();
     void apngMatchesPillow();
@@ -192,6 +196,9 @@ private slots:
     void rawStrippedRefused();
     void ordinaryTiffStillLoads_data();
     void ordinaryTiffStillLoads();
+
+    void hostileFilesRefusedWithinBounds_data();
+    void hostileFilesRefusedWithinBounds();
 };
 
 void tst_ImageFormats::initTestCase()
@@ -514,6 +521,31 @@ void tst_ImageFormats::gifTruncatedGivesPartialFrame()
 }
 
 // ---- APNG -----------------------------------------------------------------------------------
+
+// A small first frame on a large screen, then frames that draw nothing (outside the screen, or
+// only the end of the file): the reader hands each out without a copy of the whole screen, even
+// while the caller keeps every frame it got.
+void tst_ImageFormats::gifFramesThatDrawNothingCostNoCopy()
+{
+    const QList<QRgb> palette{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    Gif gif(2048, 2048, palette);
+    gif.image(0, 0, 1, 1, QByteArray(1, '\x01'));
+    for (int i = 0; i < 40; ++i)
+        gif.image(3000, 3000, 1, 1, QByteArray(1, '\x01'));
+    gif.trailer();
+    GifOnBuffer handler(gif.data);
+    const qint64 before = membound::residentMb();
+    QVERIFY(membound::resetPeak());
+    QList<QImage> frames;
+    QImage image;
+    while (frames.size() < 50 && handler.read(&image))
+        frames << image;
+    QCOMPARE(frames.size(), 41);
+    QCOMPARE(frames.last().size(), QSize(2048, 2048));
+    QCOMPARE(frames.last().pixel(0, 0), qRgb(255, 255, 255));
+    const qint64 grown = membound::peakMb() - before;
+    QVERIFY2(grown < 100, qPrintable(QString("%1 MB more at the peak").arg(grown)));
+}
 
 void tst_ImageFormats::apngMatchesPillow_data()
 {
@@ -1215,6 +1247,81 @@ void tst_ImageFormats::ordinaryTiffStillLoads()
     buffer.open(QIODevice::ReadOnly);
     QImageReader anonymous(&buffer);
     QCOMPARE(anonymous.read().pixel(2, 2), qRgb(255, 0, 0));
+}
+
+enum HostileRead { OurGifReader, OurRawReader, RawContentProbe, ReaderByName, ReaderWithinBudget };
+
+void tst_ImageFormats::hostileFilesRefusedWithinBounds_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("readable");
+
+    const QString data = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/");
+    const QString gif = data + "gif-runaway-memory.gif";
+    const QString dng = data + "raw-probe-crash.dng";
+    const QString renamed = file("raw-probe-crash.bin");
+    QVERIFY(QFile::exists(renamed) || QFile::copy(dng, renamed));
+    const QString grey = file("grey-22000.png");
+    QVERIFY(QFile::exists(grey) || run(python(), {QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/grey_png.py"), grey, "22000", "22000"}));
+
+    QTest::newRow("GIF on a huge screen: our reader") << gif << int(OurGifReader) << false;
+    QTest::newRow("GIF on a huge screen: within budget") << gif << int(ReaderWithinBudget) << false;
+    QTest::newRow("DNG that crashes the library: RAW handler") << dng << int(OurRawReader) << false;
+    QTest::newRow("DNG that crashes the library: by name") << dng << int(ReaderByName) << false;
+    QTest::newRow("DNG that crashes the library: by content") << renamed << int(ReaderByName) << false;
+    QTest::newRow("DNG that crashes the library: plug-in probe") << dng << int(RawContentProbe) << false;
+    QTest::newRow("22000 x 22000 grey PNG: within budget") << grey << int(ReaderWithinBudget) << false;
+    QTest::newRow("control: small PNG within budget") << file("plain.png") << int(ReaderWithinBudget) << true;
+    QTest::newRow("control: DNG through the RAW handler") << file("bitmap_o1.dng") << int(OurRawReader) << true;
+    QTest::newRow("control: DNG by content") << file("bitmap_o1.dng") << int(RawContentProbe) << true;
+}
+
+void tst_ImageFormats::hostileFilesRefusedWithinBounds()
+{
+    // Each read runs in a child process under the program's allocation limit: a crash, a hang or
+    // a runaway allocation shows up as a failure here instead of ending the test.
+    QFETCH(QString, path);
+    QFETCH(int, how);
+    QFETCH(bool, readable);
+    const auto read = [path, how]() -> int {
+        QImageReader::setAllocationLimit(kImageAllocationLimitMB);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return 3;
+        bool ok = false;
+        if (how == OurGifReader || how == OurRawReader) {
+            std::unique_ptr<QImageIOHandler> handler;
+            if (how == OurGifReader)
+                handler = std::make_unique<IQGifHandler>();
+            else
+                handler = std::make_unique<RawIOHandler>();
+            handler->setDevice(&f);
+            const bool probed = handler->canRead();
+            f.seek(0);
+            QImage image;
+            while (handler->read(&image) && !image.isNull())
+                ok = true;
+            if (how == OurRawReader && probed != ok)
+                return 2;
+        } else if (how == RawContentProbe) {
+            QImageIOPlugin *plugin = staticPlugin("QRawPlugin");
+            ok = plugin && plugin->capabilities(&f, QByteArray()) == QImageIOPlugin::CanRead;
+            if (f.pos() != 0)
+                return 2;
+        } else {
+            QImageReader reader(path);
+            ok = !(how == ReaderWithinBudget ? readWithinBudget(reader) : reader.read()).isNull();
+        }
+        return ok ? 1 : 0;
+    };
+    const qint64 before = membound::residentMb();
+    const membound::Outcome outcome = membound::runBounded(read, 1536, 20000);
+    QVERIFY2(outcome.finished, "the read did not end in time");
+    QVERIFY2(!outcome.crashed, "the read crashed");
+    QCOMPARE(outcome.exitCode, readable ? 1 : 0);
+    QVERIFY2(outcome.peakMb - before < 300, qPrintable(QString("%1 MB").arg(outcome.peakMb - before)));
+    QVERIFY2(outcome.ms < 10000, qPrintable(QString("%1 ms").arg(outcome.ms)));
 }
 
 QTEST_MAIN(tst_ImageFormats)

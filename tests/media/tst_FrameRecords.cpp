@@ -1,3 +1,4 @@
+#include "tests/common/MemoryBounds.h"
 #include "tests/common/TestSuite.h"
 #include "MediaTestTools.h"
 
@@ -5,6 +6,7 @@
 #include "media/IQLoadImageThread.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -157,6 +159,52 @@ private slots:
         QCOMPARE(reports.size(), 4);
         QCOMPARE(reports.last().signal, QStringLiteral("loaded"));
         QCOMPARE(reports.last().index, 1);
+    }
+
+    // Pictures that would cost gigabytes (a 22000 x 22000 grey PNG of 470 KB, a 54-byte GIF on
+    // an 8193 x 20993 screen) and a camera-RAW file that crashes the RAW library: both loaders
+    // report them unreadable, quickly and without the memory they claim.
+    void hostilePicturesAreUnreadable_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QString data = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/");
+        const QString grey = dir.filePath(QStringLiteral("grey-22000.png"));
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), { QStringLiteral("/usr/bin") });
+        QVERIFY(run(python, { QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/grey_png.py"), grey, "22000", "22000" }));
+        QTest::newRow("22000 x 22000 grey PNG") << grey;
+        QTest::newRow("GIF on a huge screen") << data + QStringLiteral("gif-runaway-memory.gif");
+        QTest::newRow("DNG that crashes the RAW library") << data + QStringLiteral("raw-probe-crash.dng");
+    }
+
+    void hostilePicturesAreUnreadable()
+    {
+        QFETCH(QString, path);
+        const qint64 before = membound::residentMb();
+        QVERIFY(membound::resetPeak());
+        QElapsedTimer clock;
+        clock.start();
+
+        IQLoadFrameThread frames({ path });
+        const QList<Report> reports = runLoader(frames);
+        QCOMPARE(reports.size(), 2);
+        const IQAnimFrame &record = *reports.at(1).frame;
+        QCOMPARE(record.imageSize, QSize(-1, -1));
+        QCOMPARE(record.frameCount, 0);
+        QVERIFY(record.thumbnail.isNull());
+
+        IQLoadImageThread images({ path });
+        QImage image(1, 1, QImage::Format_RGB32);
+        QObject receiver;
+        connect(&images, &IQLoadImageThread::loaded, &receiver, [&](int, const QString &, const QImage &img) { image = img; });
+        QSignalSpy finished(&images, &QThread::finished);
+        images.start();
+        QVERIFY(finished.wait(20000));
+        QCoreApplication::processEvents();
+        QVERIFY(image.isNull());
+
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        const qint64 grown = membound::peakMb() - before;
+        QVERIFY2(grown < 300, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
     }
 
     void imageLoaderReportsEachFile()

@@ -5,6 +5,7 @@
 #include "app/Workflow.h"
 #include "appliances/EditorFactory.h"
 #include "imageformats/ImportPlugins.h"
+#include "media/ImageAllocationLimit.h"
 
 QObject *createFrameStripTest();
 QObject *createPhotoEditorTest();
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     // The workflow opens the editors through their factory, handed over as the program does.
     const EditorFactory editors{};
     Workflow::setEditorFactory(&editors);
+    // Pictures are read under the program's own limit.
+    initImageAllocationLimit();
 
     int failures = 0;
     const QList<QObject *> tests = { createFrameStripTest(), createPhotoEditorTest() };

@@ -5,6 +5,7 @@
 #include "appliances/PhotoFrameStrip.h"
 #include "canvas/Canvas.h"
 #include "tests/app/TestSupport.h"
+#include "tests/common/MemoryBounds.h"
 
 #include "MediaTestTools.h"
 
@@ -69,6 +70,8 @@ private slots:
     void outputSizeAndSettings();
     void loneTextReachesTheExport_data();
     void loneTextReachesTheExport();
+    void hostilePicturesAreRefused_data();
+    void hostilePicturesAreRefused();
 
 private:
     void openEditor();
@@ -516,6 +519,66 @@ void tst_PhotoEditor::outputSizeAndSettings()
         for (const QString &text : seen)
             QVERIFY2(text.toInt() >= 0 && text.toInt() <= 1000, qPrintable(text));
     }
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+void tst_PhotoEditor::hostilePicturesAreRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("asSticker"); // through "Sticker" instead of the frame import
+    const QString data = QDir::cleanPath(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data")) + QLatin1Char('/');
+    const QString grey = dir.filePath(QStringLiteral("grey-22000.png"));
+    QVERIFY(QFile::exists(grey)
+            || run(QStringLiteral("python3"), { QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/grey_png.py"), grey, "22000", "22000" }));
+    const QList<QPair<const char *, QString>> files {
+        { "22000 x 22000 grey PNG", grey },
+        { "GIF on a huge screen", data + QStringLiteral("gif-runaway-memory.gif") },
+        { "DNG that crashes the RAW library", data + QStringLiteral("raw-probe-crash.dng") },
+    };
+    for (const auto &[name, path] : files) {
+        QTest::addRow("%s, imported", name) << path << false;
+        QTest::addRow("%s, as sticker", name) << path << true;
+    }
+}
+
+// Pictures that would cost gigabytes, or crash the RAW library: refused with a message that
+// names them, quickly and within bounded memory; the pictures already in the editor stay.
+void tst_PhotoEditor::hostilePicturesAreRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, asSticker);
+    openEditor();
+    importThroughDialog({ pictures.at(0) }, false);
+    auto *list = find<QListWidget>("frameList");
+    QCOMPARE(list->count(), 1);
+    Canvas *canvas = editor->canvas();
+    QVERIFY(canvas);
+    const int contents = canvas->contents().size();
+
+    const qint64 before = membound::residentMb();
+    QVERIFY(membound::resetPeak());
+    QElapsedTimer clock;
+    clock.start();
+    driver->chooseFile(path);
+    driver->answer(QMessageBox::Ok);
+    find<QToolButton>(asSticker ? "bPicture" : "bAddFrame")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(driver->done(), 20000);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    const qint64 grown = membound::peakMb() - before;
+    QVERIFY2(grown < 300, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
+
+    const QString message = driver->seen.last();
+    if (asSticker)
+        QCOMPARE(message, QStringLiteral("Failed to load file."));
+    else
+        QVERIFY2(message.contains(QStringLiteral("cannot be opened")) && message.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(message));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->data(Qt::UserRole + 1).toString(), pictures.at(0));
+    QCOMPARE(canvas->contents().size(), contents);
 
     driver->answer(QMessageBox::Yes);
     Workflow::instance()->goBack();

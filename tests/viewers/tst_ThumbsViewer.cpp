@@ -1,12 +1,15 @@
+#include "tests/common/MemoryBounds.h"
 #include "tests/common/TestSuite.h"
 
 #include "viewers/IQImageFileItem.h"
 #include "viewers/IQThumbsViewer.h"
+#include "media/ImageAllocationLimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QScrollBar>
@@ -199,6 +202,30 @@ private slots:
                            QSharedPointer<IQThumbnailItem>(new IQImageFileItem(broken)) });
         QTRY_VERIFY_WITH_TIMEOUT(!browser.isLoading() && loaded(browser, 1), 5000);
         QCOMPARE(centreOf(browser.standardItem(1)->data(Qt::DecorationRole)), QColor(Qt::magenta));
+    }
+
+    // A 470 KB PNG of 22000 x 22000 grey pixels: its reader can only decode it whole, at
+    // gigabytes for a thumbnail. Under the program's limit neither the thumbnail nor the picture
+    // is made, and the memory stays where it was.
+    void oversizedPictureIsNotDecoded()
+    {
+        const QString grey = dir.filePath(QStringLiteral("grey-22000.png"));
+        QVERIFY(QProcess::execute(QStringLiteral("python3"),
+                                  { QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/grey_png.py"), grey, "22000", "22000" }) == 0);
+        const int limit = QImageReader::allocationLimit();
+        initImageAllocationLimit();
+        const qint64 before = membound::residentMb();
+        QVERIFY(membound::resetPeak());
+        IQImageFileItem item(grey);
+        const bool noThumbnail = item.thumbnail(QSize(128, 128)).isNull();
+        const bool noImage = item.image().isNull();
+        const bool smallOneReads = !IQImageFileItem(files.at(0)).thumbnail(QSize(128, 128)).isNull();
+        const qint64 grown = membound::peakMb() - before;
+        QImageReader::setAllocationLimit(limit);
+        QVERIFY(noThumbnail);
+        QVERIFY(noImage);
+        QVERIFY(smallOneReads);
+        QVERIFY2(grown < 100, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
     }
 
     void selectsAndSteps()
