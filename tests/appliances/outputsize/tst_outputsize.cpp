@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/Workflow.h"
 #include "appliances/CanvasAppliance.h"
+#include "appliances/EditorFactory.h"
 #include "appliances/GifAppliance.h"
 #include "appliances/PhotoAppliance.h"
 #include "appliances/VideoAppliance.h"
@@ -326,6 +327,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     MPVController::useCNumericLocale();
     QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    // The workflow opens the editors through their factory, handed over as the program does.
+    const EditorFactory editors{};
+    Workflow::setEditorFactory(&editors);
     tst_OutputSize test;
     return QTest::qExec(&test, argc, argv);
 }
