@@ -15,12 +15,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <opencv2/imgproc.hpp>
 
 using namespace MediaTestTools;
 
@@ -40,6 +43,62 @@ QImage halves(const QSize &size, const QColor &left, const QColor &right)
         for (int x = 0; x < size.width() / 2; ++x)
             image.setPixelColor(x, y, left);
     return image;
+}
+
+// A large picture like a street photo: a sky, a building with rows of small windows, and thin
+// cables and posts that break into dots when a reduction samples too few pixels.
+QImage photoLike(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(90, 140, 210));
+    sky.setColorAt(1, QColor(225, 215, 190));
+    p.fillRect(image.rect(), sky);
+    const QRect building(size.width() / 2, size.height() / 3, size.width() / 3, size.height());
+    p.fillRect(building, QColor(150, 110, 90));
+    for (int y = building.top() + 20; y < size.height(); y += 36)
+        for (int x = building.left() + 12; x < building.right() - 20; x += 28)
+            p.fillRect(x, y, 14, 20, QColor(40, 50, 70));
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 24; ++i) {
+        p.setPen(QPen(QColor(30, 30, 30), 3 + i % 3));
+        const double y = size.height() * (0.08 + 0.025 * i);
+        p.drawLine(QPointF(0, y), QPointF(size.width(), y + size.height() * 0.05 * ((i % 5) - 2)));
+    }
+    p.setPen(QPen(QColor(60, 60, 60), 7));
+    for (int i = 0; i < 6; ++i)
+        p.drawLine(QPointF(size.width() * (0.05 + 0.07 * i), size.height() * 0.15),
+                   QPointF(size.width() * (0.06 + 0.07 * i), size.height()));
+    return image;
+}
+
+// Structural similarity of two pictures of one size, on their luma (the usual 11 x 11 Gaussian
+// window, sigma 1.5).
+double ssim(const QImage &a, const QImage &b)
+{
+    auto grey = [](const QImage &image) {
+        const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+        cv::Mat m(g.height(), g.width(), CV_8UC1, const_cast<uchar *>(g.constBits()), size_t(g.bytesPerLine()));
+        cv::Mat f;
+        m.convertTo(f, CV_64F);
+        return f;
+    };
+    const cv::Mat x = grey(a), y = grey(b);
+    const double c1 = 6.5025, c2 = 58.5225;
+    auto blur = [](const cv::Mat &m) {
+        cv::Mat out;
+        cv::GaussianBlur(m, out, cv::Size(11, 11), 1.5);
+        return out;
+    };
+    const cv::Mat mx = blur(x), my = blur(y);
+    const cv::Mat mx2 = mx.mul(mx), my2 = my.mul(my), mxy = mx.mul(my);
+    const cv::Mat sx = blur(x.mul(x)) - mx2, sy = blur(y.mul(y)) - my2, sxy = blur(x.mul(y)) - mxy;
+    cv::Mat numerator = (2 * mxy + c1).mul(2 * sxy + c2);
+    cv::Mat denominator = (mx2 + my2 + c1).mul(sx + sy + c2);
+    cv::Mat map;
+    cv::divide(numerator, denominator, map);
+    return cv::mean(map)[0];
 }
 
 QString quotedList(const QStringList &paths)
@@ -68,12 +127,16 @@ private slots:
     void failuresReachTheUser();
     void outputSizeAndSettings();
     void loneTextReachesTheExport_data();
+    void largePhotoKeepsItsDetail();
+    void roundedSizeIsFilled();
     void loneTextReachesTheExport();
 
 private:
     void openEditor();
     void importThroughDialog(const QStringList &paths, bool expectWarning);
     void exportThroughDialog(const QString &path, bool expectWarning);
+    // Both sides typed into the size boxes, the proportional link switched off.
+    void typeOutputSize(int width, int height);
     template<typename T> T *find(const char *name) const
     {
         T *widget = window->findChild<T *>(QLatin1String(name));
@@ -167,6 +230,20 @@ void tst_PhotoEditor::exportThroughDialog(const QString &path, bool expectWarnin
         driver->answer(QMessageBox::Ok);
     find<QPushButton>("createButn")->click();
     QTRY_VERIFY(driver->done());
+}
+
+void tst_PhotoEditor::typeOutputSize(int width, int height)
+{
+    find<QCheckBox>("scaleCheck")->setChecked(false);
+    for (const auto &[name, value] : { std::pair("widthSpinBox", width), std::pair("heightSpinBox", height) }) {
+        auto *box = find<QSpinBox>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QCOMPARE(find<QSpinBox>("widthSpinBox")->value(), width);
+    QCOMPARE(find<QSpinBox>("heightSpinBox")->value(), height);
 }
 
 void tst_PhotoEditor::importEditExport()
@@ -556,6 +633,65 @@ void tst_PhotoEditor::loneTextReachesTheExport()
                 ++marked;
     QVERIFY2(marked > 100, qPrintable(QString::number(marked)));
     QVERIFY(near(image.pixelColor(320, 150), kGreen, 30));
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+// A 4032 x 3024 photo fitted into 450 x 600: the thin lines survive the reduction, close to a
+// Lanczos reduction made by another program and well above a nearest-neighbour one.
+void tst_PhotoEditor::largePhotoKeepsItsDetail()
+{
+    QTemporaryDir work;
+    const QString photo = work.filePath(QStringLiteral("street.jpg"));
+    QVERIFY(photoLike(QSize(4032, 3024)).save(photo, "jpg", 95));
+    const QImage source(photo);
+    const QSize fitted(450, 337);
+    const QString reference = work.filePath(QStringLiteral("reference.png"));
+    QVERIFY(run(QStringLiteral("convert"), { photo, "-filter", "Lanczos", "-resize", "450x337!", reference }));
+    const QImage lanczos(reference);
+    QCOMPARE(lanczos.size(), fitted);
+
+    openEditor();
+    importThroughDialog({ photo }, false);
+    typeOutputSize(450, 600);
+    const QString output = work.filePath(QStringLiteral("street.gif"));
+    exportThroughDialog(output, false);
+    const QList<QImage> frames = readFrames(output);
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames.first().size(), QSize(450, 600));
+    const QImage picture = frames.first().copy(QRect(QPoint(0, (600 - 337) / 2), fitted));
+
+    const double exported = ssim(picture, lanczos);
+    const double nearest = ssim(source.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation), lanczos);
+    QVERIFY2(exported > 0.95 && exported > nearest + 0.08,
+             qPrintable(QStringLiteral("exported %1, nearest %2").arg(exported).arg(nearest)));
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+// An output size whose height was rounded from the picture's aspect: the picture covers every
+// column and row of every frame.
+void tst_PhotoEditor::roundedSizeIsFilled()
+{
+    QTemporaryDir work;
+    const QString picture = work.filePath(QStringLiteral("wide.png"));
+    QVERIFY(solidImage(QSize(480, 270), kBlue).save(picture));
+    openEditor();
+    importThroughDialog({ picture }, false);
+    typeOutputSize(300, 168);
+    const QString output = work.filePath(QStringLiteral("wide.gif"));
+    exportThroughDialog(output, false);
+    const QList<QImage> frames = readFrames(output);
+    QCOMPARE(frames.size(), 1);
+    const QImage image = frames.first().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(300, 168));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x : { 0, 1, 150, 298, 299 })
+            QVERIFY2(near(image.pixelColor(x, y), kBlue), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 
     driver->answer(QMessageBox::Yes);
     Workflow::instance()->goBack();
