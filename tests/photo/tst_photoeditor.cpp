@@ -3,6 +3,7 @@
 #include "app/Workflow.h"
 #include "appliances/PhotoAppliance.h"
 #include "appliances/PhotoFrameStrip.h"
+#include "appliances/WorkerProgressDialog.h"
 #include "canvas/Canvas.h"
 #include "tests/app/TestSupport.h"
 
@@ -129,6 +130,7 @@ private slots:
     void loneTextReachesTheExport_data();
     void largePhotoKeepsItsDetail();
     void roundedSizeIsFilled();
+    void importCancelStopsWithinOnePicture();
     void loneTextReachesTheExport();
 
 private:
@@ -692,6 +694,57 @@ void tst_PhotoEditor::roundedSizeIsFilled()
     for (int y = 0; y < image.height(); ++y)
         for (int x : { 0, 1, 150, 298, 299 })
             QVERIFY2(near(image.pixelColor(x, y), kBlue), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+// Cancel in the middle of an import while the window is busy with every row it adds: the dialog
+// showed the pictures really in the list, so at most the one being read joins them, and the dialog
+// goes at once.
+void tst_PhotoEditor::importCancelStopsWithinOnePicture()
+{
+    QTemporaryDir work;
+    QStringList many;
+    const QImage picture = photoLike(QSize(800, 600));
+    for (int i = 0; i < 80; ++i) {
+        many << work.filePath(QStringLiteral("picture%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(picture.save(many.last(), "jpg", 90));
+    }
+    openEditor();
+    auto *list = find<QListWidget>("frameList");
+    // A window slower than the loader: each new row costs 20 ms.
+    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [] { QThread::msleep(20); });
+
+    int shown = -1;
+    int added = -1;
+    qint64 closingMs = -1;
+    QElapsedTimer clock;
+    QPointer<WorkerProgressDialog> progress;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!progress) {
+            auto *dialog = qobject_cast<WorkerProgressDialog *>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible() && dialog->value() >= 10) {
+                progress = dialog;
+                shown = dialog->value();
+                added = list->count();
+                clock.start();
+                dialog->cancelButton()->click();
+            }
+        } else if (closingMs < 0 && !progress->isVisible()) {
+            closingMs = clock.elapsed();
+        }
+    });
+    watch.start(1);
+    importThroughDialog(many, false);
+    watch.stop();
+    QVERIFY(shown >= 10);
+    // The value shown counts the picture being read as well.
+    QVERIFY2(added >= shown - 1 && added <= shown, qPrintable(QStringLiteral("%1 rows at %2").arg(added).arg(shown)));
+    QVERIFY2(list->count() <= shown, qPrintable(QStringLiteral("%1 rows after %2").arg(list->count()).arg(shown)));
+    QVERIFY2(closingMs >= 0 && closingMs < 300, qPrintable(QString::number(closingMs)));
 
     driver->answer(QMessageBox::Yes);
     Workflow::instance()->goBack();
