@@ -61,6 +61,11 @@ private:
     QMenu *createSizeMenu(QObject *receiver);
 
     void showFrame(const QSharedPointer<IQAnimFrame> &frame);
+    // Reads the still off the GUI thread and puts it on the canvas when it is still current;
+    // refresh: only its pixels change (the output size did), its effects stay.
+    void requestStill(const QSharedPointer<IQAnimFrame> &frame, bool refresh);
+    // The box pictures are reduced into for the screen: the output size in device pixels.
+    QSize previewBox() const;
     void updateFrameControls(const QSharedPointer<IQAnimFrame> &frame);
     void updatePlayerButtons();
     void setFlipActionsChecked(bool horizontal, bool vertical);
@@ -92,6 +97,7 @@ private:
     AnimationController *itemPlayer = nullptr;
     TimelineController *timeline = nullptr;
     bool keepAspect = true;
+    quint64 stillRequest = 0; // the latest requestStill; older answers are dropped
     QAction *flipHorizontalAction = nullptr;
     QAction *flipVerticalAction = nullptr;
     QActionGroup *rotateGroup = nullptr;

@@ -5,6 +5,7 @@
 #include "appliances/PhotoFrameStrip.h"
 #include "appliances/WorkerProgressDialog.h"
 #include "canvas/Canvas.h"
+#include "widgets/PixmapButton.h"
 #include "tests/app/TestSupport.h"
 
 #include "MediaTestTools.h"
@@ -131,6 +132,7 @@ private slots:
     void largePhotoKeepsItsDetail();
     void roundedSizeIsFilled();
     void importCancelStopsWithinOnePicture();
+    void previewOfLargePicturesKeepsTime();
     void loneTextReachesTheExport();
 
 private:
@@ -613,6 +615,8 @@ void tst_PhotoEditor::loneTextReachesTheExport()
     QFETCH(bool, framePictureOnCanvas);
     openEditor();
     importThroughDialog({ pictures.at(1) }, false);
+    // The frame's picture reaches the canvas once it has been read.
+    QTRY_VERIFY(editor->canvas()->backgroundPicture());
     if (!framePictureOnCanvas)
         editor->canvas()->removeBackgroundContent();
     find<QToolButton>("bText")->click();
@@ -745,6 +749,74 @@ void tst_PhotoEditor::importCancelStopsWithinOnePicture()
     QVERIFY2(added >= shown - 1 && added <= shown, qPrintable(QStringLiteral("%1 rows at %2").arg(added).arg(shown)));
     QVERIFY2(list->count() <= shown, qPrintable(QStringLiteral("%1 rows after %2").arg(list->count()).arg(shown)));
     QVERIFY2(closingMs >= 0 && closingMs < 300, qPrintable(QString::number(closingMs)));
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+// The sequence preview of 4032 x 3024 pictures: the window keeps reacting (no pause of its event
+// loop over 100 ms) and every picture stays up for its own duration, within a frame of the screen.
+void tst_PhotoEditor::previewOfLargePicturesKeepsTime()
+{
+    QTemporaryDir work;
+    const QImage photo = photoLike(QSize(4032, 3024));
+    QStringList files;
+    for (int i = 0; i < 6; ++i) {
+        files << work.filePath(QStringLiteral("large%1.jpg").arg(i));
+        QVERIFY(photo.save(files.last(), "jpg", 90));
+    }
+    openEditor();
+    importThroughDialog(files, false);
+    auto *list = find<QListWidget>("frameList");
+    QCOMPARE(list->count(), files.size());
+    auto *duration = find<QSpinBox>("durationSpinBox");
+    const QList<int> durations { 200, 300, 200, 300, 200, 300 };
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        duration->setFocus();
+        duration->selectAll();
+        QTest::keyClicks(duration, QString::number(durations.at(row)));
+        QTest::keyClick(duration, Qt::Key_Return);
+    }
+
+    // A fast timer: the longest gap between its ticks is how long the window would not react;
+    // it also notes when the highlighted row, the picture shown, changes.
+    QList<QPair<int, qint64>> changes;
+    qint64 longestStall = 0;
+    QElapsedTimer clock;
+    QElapsedTimer tick;
+    QTimer meter;
+    meter.setTimerType(Qt::PreciseTimer);
+    connect(&meter, &QTimer::timeout, this, [&] {
+        longestStall = qMax(longestStall, tick.restart());
+        if (changes.isEmpty() || changes.last().first != list->currentRow())
+            changes << qMakePair(list->currentRow(), clock.elapsed());
+    });
+    auto *play = find<PixmapButton>("playPauseButn");
+    clock.start();
+    tick.start();
+    meter.start(2);
+    play->click();
+    QTest::qWait(3200);
+    play->click();
+    QTest::qWait(300);
+    meter.stop();
+
+    QVERIFY2(longestStall < 100, qPrintable(QStringLiteral("event loop stalled %1 ms").arg(longestStall)));
+    // From the first picture shown on: rows 0, 1, 2, ... each for its duration. In the first
+    // round a picture may come late while it is read for the first time, never early.
+    while (!changes.isEmpty() && changes.first().first != 0)
+        changes.removeFirst();
+    QVERIFY2(changes.size() >= files.size() + 4, qPrintable(QString::number(changes.size())));
+    for (int i = 0; i + 2 < changes.size(); ++i) {
+        const int row = changes.at(i).first;
+        QCOMPARE(changes.at(i + 1).first, (row + 1) % files.size());
+        const qint64 shown = changes.at(i + 1).second - changes.at(i).second;
+        const qint64 off = shown - durations.at(row);
+        QVERIFY2(off >= -20 && (i < files.size() || off <= 20),
+                 qPrintable(QStringLiteral("row %1 shown %2 ms for %3 ms").arg(row).arg(shown).arg(durations.at(row))));
+    }
 
     driver->answer(QMessageBox::Yes);
     Workflow::instance()->goBack();
