@@ -34,6 +34,19 @@ QImage resampled(const QImage &image, const QSize &size)
     const cv::Mat from(source.height(), source.width(), CV_8UC4, const_cast<uchar *>(source.constBits()),
                        size_t(source.bytesPerLine()));
     cv::Mat to(result.height(), result.width(), CV_8UC4, result.bits(), size_t(result.bytesPerLine()));
-    cv::resize(from, to, to.size(), 0, 0, cv::INTER_AREA);
+    // OpenCV averages whole blocks of pixels several times faster than fractional areas: a large
+    // reduction first goes by whole blocks of half the factor, then by the rest (two to four,
+    // enough to stay an average rather than an interpolation). The few rows and columns the
+    // blocks leave over are shared by both edges: a fraction of an output pixel.
+    const int kx = source.width() / size.width() / 2;
+    const int ky = source.height() / size.height() / 2;
+    cv::Mat blocks;
+    if (kx >= 2 && ky >= 2) {
+        const int w = source.width() / kx * kx;
+        const int h = source.height() / ky * ky;
+        const cv::Rect whole((source.width() - w) / 2, (source.height() - h) / 2, w, h);
+        cv::resize(from(whole), blocks, cv::Size(w / kx, h / ky), 0, 0, cv::INTER_AREA);
+    }
+    cv::resize(blocks.empty() ? from : blocks, to, to.size(), 0, 0, cv::INTER_AREA);
     return result;
 }
