@@ -385,18 +385,22 @@ QSize PhotoAppliance::previewBox() const
 void PhotoAppliance::requestStill(const QSharedPointer<IQAnimFrame> &frame, bool refresh)
 {
     const quint64 request = ++stillRequest;
+    // A refresh that overtakes the frame's first placing must place it itself.
+    if (!refresh)
+        stillPlacePending = true;
+    const bool pixelsOnly = refresh && !stillPlacePending;
     const QString path = QFile::exists(frame->cachePath) ? frame->cachePath : frame->sourcePath;
     const QSize box = previewBox();
     // The worker holds no strong reference: the record belongs to the GUI thread. The answer
     // goes through the application object, since the editor may be gone by then.
     const QWeakPointer<IQAnimFrame> weak = frame;
     const QPointer<PhotoAppliance> guard(this);
-    QThreadPool::globalInstance()->start([path, box, weak, guard, request, refresh] {
+    QThreadPool::globalInstance()->start([path, box, weak, guard, request, pixelsOnly] {
         const QImage image = readPreviewPicture(path, box);
         QCoreApplication *app = QCoreApplication::instance();
         if (!app)
             return; // the program is ending
-        QMetaObject::invokeMethod(app, [image, weak, guard, request, refresh] {
+        QMetaObject::invokeMethod(app, [image, weak, guard, request, pixelsOnly] {
             const QSharedPointer<IQAnimFrame> shown = weak.toStrongRef();
             // Only the latest request counts, and only while its frame is current and the
             // sequence is not playing over the canvas.
@@ -404,10 +408,12 @@ void PhotoAppliance::requestStill(const QSharedPointer<IQAnimFrame> &frame, bool
                 || guard->currentFrame() != shown) {
                 return;
             }
-            if (refresh)
+            if (pixelsOnly) {
                 guard->photoCanvas()->setBackgroundImage(image, true);
-            else
+            } else {
+                guard->stillPlacePending = false;
                 guard->photoCanvas()->setBackgroundPictureWithEffects(shown->sourcePath, image, frameEffects(*shown));
+            }
         }, Qt::QueuedConnection);
     });
 }

@@ -98,6 +98,7 @@ private:
     TimelineController *timeline = nullptr;
     bool keepAspect = true;
     quint64 stillRequest = 0; // the latest requestStill; older answers are dropped
+    bool stillPlacePending = false; // the current still is not on the canvas yet
     QAction *flipHorizontalAction = nullptr;
     QAction *flipVerticalAction = nullptr;
     QActionGroup *rotateGroup = nullptr;

@@ -4,7 +4,9 @@
 #include "appliances/PhotoAppliance.h"
 #include "appliances/PhotoFrameStrip.h"
 #include "appliances/WorkerProgressDialog.h"
+#include "canvas/CPixmap.h"
 #include "canvas/Canvas.h"
+#include "canvas/PictureContent.h"
 #include "widgets/PixmapButton.h"
 #include "tests/app/TestSupport.h"
 
@@ -662,6 +664,16 @@ void tst_PhotoEditor::largePhotoKeepsItsDetail()
     openEditor();
     importThroughDialog({ photo }, false);
     typeOutputSize(450, 600);
+    // The canvas shows the photo reduced for the output, not the whole 12 megapixels.
+    const auto canvasPicture = [this] {
+        const PictureContent *content = editor->canvas()->backgroundPicture();
+        return content && content->picture() ? content->picture()->size() : QSize();
+    };
+    QTRY_COMPARE(canvasPicture(), QSize(600, 450));
+    if (!qEnvironmentVariableIsEmpty("VG_PHOTO_LARGE_SCREENSHOT")) {
+        QTest::qWait(3000);
+        window->grab().save(qEnvironmentVariable("VG_PHOTO_LARGE_SCREENSHOT"));
+    }
     const QString output = work.filePath(QStringLiteral("street.gif"));
     exportThroughDialog(output, false);
     const QList<QImage> frames = readFrames(output);
