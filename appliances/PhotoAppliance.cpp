@@ -409,7 +409,9 @@ void PhotoAppliance::requestStill(const QSharedPointer<IQAnimFrame> &frame, bool
                 return;
             }
             if (pixelsOnly) {
-                guard->photoCanvas()->setBackgroundImage(image, true);
+                // A picture that can no longer be read leaves the one shown.
+                if (!image.isNull())
+                    guard->photoCanvas()->setBackgroundImage(image, true);
             } else {
                 guard->stillPlacePending = false;
                 guard->photoCanvas()->setBackgroundPictureWithEffects(shown->sourcePath, image, frameEffects(*shown));
