@@ -747,6 +747,10 @@ void tst_PhotoEditor::importCancelStopsWithinOnePicture()
                 shown = dialog->value();
                 added = list->count();
                 clock.start();
+                connect(dialog, &QObject::destroyed, this, [&] {
+                    if (closingMs < 0)
+                        closingMs = clock.elapsed();
+                });
                 dialog->cancelButton()->click();
             }
         } else if (closingMs < 0 && !progress->isVisible()) {
