@@ -31,9 +31,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QThreadPool>
+#include <QtMath>
 #include <QTimer>
 
 namespace {
@@ -360,11 +363,57 @@ void PhotoAppliance::showFrame(const QSharedPointer<IQAnimFrame> &frame)
     } else {
         animWidget->hide();
         stopItemPlayer();
-        const QString path = QFile::exists(frame->cachePath) ? frame->cachePath : frame->sourcePath;
-        const QImage image = readPicture(path);
-        photoCanvas()->setBackgroundPictureWithEffects(frame->sourcePath, image, frameEffects(*frame));
+        requestStill(frame, false);
     }
     updateFrameControls(frame);
+}
+
+QSize PhotoAppliance::previewBox() const
+{
+    if (job.width <= 0 || job.height <= 0)
+        return QSize();
+    // Square, so that a quarter turn on the canvas still has the pixels it needs.
+    const int side = qCeil(qMax(job.width, job.height) * sceneView()->devicePixelRatioF());
+    return QSize(side, side);
+}
+
+void PhotoAppliance::requestStill(const QSharedPointer<IQAnimFrame> &frame, bool refresh)
+{
+    const quint64 request = ++stillRequest;
+    // A refresh that overtakes the frame's first placing must place it itself.
+    if (!refresh)
+        stillPlacePending = true;
+    const bool pixelsOnly = refresh && !stillPlacePending;
+    const QString path = QFile::exists(frame->cachePath) ? frame->cachePath : frame->sourcePath;
+    const QSize box = previewBox();
+    stillBox = box;
+    // The worker holds no strong reference: the record belongs to the GUI thread. The answer
+    // goes through the application object, since the editor may be gone by then.
+    const QWeakPointer<IQAnimFrame> weak = frame;
+    const QPointer<PhotoAppliance> guard(this);
+    QThreadPool::globalInstance()->start([path, box, weak, guard, request, pixelsOnly] {
+        const QImage image = readPreviewPicture(path, box);
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return; // the program is ending
+        QMetaObject::invokeMethod(app, [image, weak, guard, request, pixelsOnly] {
+            const QSharedPointer<IQAnimFrame> shown = weak.toStrongRef();
+            // Only the latest request counts, and only while its frame is current and the
+            // sequence is not playing over the canvas.
+            if (!guard || !shown || request != guard->stillRequest || guard->timeline
+                || guard->currentFrame() != shown) {
+                return;
+            }
+            if (pixelsOnly) {
+                // A picture that can no longer be read leaves the one shown.
+                if (!image.isNull())
+                    guard->photoCanvas()->setBackgroundImage(image, true);
+            } else {
+                guard->stillPlacePending = false;
+                guard->photoCanvas()->setBackgroundPictureWithEffects(shown->sourcePath, image, frameEffects(*shown));
+            }
+        }, Qt::QueuedConnection);
+    });
 }
 
 void PhotoAppliance::updatePlayerButtons()
@@ -597,6 +646,7 @@ void PhotoAppliance::togglePlayback()
     if (!timeline) {
         enterPlayingMode();
         timeline = new TimelineController(strip->frames());
+        timeline->setPreviewSize(QSize(job.width, job.height) * sceneView()->devicePixelRatioF());
         connect(timeline, &TimelineController::frameChanged, this, [this, list](int frame, const QString &, const QImage &image) {
             if (list->currentRow() != frame)
                 list->setCurrentRow(frame);
@@ -758,6 +808,15 @@ void PhotoAppliance::setupOutputSettings()
     setupSizeControls(&job, { form->sizeButn, form->widthSpinBox, form->heightSpinBox, form->scaleCheck, nullptr,
                               tr("Custom") });
     showSizeLabel(tr("Custom"));
+}
+
+void PhotoAppliance::applyCanvasSize(const QSize &size)
+{
+    CanvasAppliance::applyCanvasSize(size);
+    // The picture on the canvas was reduced for the old size.
+    const QSharedPointer<IQAnimFrame> shown = currentFrame();
+    if (shown && !shown->animated && !timeline && previewBox() != stillBox)
+        requestStill(shown, true);
 }
 
 QMenu *PhotoAppliance::createSizeMenu(QObject *receiver)

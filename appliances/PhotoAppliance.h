@@ -58,6 +58,11 @@ private:
     QMenu *createSizeMenu(QObject *receiver);
 
     void showFrame(const QSharedPointer<IQAnimFrame> &frame);
+    // Reads the still off the GUI thread and puts it on the canvas when it is still current;
+    // refresh: only its pixels change (the output size did), its effects stay.
+    void requestStill(const QSharedPointer<IQAnimFrame> &frame, bool refresh);
+    // The box pictures are reduced into for the screen: the output size in device pixels.
+    QSize previewBox() const;
     void updateFrameControls(const QSharedPointer<IQAnimFrame> &frame);
     void updatePlayerButtons();
     void setFlipActionsChecked(bool horizontal, bool vertical);
@@ -80,12 +85,16 @@ private:
 
     PhotoCanvas *photoCanvas() const;
     void backgroundColorPicked(const QColor &color) override;
+    void applyCanvasSize(const QSize &size) override;
 
     Ui::PhotoApplianceElements *form = nullptr;
     QWidget *formHost = nullptr;
     BaseExportInfo job;
     AnimationController *itemPlayer = nullptr;
     TimelineController *timeline = nullptr;
+    quint64 stillRequest = 0; // the latest requestStill; older answers are dropped
+    bool stillPlacePending = false; // the current still is not on the canvas yet
+    QSize stillBox; // the box the canvas picture was last reduced to
     QAction *flipHorizontalAction = nullptr;
     QAction *flipVerticalAction = nullptr;
     QActionGroup *rotateGroup = nullptr;

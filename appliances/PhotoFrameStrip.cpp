@@ -106,13 +106,17 @@ QStringList PhotoFrameStrip::importFrames(const QStringList &paths, QWidget *dia
         dialog.setLabelText(QDir::toNativeSeparators(frame->sourcePath));
         dialog.setValue(index + 1);
     });
-    connect(thread, &IQLoadFrameThread::loaded, this, [this, &unreadable](int, const QSharedPointer<IQAnimFrame> &frame) {
+    connect(thread, &IQLoadFrameThread::loaded, this, [this, thread, &unreadable](int, const QSharedPointer<IQAnimFrame> &frame) {
         // A picture that cannot be read gets no row: the strip holds only frames that export.
         if (frame->imageSize.isValid() && frame->frameCount > 0)
             addFrameItem(frame);
         else
             unreadable.append(frame->sourcePath);
+        thread->taken();
     });
+    // The loader keeps pace with the rows added here, so the dialog shows the pictures really
+    // in the strip and Cancel leaves at most the picture being read.
+    thread->setPaced(true);
     connect(&dialog, &QProgressDialog::canceled, thread, &IQLoadFrameThread::abort, Qt::DirectConnection);
     // finished() is queued behind the last loaded(), so every frame is in before the dialog goes.
     connect(thread, &QThread::finished, &dialog, &WorkerProgressDialog::finishWork);

@@ -1,5 +1,7 @@
 #include "media/BaseAnimationEncoder.h"
 
+#include "media/ImageScaling.h"
+
 #include <QPainter>
 
 int BaseAnimationEncoder::open(int w, int h, int q, int loops, const QString &path)
@@ -25,7 +27,7 @@ QImage BaseAnimationEncoder::composeFrame(const QImage &frame, const QColor &bac
         return picture;
     picture.fill(background);
 
-    const QSize fitted = frame.size().scaled(width, height, Qt::KeepAspectRatio);
+    const QSize fitted = fittedSize(frame.size(), QSize(width, height));
     const int x = (width - fitted.width()) / 2;
     const int y = (height - fitted.height()) / 2;
 
@@ -35,7 +37,10 @@ QImage BaseAnimationEncoder::composeFrame(const QImage &frame, const QColor &bac
     painter.setBrush(QBrush(background));
     painter.setPen(Qt::NoPen);
     painter.drawRect(0, 0, width, height);
-    painter.drawImage(QRect(x, y, fitted.width(), fitted.height()), frame, frame.rect());
+    // The frame is resampled to its fitted size beforehand, so the painter only places it: its own
+    // smooth transform reads few source pixels per output pixel and breaks up fine detail on a
+    // large reduction.
+    painter.drawImage(QPoint(x, y), resampled(frame, fitted));
     if (!overlay.isNull())
         painter.drawImage(QRect(0, 0, width, height), overlay, overlay.rect());
     painter.end();

@@ -45,11 +45,25 @@ QString IQLoadFrameThread::cacheDir(const QString &name)
 void IQLoadFrameThread::abort()
 {
     abortRequested = true;
+    const QMutexLocker locker(&pendingMutex);
+    pendingTaken.wakeAll();
+}
+
+void IQLoadFrameThread::taken()
+{
+    const QMutexLocker locker(&pendingMutex);
+    pending = qMax(0, pending - 1);
+    pendingTaken.wakeAll();
 }
 
 void IQLoadFrameThread::run()
 {
     for (int index = 0; index < files.size(); ++index) {
+        if (paced) {
+            QMutexLocker locker(&pendingMutex);
+            while (pending > 0 && !abortRequested)
+                pendingTaken.wait(&pendingMutex);
+        }
         if (abortRequested)
             return;
         QSharedPointer<IQAnimFrame> frame(new IQAnimFrame(files.at(index)));
@@ -58,6 +72,10 @@ void IQLoadFrameThread::run()
             frame->moveToThread(QCoreApplication::instance()->thread());
         emit loading(index, frame);
         fill(frame.data());
+        if (paced) {
+            const QMutexLocker locker(&pendingMutex);
+            ++pending;
+        }
         emit loaded(index, frame);
     }
 }

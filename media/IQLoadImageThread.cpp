@@ -1,6 +1,7 @@
 #include "media/IQLoadImageThread.h"
 
 #include "imageformats/ImageLimits.h"
+#include "media/ImageScaling.h"
 
 #include <QImageReader>
 
@@ -11,6 +12,17 @@ QImage readPicture(const QString &path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return readWithinBudget(reader);
+}
+
+QImage readPreviewPicture(const QString &path, const QSize &box)
+{
+    const QImage image = readPicture(path);
+    if (image.isNull() || !box.isValid() || box.isEmpty())
+        return image;
+    const QSize fitted = fittedSize(image.size(), box);
+    if (fitted.width() >= image.width() || fitted.height() >= image.height())
+        return image;
+    return resampled(image, fitted);
 }
 
 IQLoadImageThread::IQLoadImageThread(const QStringList &paths)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QStringList>
 #include <QThread>
 
@@ -32,3 +33,8 @@ private:
 // Reads a picture the way every part of the media pipeline does: any format Qt and the
 // plug-ins know, turned upright by the file's orientation.
 QImage readPicture(const QString &path);
+
+// readPicture, reduced to fit `box` the way the export fits a frame when it is larger (an empty
+// box keeps it whole): what a preview of the output needs, at a fraction of the memory and of
+// the cost of drawing it.
+QImage readPreviewPicture(const QString &path, const QSize &box);

@@ -109,10 +109,9 @@ void QHeifHandler::loadContext() const
 {
     if (!device())
         return;
-    if (context) {
-        qDebug("QHeifHandler::loadContext() fcontext already loaded");
+    // Every read, count and jump comes here; a context already read is simply kept.
+    if (context)
         return;
-    }
     // The format is named while the file's first bytes can still be seen.
     const_cast<QHeifHandler *>(this)->takeFormat();
     auto record = std::make_unique<HeifReadContext>();

@@ -3,7 +3,6 @@
 #include "imageformats/ImageLimits.h"
 #include "imageformats/raw/IsolatedRun.h"
 
-#include <QDebug>
 #include <QImageReader>
 #include <QImage>
 #include <QImageIOHandler>
@@ -270,15 +269,10 @@ bool RawSource::read(QImage *image)
 
     QImage picture;
     bool fromPreview = false;
-    if (finalSize.width() < preview.width() || finalSize.height() < preview.height()) {
-        qDebug("Using thumbnail");
+    if (finalSize.width() < preview.width() || finalSize.height() < preview.height())
         fromPreview = decodePreview(&picture, finalSize);
-    }
-    if (!fromPreview) {
-        qDebug("Decoding raw data");
-        if (!decodeRaw(&picture))
-            return false;
-    }
+    if (!fromPreview && !decodeRaw(&picture))
+        return false;
     if (picture.isNull() || finalSize.isEmpty()) {
         *image = picture;
         return !picture.isNull();

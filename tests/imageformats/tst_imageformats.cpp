@@ -43,6 +43,19 @@ void recordDebug(QtMsgType type, const QMessageLogContext &, const QString &mess
         debugLines << message;
 }
 
+// The fixture's embedded preview is red on one half and blue on the other (left and right, or
+// top and bottom once turned); its raw data decodes to a soft gradient.
+bool showsPreview(const QImage &image)
+{
+    const auto red = [](QRgb c) { return qRed(c) > 180 && qBlue(c) < 80; };
+    const auto blue = [](QRgb c) { return qBlue(c) > 180 && qRed(c) < 80; };
+    const int w = image.width(), h = image.height();
+    if (w < 4 || h < 4)
+        return false;
+    return (red(image.pixel(w / 4, h / 2)) && blue(image.pixel(3 * w / 4, h / 2)))
+        || (red(image.pixel(w / 2, h / 4)) && blue(image.pixel(w / 2, 3 * h / 4)));
+}
+
 QString python()
 {
     return QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
@@ -1091,7 +1104,11 @@ void tst_ImageFormats::rawPreviewAndOrientation()
     QImageReader whole(file(name));
     const QImage decoded = whole.read();
     qInstallMessageHandler(previous);
-    QCOMPARE(debugLines, QStringList({"Using thumbnail", "Decoding raw data"}));
+    // The smaller size comes from the preview, the whole size from the raw data; neither read
+    // prints anything.
+    QVERIFY(showsPreview(preview));
+    QVERIFY(!showsPreview(decoded));
+    QCOMPARE(debugLines, QStringList());
 
     QCOMPARE(preview.size(), small);
     // The preview's left half is red, its right half blue; turned clockwise red is on top.
@@ -1120,7 +1137,9 @@ void tst_ImageFormats::rawPortraitPreviewSizeTest()
     smaller.setScaledSize(QSize(24, 31));
     const QImage fromPreview = smaller.read();
     qInstallMessageHandler(previous);
-    QCOMPARE(debugLines, QStringList({"Decoding raw data", "Using thumbnail"}));
+    QVERIFY(!showsPreview(image));
+    QVERIFY(showsPreview(fromPreview));
+    QCOMPARE(debugLines, QStringList());
     QCOMPARE(image.size(), QSize(24, 40));
     QCOMPARE(fromPreview.size(), QSize(24, 31));
 }

@@ -2,6 +2,7 @@
 #include "MediaTestTools.h"
 
 #include "media/GIF2GIFEncoder.h"
+#include "media/GIFEncoder.h"
 #include "media/Photos2GIFEncoder.h"
 #include "media/Video2GifEncoder.h"
 
@@ -522,6 +523,45 @@ private slots:
         const QList<QImage> frames = readFrames(info.outputPath);
         QVERIFY(near(centre(frames.at(0)), Qt::yellow));
         QVERIFY(near(centre(frames.at(1)), Qt::black));
+    }
+
+    // Where the composition draws a frame of one size in an output of another: the opaque part of
+    // the output on a transparent background.
+    void frameFitsTheOutput_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QSize>("output");
+        QTest::addColumn<QRect>("drawn");
+        // Outputs whose partner side was computed from the frame's aspect and rounded.
+        QTest::newRow("width 300 of 480x270") << QSize(480, 270) << QSize(300, 168) << QRect(0, 0, 300, 168);
+        QTest::newRow("rounded up") << QSize(1920, 1080) << QSize(301, 169) << QRect(0, 0, 301, 169);
+        QTest::newRow("height 300 of 270x480") << QSize(270, 480) << QSize(168, 300) << QRect(0, 0, 168, 300);
+        QTest::newRow("enlarged") << QSize(48, 27) << QSize(301, 169) << QRect(0, 0, 301, 169);
+        // Another aspect keeps its bands, also when they are only a pixel or two wide.
+        QTest::newRow("square in wide") << QSize(640, 640) << QSize(480, 270) << QRect(105, 0, 270, 270);
+        QTest::newRow("two rows off") << QSize(480, 270) << QSize(300, 170) << QRect(0, 1, 300, 168);
+        QTest::newRow("photo in portrait") << QSize(4032, 3024) << QSize(450, 600) << QRect(0, 131, 450, 337);
+    }
+
+    void frameFitsTheOutput()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QSize, output);
+        QFETCH(QRect, drawn);
+        GIFEncoder encoder;
+        QCOMPARE(encoder.open(output.width(), output.height(), 90, 0, out(QStringLiteral("fit.gif"))), 0);
+        const QImage picture = encoder.composeFrame(solidImage(frame, Qt::red), Qt::transparent,
+                                                    QImage::Format_RGBA8888);
+        QCOMPARE(picture.size(), output);
+        QRect opaque;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    opaque |= QRect(x, y, 1, 1);
+        QCOMPARE(opaque, drawn);
+        // Fully covered inside, the edge columns and rows included.
+        for (const QPoint &p : { drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight() })
+            QCOMPARE(picture.pixelColor(p), QColor(Qt::red));
     }
 
     void failuresAreReportedAndKeepExistingFile_data()

@@ -207,6 +207,34 @@ private slots:
         QVERIFY2(grown < 300, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
     }
 
+    // Paced, the loader reads a picture only once the one before was taken; an abort also ends
+    // the wait for a receiver that never takes it.
+    void pacedLoaderWaitsForTheReceiver()
+    {
+        QStringList files;
+        for (int i = 0; i < 4; ++i) {
+            files << dir.filePath(QStringLiteral("paced%1.png").arg(i));
+            QVERIFY(solidImage(QSize(8, 8), Qt::red).save(files.last()));
+        }
+        IQLoadFrameThread thread(files);
+        thread.setPaced(true);
+        QList<int> loaded;
+        connect(&thread, &IQLoadFrameThread::loaded, this, [&](int i) {
+            loaded << i;
+            if (i == 0)
+                thread.taken();
+        });
+        thread.start();
+        QTRY_COMPARE(loaded, (QList<int> { 0, 1 }));
+        QTest::qWait(100);
+        QCOMPARE(loaded, (QList<int> { 0, 1 }));
+        QVERIFY(thread.isRunning());
+        thread.abort();
+        QVERIFY(thread.wait(5000));
+        QCoreApplication::processEvents();
+        QCOMPARE(loaded, (QList<int> { 0, 1 }));
+    }
+
     void imageLoaderReportsEachFile()
     {
         const QString good = dir.filePath(QStringLiteral("good.png"));

@@ -146,6 +146,38 @@ private slots:
         item->cachePath.clear(); // the record must not delete the test's file
     }
 
+    // With a preview size the stills come reduced to fit it as the export fits them (a quarter
+    // turn fitting the turned picture), and never enlarged.
+    void stillsFitThePreviewSize_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("wide") << QSize(400, 200) << 0 << QSize(100, 50);
+        QTest::newRow("wide, quarter turn") << QSize(400, 200) << 90 << QSize(50, 100);
+        QTest::newRow("aspect within rounding") << QSize(480, 270) << 0 << QSize(100, 56);
+        QTest::newRow("smaller than the box") << QSize(40, 20) << 0 << QSize(40, 20);
+    }
+    void stillsFitThePreviewSize()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(int, rotation);
+        QFETCH(QSize, shown);
+        const QString path = dir.filePath(QStringLiteral("fit%1x%2.png").arg(picture.width()).arg(picture.height()));
+        QVERIFY(solidImage(picture, Qt::red).save(path));
+        QSharedPointer<IQAnimFrame> item = still(path, 0.2);
+        item->adjustment.rotation = rotation;
+        TimelineController timeline({ item });
+        timeline.setPreviewSize(QSize(100, rotation ? 100 : 56));
+        QImage image;
+        connect(&timeline, &TimelineController::frameChanged, this, [&](int, const QString &, const QImage &i) { image = i; });
+        timeline.play();
+        QTRY_VERIFY(!image.isNull());
+        timeline.pause();
+        QCOMPARE(image.size(), shown);
+        QVERIFY(near(image.pixelColor(shown.width() - 1, shown.height() - 1), Qt::red));
+    }
+
     // Neither an unreadable animation nor a zero duration may hold up or spin the preview.
     void unreadableAnimationAndZeroDurationMoveOn()
     {

@@ -3,7 +3,11 @@
 #include "app/Workflow.h"
 #include "appliances/PhotoAppliance.h"
 #include "appliances/PhotoFrameStrip.h"
+#include "appliances/WorkerProgressDialog.h"
+#include "canvas/CPixmap.h"
 #include "canvas/Canvas.h"
+#include "canvas/PictureContent.h"
+#include "widgets/PixmapButton.h"
 #include "tests/app/TestSupport.h"
 #include "tests/common/MemoryBounds.h"
 
@@ -16,12 +20,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <opencv2/imgproc.hpp>
 
 using namespace MediaTestTools;
 
@@ -41,6 +48,62 @@ QImage halves(const QSize &size, const QColor &left, const QColor &right)
         for (int x = 0; x < size.width() / 2; ++x)
             image.setPixelColor(x, y, left);
     return image;
+}
+
+// A large picture like a street photo: a sky, a building with rows of small windows, and thin
+// cables and posts that break into dots when a reduction samples too few pixels.
+QImage photoLike(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(90, 140, 210));
+    sky.setColorAt(1, QColor(225, 215, 190));
+    p.fillRect(image.rect(), sky);
+    const QRect building(size.width() / 2, size.height() / 3, size.width() / 3, size.height());
+    p.fillRect(building, QColor(150, 110, 90));
+    for (int y = building.top() + 20; y < size.height(); y += 36)
+        for (int x = building.left() + 12; x < building.right() - 20; x += 28)
+            p.fillRect(x, y, 14, 20, QColor(40, 50, 70));
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 24; ++i) {
+        p.setPen(QPen(QColor(30, 30, 30), 3 + i % 3));
+        const double y = size.height() * (0.08 + 0.025 * i);
+        p.drawLine(QPointF(0, y), QPointF(size.width(), y + size.height() * 0.05 * ((i % 5) - 2)));
+    }
+    p.setPen(QPen(QColor(60, 60, 60), 7));
+    for (int i = 0; i < 6; ++i)
+        p.drawLine(QPointF(size.width() * (0.05 + 0.07 * i), size.height() * 0.15),
+                   QPointF(size.width() * (0.06 + 0.07 * i), size.height()));
+    return image;
+}
+
+// Structural similarity of two pictures of one size, on their luma (the usual 11 x 11 Gaussian
+// window, sigma 1.5).
+double ssim(const QImage &a, const QImage &b)
+{
+    auto grey = [](const QImage &image) {
+        const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+        cv::Mat m(g.height(), g.width(), CV_8UC1, const_cast<uchar *>(g.constBits()), size_t(g.bytesPerLine()));
+        cv::Mat f;
+        m.convertTo(f, CV_64F);
+        return f;
+    };
+    const cv::Mat x = grey(a), y = grey(b);
+    const double c1 = 6.5025, c2 = 58.5225;
+    auto blur = [](const cv::Mat &m) {
+        cv::Mat out;
+        cv::GaussianBlur(m, out, cv::Size(11, 11), 1.5);
+        return out;
+    };
+    const cv::Mat mx = blur(x), my = blur(y);
+    const cv::Mat mx2 = mx.mul(mx), my2 = my.mul(my), mxy = mx.mul(my);
+    const cv::Mat sx = blur(x.mul(x)) - mx2, sy = blur(y.mul(y)) - my2, sxy = blur(x.mul(y)) - mxy;
+    cv::Mat numerator = (2 * mxy + c1).mul(2 * sxy + c2);
+    cv::Mat denominator = (mx2 + my2 + c1).mul(sx + sy + c2);
+    cv::Mat map;
+    cv::divide(numerator, denominator, map);
+    return cv::mean(map)[0];
 }
 
 QString quotedList(const QStringList &paths)
@@ -69,6 +132,10 @@ private slots:
     void failuresReachTheUser();
     void outputSizeAndSettings();
     void loneTextReachesTheExport_data();
+    void largePhotoKeepsItsDetail();
+    void roundedSizeIsFilled();
+    void importCancelStopsWithinOnePicture();
+    void previewOfLargePicturesKeepsTime();
     void loneTextReachesTheExport();
     void hostilePicturesAreRefused_data();
     void hostilePicturesAreRefused();
@@ -77,6 +144,8 @@ private:
     void openEditor();
     void importThroughDialog(const QStringList &paths, bool expectWarning);
     void exportThroughDialog(const QString &path, bool expectWarning);
+    // Both sides typed into the size boxes, the proportional link switched off.
+    void typeOutputSize(int width, int height);
     template<typename T> T *find(const char *name) const
     {
         T *widget = window->findChild<T *>(QLatin1String(name));
@@ -170,6 +239,20 @@ void tst_PhotoEditor::exportThroughDialog(const QString &path, bool expectWarnin
         driver->answer(QMessageBox::Ok);
     find<QPushButton>("createButn")->click();
     QTRY_VERIFY(driver->done());
+}
+
+void tst_PhotoEditor::typeOutputSize(int width, int height)
+{
+    find<QCheckBox>("scaleCheck")->setChecked(false);
+    for (const auto &[name, value] : { std::pair("widthSpinBox", width), std::pair("heightSpinBox", height) }) {
+        auto *box = find<QSpinBox>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QCOMPARE(find<QSpinBox>("widthSpinBox")->value(), width);
+    QCOMPARE(find<QSpinBox>("heightSpinBox")->value(), height);
 }
 
 void tst_PhotoEditor::importEditExport()
@@ -598,6 +681,8 @@ void tst_PhotoEditor::loneTextReachesTheExport()
     QFETCH(bool, framePictureOnCanvas);
     openEditor();
     importThroughDialog({ pictures.at(1) }, false);
+    // The frame's picture reaches the canvas once it has been read.
+    QTRY_VERIFY(editor->canvas()->backgroundPicture());
     if (!framePictureOnCanvas)
         editor->canvas()->removeBackgroundContent();
     find<QToolButton>("bText")->click();
@@ -620,6 +705,198 @@ void tst_PhotoEditor::loneTextReachesTheExport()
                 ++marked;
     QVERIFY2(marked > 100, qPrintable(QString::number(marked)));
     QVERIFY(near(image.pixelColor(320, 150), kGreen, 30));
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+// A 4032 x 3024 photo fitted into 450 x 600: the thin lines survive the reduction, close to a
+// Lanczos reduction made by another program and well above a nearest-neighbour one.
+void tst_PhotoEditor::largePhotoKeepsItsDetail()
+{
+    QTemporaryDir work;
+    const QString photo = work.filePath(QStringLiteral("street.jpg"));
+    QVERIFY(photoLike(QSize(4032, 3024)).save(photo, "jpg", 95));
+    const QImage source(photo);
+    const QSize fitted(450, 337);
+    const QString reference = work.filePath(QStringLiteral("reference.png"));
+    QVERIFY(run(QStringLiteral("convert"), { photo, "-filter", "Lanczos", "-resize", "450x337!", reference }));
+    const QImage lanczos(reference);
+    QCOMPARE(lanczos.size(), fitted);
+
+    openEditor();
+    importThroughDialog({ photo }, false);
+    typeOutputSize(450, 600);
+    // The canvas shows the photo reduced for the output, not the whole 12 megapixels.
+    const auto canvasPicture = [this] {
+        const PictureContent *content = editor->canvas()->backgroundPicture();
+        return content && content->picture() ? content->picture()->size() : QSize();
+    };
+    QTRY_COMPARE(canvasPicture(), QSize(600, 450));
+    if (!qEnvironmentVariableIsEmpty("VG_PHOTO_LARGE_SCREENSHOT")) {
+        QTest::qWait(3000);
+        window->grab().save(qEnvironmentVariable("VG_PHOTO_LARGE_SCREENSHOT"));
+    }
+    const QString output = work.filePath(QStringLiteral("street.gif"));
+    exportThroughDialog(output, false);
+    const QList<QImage> frames = readFrames(output);
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames.first().size(), QSize(450, 600));
+    const QImage picture = frames.first().copy(QRect(QPoint(0, (600 - 337) / 2), fitted));
+
+    const double exported = ssim(picture, lanczos);
+    const double nearest = ssim(source.scaled(fitted, Qt::IgnoreAspectRatio, Qt::FastTransformation), lanczos);
+    QVERIFY2(exported > 0.95 && exported > nearest + 0.08,
+             qPrintable(QStringLiteral("exported %1, nearest %2").arg(exported).arg(nearest)));
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+// An output size whose height was rounded from the picture's aspect: the picture covers every
+// column and row of every frame.
+void tst_PhotoEditor::roundedSizeIsFilled()
+{
+    QTemporaryDir work;
+    const QString picture = work.filePath(QStringLiteral("wide.png"));
+    QVERIFY(solidImage(QSize(480, 270), kBlue).save(picture));
+    openEditor();
+    importThroughDialog({ picture }, false);
+    typeOutputSize(300, 168);
+    const QString output = work.filePath(QStringLiteral("wide.gif"));
+    exportThroughDialog(output, false);
+    const QList<QImage> frames = readFrames(output);
+    QCOMPARE(frames.size(), 1);
+    const QImage image = frames.first().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(300, 168));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x : { 0, 1, 150, 298, 299 })
+            QVERIFY2(near(image.pixelColor(x, y), kBlue), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+// Cancel in the middle of an import while the window is busy with every row it adds: the dialog
+// showed the pictures really in the list, so at most the one being read joins them, and the dialog
+// goes at once.
+void tst_PhotoEditor::importCancelStopsWithinOnePicture()
+{
+    QTemporaryDir work;
+    QStringList many;
+    const QImage picture = photoLike(QSize(800, 600));
+    for (int i = 0; i < 80; ++i) {
+        many << work.filePath(QStringLiteral("picture%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(picture.save(many.last(), "jpg", 90));
+    }
+    openEditor();
+    auto *list = find<QListWidget>("frameList");
+    // A window slower than the loader: each new row costs 20 ms.
+    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [] { QThread::msleep(20); });
+
+    int shown = -1;
+    int added = -1;
+    qint64 closingMs = -1;
+    QElapsedTimer clock;
+    QPointer<WorkerProgressDialog> progress;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!progress) {
+            auto *dialog = qobject_cast<WorkerProgressDialog *>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible() && dialog->value() >= 10) {
+                progress = dialog;
+                shown = dialog->value();
+                added = list->count();
+                clock.start();
+                connect(dialog, &QObject::destroyed, this, [&] {
+                    if (closingMs < 0)
+                        closingMs = clock.elapsed();
+                });
+                dialog->cancelButton()->click();
+            }
+        } else if (closingMs < 0 && !progress->isVisible()) {
+            closingMs = clock.elapsed();
+        }
+    });
+    watch.start(1);
+    importThroughDialog(many, false);
+    watch.stop();
+    QVERIFY(shown >= 10);
+    // The value shown counts the picture being read as well.
+    QVERIFY2(added >= shown - 1 && added <= shown, qPrintable(QStringLiteral("%1 rows at %2").arg(added).arg(shown)));
+    QVERIFY2(list->count() <= shown, qPrintable(QStringLiteral("%1 rows after %2").arg(list->count()).arg(shown)));
+    QVERIFY2(closingMs >= 0 && closingMs < 300, qPrintable(QString::number(closingMs)));
+
+    driver->answer(QMessageBox::Yes);
+    Workflow::instance()->goBack();
+    QTRY_VERIFY(driver->done());
+}
+
+// The sequence preview of 4032 x 3024 pictures: the window keeps reacting (no pause of its event
+// loop over 100 ms) and every picture stays up for its own duration, within a frame of the screen.
+void tst_PhotoEditor::previewOfLargePicturesKeepsTime()
+{
+    QTemporaryDir work;
+    const QImage photo = photoLike(QSize(4032, 3024));
+    QStringList files;
+    for (int i = 0; i < 6; ++i) {
+        files << work.filePath(QStringLiteral("large%1.jpg").arg(i));
+        QVERIFY(photo.save(files.last(), "jpg", 90));
+    }
+    openEditor();
+    importThroughDialog(files, false);
+    auto *list = find<QListWidget>("frameList");
+    QCOMPARE(list->count(), files.size());
+    auto *duration = find<QSpinBox>("durationSpinBox");
+    const QList<int> durations { 200, 300, 200, 300, 200, 300 };
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        duration->setFocus();
+        duration->selectAll();
+        QTest::keyClicks(duration, QString::number(durations.at(row)));
+        QTest::keyClick(duration, Qt::Key_Return);
+    }
+
+    // A fast timer: the longest gap between its ticks is how long the window would not react;
+    // it also notes when the highlighted row, the picture shown, changes.
+    QList<QPair<int, qint64>> changes;
+    qint64 longestStall = 0;
+    QElapsedTimer clock;
+    QElapsedTimer tick;
+    QTimer meter;
+    meter.setTimerType(Qt::PreciseTimer);
+    connect(&meter, &QTimer::timeout, this, [&] {
+        longestStall = qMax(longestStall, tick.restart());
+        if (changes.isEmpty() || changes.last().first != list->currentRow())
+            changes << qMakePair(list->currentRow(), clock.elapsed());
+    });
+    auto *play = find<PixmapButton>("playPauseButn");
+    clock.start();
+    tick.start();
+    meter.start(2);
+    play->click();
+    QTest::qWait(3200);
+    play->click();
+    QTest::qWait(300);
+    meter.stop();
+
+    QVERIFY2(longestStall < 100, qPrintable(QStringLiteral("event loop stalled %1 ms").arg(longestStall)));
+    // From the first picture shown on: rows 0, 1, 2, ... each for its duration. In the first
+    // round a picture may come late while it is read for the first time, never early.
+    while (!changes.isEmpty() && changes.first().first != 0)
+        changes.removeFirst();
+    QVERIFY2(changes.size() >= files.size() + 4, qPrintable(QString::number(changes.size())));
+    for (int i = 0; i + 2 < changes.size(); ++i) {
+        const int row = changes.at(i).first;
+        QCOMPARE(changes.at(i + 1).first, (row + 1) % files.size());
+        const qint64 shown = changes.at(i + 1).second - changes.at(i).second;
+        const qint64 off = shown - durations.at(row);
+        QVERIFY2(off >= -20 && (i < files.size() || off <= 20),
+                 qPrintable(QStringLiteral("row %1 shown %2 ms for %3 ms").arg(row).arg(shown).arg(durations.at(row))));
+    }
 
     driver->answer(QMessageBox::Yes);
     Workflow::instance()->goBack();

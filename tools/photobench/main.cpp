@@ -1,15 +1,23 @@
 // photobench: imports N pictures into the Photo to GIF frame strip (loader thread, progress
-// dialog) and exports them as one GIF, reporting the time of each step, the longest stall of the
-// GUI event loop during it, the memory in use after the import and the peak memory.
+// dialog), previews them as the editor's sequence player does (each shown on a photo canvas in a
+// view) and exports them as one GIF, reporting the time of each step, the longest stall of the
+// GUI event loop during it, how long the preview kept each picture on screen, the share of the
+// export spent reducing the pictures, the memory in use after the import and the peak memory.
 //
 //   QT_QPA_PLATFORM=offscreen photobench [--count N] [--size WxH] [--width W] [--keep DIR]
+//                                        [--duration MS] [--preview MS]
 //
 // The pictures (JPEG) are generated before timing starts; the output is W pixels wide with the
-// pictures' aspect.
+// pictures' aspect. Large photos: --count 20 --size 4032x3024.
 
 #include "appliances/PhotoFrameStrip.h"
+#include "canvas/CPixmap.h"
+#include "canvas/CanvasSizeInfo.h"
+#include "canvas/PhotoCanvas.h"
 #include "imageformats/ImportPlugins.h"
+#include "media/ImageScaling.h"
 #include "media/Photos2GIFEncoder.h"
+#include "media/TimelineController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +26,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -90,16 +99,22 @@ int main(int argc, char **argv)
     parser.addOption({ "size", "Picture size.", "WxH", "1920x1080" });
     parser.addOption({ "width", "Output width.", "W", "480" });
     parser.addOption({ "keep", "Write the pictures and the GIF into this folder.", "DIR" });
+    parser.addOption({ "duration", "Duration of each picture in the preview.", "MS", "300" });
+    parser.addOption({ "preview", "How long the preview plays (0: two rounds, at most 15 s).", "MS", "0" });
     parser.process(app);
 
     const int count = parser.value("count").toInt();
     const QStringList wh = parser.value("size").split('x');
     const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
     const int outWidth = parser.value("width").toInt();
-    if (count <= 0 || size.isEmpty() || outWidth <= 0) {
+    const int durationMs = parser.value("duration").toInt();
+    int previewMs = parser.value("preview").toInt();
+    if (count <= 0 || size.isEmpty() || outWidth <= 0 || durationMs < 100 || previewMs < 0) {
         std::fprintf(stderr, "bad arguments\n");
         return 2;
     }
+    if (previewMs == 0)
+        previewMs = int(qMin<qint64>(15000, 2LL * count * durationMs));
     QTemporaryDir temporary;
     const QString dir = parser.isSet("keep") ? parser.value("keep") : temporary.path();
     QDir().mkpath(dir);
@@ -138,6 +153,49 @@ int main(int argc, char **argv)
     job.outputPath = QDir(dir).filePath(QStringLiteral("photobench.gif"));
     job.width = outWidth;
     job.height = qMax(1, qRound(double(outWidth) * size.height() / size.width()));
+
+    // The preview, as the editor runs it: every shown image becomes the canvas's picture.
+    qint64 previewStall = 0;
+    int shownCount = 0;
+    qint64 firstRoundLate = 0;   // longest extra time a picture stayed up in the first round
+    qint64 laterRoundsOff = 0;   // largest deviation from the duration after it
+    {
+        for (const QSharedPointer<IQAnimFrame> &frame : strip.frames())
+            frame->duration = durationMs / 1000.0;
+        PhotoCanvas canvas(96, 96, nullptr);
+        canvas.sizeInfo()->setSize(QSizeF(job.width, job.height));
+        canvas.sizeInfo()->setMode(1);
+        canvas.emitSceneSizeChanged();
+        canvas.setBackgroundPictureWithEffects(files.first(), picture(0, QSize(job.width, job.height)),
+                                               CPixmap::defaultEffects());
+        QGraphicsView view(&canvas);
+        view.resize(1000, 700);
+        view.show();
+        TimelineController timeline(strip.frames());
+        timeline.setPreviewSize(QSize(job.width, job.height));
+        QList<qint64> shownAt;
+        QObject::connect(&timeline, &TimelineController::frameChanged, &canvas,
+                         [&](int, const QString &, const QImage &image) {
+                             canvas.setBackgroundImage(image, false);
+                             shownAt << clock.elapsed();
+                         });
+        StallMeter meter;
+        QEventLoop playing;
+        QTimer::singleShot(previewMs, &playing, &QEventLoop::quit);
+        clock.start();
+        timeline.play();
+        playing.exec();
+        timeline.pause();
+        previewStall = meter.longest;
+        shownCount = int(shownAt.size());
+        for (int i = 0; i + 1 < shownAt.size(); ++i) {
+            const qint64 off = shownAt.at(i + 1) - shownAt.at(i) - durationMs;
+            if (i < count)
+                firstRoundLate = qMax(firstRoundLate, off);
+            else
+                laterRoundsOff = qMax(laterRoundsOff, qAbs(off));
+        }
+    }
     auto *encoder = new Photos2GIFEncoder;
     encoder->setJob(strip.frames(), job);
     QStringList failures;
@@ -163,11 +221,27 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The reduction the composition makes of every picture, on its own.
+    const QImage sample = picture(0, size);
+    const QSize fitted = fittedSize(size, QSize(job.width, job.height));
+    QElapsedTimer scaling;
+    scaling.start();
+    constexpr int kRuns = 5;
+    for (int i = 0; i < kRuns; ++i)
+        resampled(sample, fitted);
+    const double scalingMs = double(scaling.nsecsElapsed()) / 1e6 / kRuns;
+
     std::printf("pictures            %d x %dx%d JPEG\n", count, size.width(), size.height());
     std::printf("import              %lld ms (%.1f ms per picture), longest event-loop stall %lld ms\n",
                 importMs, double(importMs) / count, importStall);
     std::printf("export %dx%d      %lld ms (%.1f ms per picture), longest event-loop stall %lld ms\n",
                 job.width, job.height, exportMs, double(exportMs) / count, exportStall);
+    std::printf("frame reduction     %.1f ms per picture to %dx%d (%.0f %% of the export time per picture)\n",
+                scalingMs, fitted.width(), fitted.height(), 100.0 * scalingMs * count / qMax<qint64>(1, exportMs));
+    std::printf("preview             %d pictures of %d ms shown in %d ms, longest event-loop stall %lld ms\n",
+                shownCount, durationMs, previewMs, previewStall);
+    std::printf("                    first round up to %lld ms late, later rounds within %lld ms\n",
+                firstRoundLate, laterRoundsOff);
     std::printf("output              %lld bytes\n", QFileInfo(job.outputPath).size());
     std::printf("memory              %ld MB before import, %ld MB after import (%.1f KB per frame), peak %ld MB\n",
                 baseKb / 1024, afterImportKb / 1024, double(afterImportKb - baseKb) / count,
