@@ -76,6 +76,7 @@ private:
     void setTrimEnd(double frame, TrimOrigin origin);
     void showTrimCount();
     void onFrame(int frame, const QImage &image);
+    void showPosition(int frame);
     void onPlayState(AnimationController::PlayState state);
     void togglePlay();
     void step(bool forward);
