@@ -141,6 +141,8 @@ private slots:
     void readOutsMatchWhatIsShown();
     void previewKeepsTheFileRate_data();
     void previewKeepsTheFileRate();
+    void cancelKeepsTheFramesShown_data();
+    void cancelKeepsTheFramesShown();
 
 private:
     // Frames of 100 ms each, or of the delays given; gifsicle options are applied afterwards.
@@ -897,6 +899,56 @@ void tst_GifEditor::previewKeepsTheFileRate()
     disconnect(editor->player(), &AnimationController::frameChanged, this, nullptr);
     const double rate = (at.size() - 1) * 1000.0 / double(at.last() - at.first());
     QVERIFY2(qAbs(rate - fps) <= fps * 0.05, qPrintable(QStringLiteral("%1 fps").arg(rate)));
+}
+
+void tst_GifEditor::cancelKeepsTheFramesShown_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<bool>("reverse");
+    QTest::newRow("15 %") << 15 << false;
+    QTest::newRow("40 %") << 40 << false;
+    QTest::newRow("reversed, 40 %") << 40 << true;
+}
+
+void tst_GifEditor::cancelKeepsTheFramesShown()
+{
+    QFETCH(int, cancelAt);
+    QFETCH(bool, reverse);
+    Settings::instance()->setGif2gifFirst(false);
+    const int total = 490; // five frames a percent
+    static const QString gif = makeNoiseGif(QStringLiteral("long.gif"), QSize(200, 150), total);
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    if (reverse)
+        QTest::mouseClick(child<QRadioButton>(window, "reverseRadio"), Qt::LeftButton);
+    editor->player()->pause();
+
+    // Cancel the moment the dialog shows the value.
+    int shown = -1;
+    QElapsedTimer sinceCancel;
+    watchProgress([&](QProgressDialog *dialog, int value) {
+        if (shown >= 0 || value < cancelAt)
+            return;
+        shown = value;
+        sinceCancel.start();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    DialogDriver driver;
+    const QString out = exportTo(media.filePath(QStringLiteral("long-cancelled-%1.gif").arg(QTest::currentDataTag())), driver);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 60000);
+    QVERIFY2(shown >= cancelAt && shown < 90, qPrintable(QString::number(shown)));
+    // The dialog has gone at once, and the run ends soon after.
+    QVERIFY(!window->findChild<QProgressDialog *>());
+    QVERIFY2(sinceCancel.elapsed() < 500, qPrintable(QString::number(sinceCancel.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->isExporting(), 1500);
+
+    // The file holds what the dialog showed, give or take the frame on its way.
+    const GifsicleInfo info = readWithGifsicle(out);
+    QVERIFY2(info.ok && info.errors.isEmpty(), qPrintable(info.errors));
+    const int low = shown * total / 98 - 1;
+    const int high = ((shown + 1) * total + 97) / 98 + 2;
+    QVERIFY2(info.frames >= low && info.frames <= high,
+             qPrintable(QStringLiteral("%1 frames at %2 %").arg(info.frames).arg(shown)));
 }
 
 QObject *createGifEditorTest()
