@@ -94,6 +94,8 @@ int GifExporterBase::submitFrame(unsigned number, const QImage &frame, const QCo
     const int result = jobProgress.encoder->addFrame(number, frame, background, time);
     if (result == 1)
         ++jobProgress.accepted;
+    else if (result == 0)
+        jobProgress.refused = true; // failed, or cut by a cancel: nothing more will be written
     return result;
 }
 
@@ -110,7 +112,7 @@ void GifExporterBase::finishEncoder(EncoderHandle encoder, const BaseExportInfo 
         int last = -1;
         QElapsedTimer still;
         still.start();
-        while (!aborted()) {
+        while (!aborted() && !jobProgress.refused) {
             const int written = encoder->framesWritten();
             if (written < 0 || written >= jobProgress.accepted)
                 break;
@@ -123,12 +125,12 @@ void GifExporterBase::finishEncoder(EncoderHandle encoder, const BaseExportInfo 
             }
             QThread::msleep(kPollMs);
         }
-        if (!aborted())
-            showProgress(); // every frame written
         if (aborted()) {
             // Cancel keeps what the dialog showed: frames not written yet are left out.
             encoder->keepWrittenOnly();
             kept = qMax(0, encoder->framesWritten());
+        } else {
+            showProgress(); // where the writing has got to: all of it, unless it failed
         }
     }
     setCuttable(nullptr);

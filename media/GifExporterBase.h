@@ -93,6 +93,7 @@ private:
         AnimationEncoder *encoder = nullptr;
         bool followWrites = false;
         int accepted = 0;      // frames the encoder took
+        bool refused = false;  // a frame it did not take
         double handled = 0.0;  // share of the source handled, 0..1
         QString text;
         int shownValue = -1;

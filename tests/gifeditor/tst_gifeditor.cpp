@@ -477,11 +477,12 @@ void tst_GifEditor::outputSize()
     auto *sizeButton = child<QPushButton>(window, "sizeButn");
     if (action.startsWith(QLatin1String("w=")))
         typeInto(child<QSpinBox>(window, "widthSpinBox"), action.mid(2));
-    else if (!action.isEmpty())
-        if (QAction *entry = actionNamed(sizeButton->menu(), action))
-            entry->trigger();
-        else
+    else if (!action.isEmpty()) {
+        QAction *entry = actionNamed(sizeButton->menu(), action);
+        if (!entry)
             QFAIL("no such size entry");
+        entry->trigger();
+    }
     QCOMPARE(QSize(editor->exportInfo().width, editor->exportInfo().height), output);
     // The boxes show the size the export gets.
     QCOMPARE(child<QSpinBox>(window, "widthSpinBox")->value(), output.width());
@@ -850,12 +851,15 @@ void tst_GifEditor::readOutsMatchWhatIsShown()
     typeInto(start, QStringLiteral("3"));
     QCOMPARE(child<QLabel>(window, "trimLabel")->text(), QStringLiteral("4"));
     QTest::mouseClick(child<QPushButton>(window, "playPauseButn"), Qt::LeftButton);
+    auto *position = child<QLabel>(window, "positionLabel");
+    auto *next = child<QPushButton>(window, "forwordSetpButn");
+    // Stepping goes round the range: to its first frame, then through it.
+    for (int i = 0; i < 4 && position->text() != QLatin1String("1"); ++i)
+        QTest::mouseClick(next, Qt::LeftButton);
     for (int k = 1; k <= 4; ++k) {
         if (k > 1)
-            QTest::mouseClick(child<QPushButton>(window, "forwordSetpButn"), Qt::LeftButton);
-        if (k == 1)
-            editor->player()->seekFrame(2);
-        QCOMPARE(child<QLabel>(window, "positionLabel")->text(), QString::number(k));
+            QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(position->text(), QString::number(k));
         QCOMPARE(frameOnCanvas(editor), k + 1);
     }
     // A large GIF fitted into the view: the slider follows the fit.
