@@ -243,18 +243,22 @@ void GifAppliance::loadAnimation(const QString &file, const BaseAnimationInfo &i
     const quint64 count = quint64(qMax<qint64>(info.frameCount, 0));
     trimWidget->setFrameRange(count, 0, count > 0 ? count - 1 : 0);
     trimWidget->setEnabled(info.frameCount > 1);
+    // The boxes count frames from 1. A GIF of one frame has nothing to trim: both show 1.
+    const int frames = int(qMax<qint64>(info.frameCount, 1));
     {
         const QSignalBlocker blocker(ui->endSpinBox);
-        ui->endSpinBox->setMaximum(int(info.frameCount));
-        ui->endSpinBox->setMinimum(2);
-        ui->endSpinBox->setValue(int(info.frameCount));
+        ui->endSpinBox->setMaximum(frames);
+        ui->endSpinBox->setMinimum(qMin(2, frames));
+        ui->endSpinBox->setValue(frames);
     }
     {
         const QSignalBlocker blocker(ui->startSpinBox);
         ui->startSpinBox->setMinimum(1);
-        ui->startSpinBox->setMaximum(int(info.frameCount - 1));
+        ui->startSpinBox->setMaximum(qMax(1, frames - 1));
         ui->startSpinBox->setValue(1);
     }
+    ui->startSpinBox->setEnabled(frames > 1);
+    ui->endSpinBox->setEnabled(frames > 1);
     ui->positionLabel->setText(QStringLiteral("1"));
     ui->trimLabel->setText(QString::number(info.frameCount));
     if (animation)
@@ -269,6 +273,7 @@ void GifAppliance::openAnimation(const QString &file)
     }
     animation = new AnimationController;
     animation->open(file, QString());
+    animation->setReversePlayback(job.direction == Reverse);
     if (!job.sourceTiming)
         animation->setDuration(1000.0 * job.interval, false);
 
@@ -310,7 +315,13 @@ void GifAppliance::onFrame(int frame, const QImage &image)
     if (Canvas *c = canvas())
         c->setBackgroundImage(image, true);
     trimWidget->setIndicatorFrame(quint64(qMax(0, frame)));
-    ui->positionLabel->setText(QString::number(frame + 1));
+    showPosition(frame);
+}
+
+void GifAppliance::showPosition(int frame)
+{
+    // Where the frame lies in the trimmed range, as the read-out beside it counts the range.
+    ui->positionLabel->setText(QString::number(qMax(1, frame - job.startFrame + 1)));
 }
 
 void GifAppliance::onPlayState(AnimationController::PlayState state)
@@ -335,10 +346,16 @@ void GifAppliance::step(bool forward)
     if (!animation)
         return;
     animation->pause();
+    // One frame on from the one shown, round the trimmed range the preview loops through.
+    const int current = animation->currentFrame();
+    const int first = job.startFrame;
+    const int last = job.endFrame;
+    int target;
     if (forward)
-        animation->nextFrame();
+        target = current >= last || current < first ? first : current + 1;
     else
-        animation->prevFrame();
+        target = current <= first || current > last ? last : current - 1;
+    animation->seekFrame(target);
 }
 
 void GifAppliance::wirePlayer()
@@ -407,6 +424,8 @@ void GifAppliance::setTrimStart(double frame, TrimOrigin origin)
     }
     job.startFrame = x;
     showTrimCount();
+    if (animation)
+        showPosition(animation->currentFrame());
 }
 
 void GifAppliance::setTrimEnd(double frame, TrimOrigin origin)
@@ -426,6 +445,8 @@ void GifAppliance::setTrimEnd(double frame, TrimOrigin origin)
     }
     job.endFrame = x;
     showTrimCount();
+    if (animation)
+        showPosition(animation->currentFrame());
 }
 
 void GifAppliance::showTrimCount()
@@ -483,8 +504,12 @@ void GifAppliance::wireSettings()
     ui->sequenceButtonGroup->setId(ui->reverseRadio, Reverse);
     ui->normalRadio->setChecked(true);
     connect(ui->sequenceButtonGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            job.direction = id;
+        if (!checked)
+            return;
+        job.direction = id;
+        // The preview plays the way the export will.
+        if (animation)
+            animation->setReversePlayback(id == Reverse);
     });
 
     ui->framerateComboBox->setCompleter(nullptr);
@@ -682,6 +707,13 @@ QSize GifAppliance::roundedCanvasSize() const
 QSize GifAppliance::sourceSize() const
 {
     return animationInfo.size;
+}
+
+void GifAppliance::applyCanvasSize(const QSize &size)
+{
+    CanvasAppliance::applyCanvasSize(size);
+    // A fit that keeps the scale reports no change: the slider is set here too.
+    syncScaleSlider();
 }
 
 // ---------------------------------------------------------------- export

@@ -57,6 +57,7 @@ private slots:
 protected:
     void backgroundColorPicked(const QColor &color) override;
     QSize sourceSize() const override;
+    void applyCanvasSize(const QSize &size) override;
 
 private:
     enum TrimOrigin { FromCode, FromSpinBox, FromStrip };
@@ -75,6 +76,7 @@ private:
     void setTrimEnd(double frame, TrimOrigin origin);
     void showTrimCount();
     void onFrame(int frame, const QImage &image);
+    void showPosition(int frame);
     void onPlayState(AnimationController::PlayState state);
     void togglePlay();
     void step(bool forward);

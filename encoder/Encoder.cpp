@@ -225,7 +225,7 @@ bool Encoder::findTask(Task &task)
         return true;
     }
     // Finished frames waiting for compression count against the memory bound too.
-    if (!writing && outputs.size() < limit) {
+    if (!writing && !cut && outputs.size() < limit) {
         auto it = writeCursor > UINT32_MAX ? slots.end()
                 : finishing ? slots.lower_bound(uint32_t(writeCursor)) : slots.find(uint32_t(writeCursor));
         if (it != slots.end() && it->second.state == State::Quantized) {
@@ -239,7 +239,7 @@ bool Encoder::findTask(Task &task)
             return true;
         }
     }
-    for (auto it = slots.begin(); it != slots.end(); ++it) {
+    for (auto it = cut ? slots.end() : slots.begin(); it != slots.end(); ++it) {
         if (it->second.state != State::Waiting)
             continue;
         Slot *previous = nullptr;
@@ -502,6 +502,8 @@ void Encoder::runWrite(const Task &task)
     slot.busy--;
     writing = false;
     writeCursor = uint64_t(task.number) + 1;
+    if (e == GIFSKI_OK)
+        ++written;
     auto it = slots.find(task.number);
     if (it != slots.end())
         release(it);
@@ -563,14 +565,14 @@ GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, doub
     std::unique_lock<std::mutex> lock(mutex);
     if (error != GIFSKI_OK)
         return GIFSKI_ABORTED;
-    if (!writer || finishing)
+    if (!writer || finishing || cut)
         return GIFSKI_INVALID_STATE;
     if (slots.count(number) || uint64_t(number) < writeCursor)
         return GIFSKI_DUPLICATE_FRAME;
 
     // Keep memory bounded: wait while the writer can work through the frames held; when it
     // cannot (the next frame to write has not arrived), park held frames in the spill file.
-    while (error == GIFSKI_OK && heldInMemory() >= limit) {
+    while (error == GIFSKI_OK && !cut && heldInMemory() >= limit) {
         if (writing || (writeCursor <= UINT32_MAX && slots.count(uint32_t(writeCursor)))) {
             changed.wait(lock);
             continue;
@@ -580,6 +582,8 @@ GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, doub
     }
     if (error != GIFSKI_OK)
         return GIFSKI_ABORTED;
+    if (cut)
+        return GIFSKI_INVALID_STATE;
     Slot &slot = slots[number];
     slot.pts = pts;
     slot.input = std::move(rgba);
@@ -597,6 +601,22 @@ GifskiError Encoder::setEndTime(double pts)
         return GIFSKI_INVALID_STATE;
     hasEnd = true;
     endPts = pts;
+    return GIFSKI_OK;
+}
+
+uint32_t Encoder::framesWritten() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return written;
+}
+
+GifskiError Encoder::keepWritten()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (finishing)
+        return GIFSKI_INVALID_STATE;
+    cut = true;
+    changed.notify_all();
     return GIFSKI_OK;
 }
 
@@ -710,16 +730,24 @@ GifskiError Encoder::finish()
     changed.wait(lock, [this] {
         if (error != GIFSKI_OK)
             return true;
+        // After the cut only the tasks under way are waited for.
         for (const auto &entry : slots)
-            if (entry.second.state != State::Written)
+            if (entry.second.state != State::Written && !cut)
                 return false;
         return active == 0;
     });
     if (error == GIFSKI_OK && pending.valid) {
         // The last frame lasts until the end time when one was given and it comes later,
-        // otherwise as long as the one before it.
-        const long long end = hasEnd ? centiseconds(endPts) : 0;
-        pending.delay += hasEnd && end > lastCs ? end - lastCs : lastDelay;
+        // otherwise as long as the one before it. After a cut, the end is the time of the
+        // first frame left out, when it was added.
+        bool ends = hasEnd;
+        long long end = hasEnd ? centiseconds(endPts) : 0;
+        if (cut) {
+            const auto next = writeCursor <= UINT32_MAX ? slots.lower_bound(uint32_t(writeCursor)) : slots.end();
+            ends = next != slots.end();
+            end = ends ? centiseconds(next->second.pts) : 0;
+        }
+        pending.delay += ends && end > lastCs ? end - lastCs : lastDelay;
         std::vector<Output> last;
         queuePending(last);
         outputs.emplace(outputsQueued++, std::move(last.front()));

@@ -31,6 +31,9 @@ public:
     GifskiError addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts);
     // When the last frame stops being shown (see gifski_set_end_timestamp).
     GifskiError setEndTime(double pts);
+    // Frames taken by the writer so far; and the cut after them (see gifski_keep_written).
+    uint32_t framesWritten() const;
+    GifskiError keepWritten();
     GifskiError finish();
 
     // The CPUs the process may use: those of its affinity mask, fewer when a cgroup quota
@@ -130,6 +133,8 @@ private:
     double endPts = 0;
     bool stopping = false;
     uint64_t writeCursor = 0;  // the next number to write; past the last one after it
+    uint32_t written = 0;      // frames the writer has taken
+    bool cut = false;          // keepWritten: no frame is quantized or written any more
     GifskiError error = GIFSKI_OK;
 
     // Owned by the one write task at a time.

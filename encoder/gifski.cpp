@@ -103,6 +103,18 @@ GifskiError gifski_set_end_timestamp(gifski *handle, double end_timestamp)
     return handle->encoder.setEndTime(end_timestamp);
 }
 
+uint32_t gifski_frames_written(gifski *handle)
+{
+    return handle ? handle->encoder.framesWritten() : 0;
+}
+
+GifskiError gifski_keep_written(gifski *handle)
+{
+    if (!handle)
+        return GIFSKI_NULL_ARG;
+    return handle->encoder.keepWritten();
+}
+
 GifskiError gifski_finish(gifski *handle)
 {
     if (!handle)

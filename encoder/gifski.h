@@ -69,6 +69,14 @@ GifskiError gifski_add_frame_rgb(gifski *handle, uint32_t frame_number, uint32_t
  * long as the one before it. May be called at any time before gifski_finish. */
 GifskiError gifski_set_end_timestamp(gifski *handle, double end_timestamp);
 
+/* How many frames the writer has taken into the file so far (they go in number order). */
+uint32_t gifski_frames_written(gifski *handle);
+
+/* Leaves out every frame not written yet: later frames are refused, and gifski_finish ends the
+ * file after the frames written (and the one being written), without encoding the others. The
+ * last of them lasts until the next frame's time when that frame was added. */
+GifskiError gifski_keep_written(gifski *handle);
+
 /* Writes every added frame in number order, moves the file into place and releases the handle
  * (also on failure). Frame numbers that were never added are left out. */
 GifskiError gifski_finish(gifski *handle);

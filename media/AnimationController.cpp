@@ -4,11 +4,22 @@
 
 #include <QTimer>
 
+#include <cmath>
+
+namespace {
+
+// What the reverse cache may hold; a range that needs more is read back in blocks.
+constexpr qint64 kCacheBytes = 256LL * 1024 * 1024;
+
+} // namespace
+
 AnimationController::AnimationController()
     : QObject(nullptr)
     , timer(new QTimer(this))
 {
     timer->setSingleShot(true);
+    // A coarse timer may fire 5 % late, and so would every frame.
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, &AnimationController::onAnimationTimer, Qt::UniqueConnection);
 }
 
@@ -23,6 +34,8 @@ bool AnimationController::open(const QString &fileName, const QString &format)
 {
     delete movie;
     movie = new AnimationMovie(fileName, format);
+    cache.clear();
+    shown = -1;
     startFrame = 0;
     endFrame = movie->frameCount() - 1;
     return movie->frameCount() > 0;
@@ -32,6 +45,8 @@ void AnimationController::close()
 {
     delete movie;
     movie = nullptr;
+    cache.clear();
+    shown = -1;
 }
 
 int AnimationController::frameCount() const
@@ -57,6 +72,8 @@ void AnimationController::startPlaying()
         return;
     state = Playing;
     emit stateChanged(Playing);
+    showCurrent = true;
+    restartClock = true;
     timer->start(0);
 }
 
@@ -69,39 +86,45 @@ void AnimationController::pausePlaying()
     timer->stop();
 }
 
+void AnimationController::setReversePlayback(bool value)
+{
+    if (reverse == value)
+        return;
+    reverse = value;
+    if (!reverse)
+        cache.clear();
+    restartClock = true;
+}
+
 void AnimationController::nextFrame()
 {
     if (!movie)
         return;
-    const int current = movie->currentFrameNumber();
-    seekFrame(current + 1 == movie->frameCount() ? 0 : current + 1);
+    const int current = currentFrame();
+    seekFrame(current + 1 >= movie->frameCount() ? 0 : current + 1);
 }
 
 void AnimationController::prevFrame()
 {
     if (!movie)
         return;
-    const int current = movie->currentFrameNumber();
-    seekFrame(current == 0 ? movie->frameCount() - 1 : current - 1);
+    const int current = currentFrame();
+    seekFrame(current <= 0 ? movie->frameCount() - 1 : current - 1);
 }
 
 bool AnimationController::seekFrame(int frame)
 {
     if (frame < 0 || !movie || frame >= movie->frameCount())
         return false;
-    if (frame == movie->currentFrameNumber())
+    if (frame == currentFrame())
         return true;
-    // Rewinds when the frame lies behind and stops at the first frame it cannot read.
-    movie->jumpToFrame(frame);
-    emit frameChanged(movie->currentFrameNumber(), movie->currentImage());
+    // Stops at the first frame it cannot read, and shows that one.
+    Frame f;
+    int reached = frame;
+    readFrame(frame, f, reached);
+    show(reached, f);
+    restartClock = true;
     return true;
-}
-
-void AnimationController::seekQuietly(int frame)
-{
-    const bool blocked = blockSignals(true);
-    seekFrame(frame);
-    blockSignals(blocked);
 }
 
 void AnimationController::setLoopPlayback(bool mode)
@@ -111,7 +134,9 @@ void AnimationController::setLoopPlayback(bool mode)
 
 int AnimationController::currentFrame()
 {
-    return movie ? movie->currentFrameNumber() : 0;
+    if (!movie)
+        return 0;
+    return shown >= 0 ? shown : movie->currentFrameNumber();
 }
 
 int AnimationController::currentFrameDelay() const
@@ -138,45 +163,120 @@ void AnimationController::setDuration(double value, bool restart)
     duration = value;
     if (restart && timer->isActive()) {
         timer->stop();
+        restartClock = true;
         timer->start(0);
     }
+}
+
+int AnimationController::lastFrame() const
+{
+    return movie ? qMin(endFrame, movie->frameCount() - 1) : 0;
+}
+
+int AnimationController::followingFrame(int frame) const
+{
+    const int last = lastFrame();
+    if (reverse)
+        return frame <= startFrame || frame > last ? last : frame - 1;
+    return frame >= last || frame < startFrame ? startFrame : frame + 1;
+}
+
+bool AnimationController::readFrame(int frame, Frame &out, int &reached)
+{
+    auto cached = cache.constFind(frame);
+    if (cached == cache.cend() && reverse && frame < movie->currentFrameNumber()) {
+        fillCache(frame);
+        cached = cache.constFind(frame);
+    }
+    if (cached != cache.cend()) {
+        out = *cached;
+        reached = frame;
+        return true;
+    }
+    const bool ok = movie->jumpToFrame(frame) && movie->currentFrameNumber() == frame;
+    reached = movie->currentFrameNumber();
+    out.image = movie->currentImage();
+    out.delay = movie->nextFrameDelay();
+    return ok;
+}
+
+void AnimationController::fillCache(int frame)
+{
+    const qint64 frameBytes = qMax<qint64>(1, movie->currentImage().sizeInBytes());
+    const int capacity = int(qBound(qint64(2), kCacheBytes / frameBytes, qint64(qMax(2, movie->frameCount()))));
+    const int last = lastFrame();
+    int first = qMax(frame >= startFrame ? startFrame : 0, frame - capacity + 1);
+    int upTo = frame;
+    if (frame >= startFrame && frame <= last && last - startFrame < capacity) {
+        first = startFrame; // the whole range: read once, then played from memory
+        upTo = last;
+    }
+    cache.clear();
+    if (!movie->jumpToFrame(first) || movie->currentFrameNumber() != first)
+        return;
+    for (int f = first;; ++f) {
+        cache.insert(f, Frame{movie->currentImage(), movie->nextFrameDelay()});
+        if (f >= upTo || !movie->jumpToNextFrame())
+            break;
+    }
+}
+
+void AnimationController::show(int frame, const Frame &f)
+{
+    shown = frame;
+    emit frameChanged(frame, f.image);
 }
 
 void AnimationController::onAnimationTimer()
 {
     if (!movie)
         return;
-    const int current = movie->currentFrameNumber();
-    // The frame on screen stays for its own delay.
-    const int ownDelay = movie->nextFrameDelay();
-    // The end of the range: the end frame, or the last frame the file holds when the end
-    // frame lies beyond it (a damaged tail, a range set for a longer file).
-    const bool atEnd = current == endFrame || current + 1 >= movie->frameCount();
-    emit frameChanged(current, movie->currentImage());
-    if (atEnd) {
-        if (!loop) {
-            state = Stopped;
-            emit stateChanged(Stopped);
-            return;
-        }
-        seekQuietly(startFrame);
-    } else if (!movie->jumpToNextFrame()) {
+    int frame = showCurrent ? currentFrame() : followingFrame(currentFrame());
+    showCurrent = false;
+    Frame f;
+    int reached = frame;
+    if (!readFrame(frame, f, reached)) {
         // An unreadable frame: a looping range starts over where it can, else playback pauses.
-        if (!loop || current == startFrame) {
+        const int restart = reverse ? lastFrame() : startFrame;
+        if (!loop || frame == restart || !readFrame(restart, f, reached)) {
             pausePlaying();
             return;
         }
-        seekQuietly(startFrame);
+        frame = restart;
     }
-    const int delay = qFuzzyCompare(duration, -1.0) ? ownDelay : int(duration);
-    timer->start(delay);
+    show(frame, f);
+    const bool atEnd = reverse ? frame <= startFrame : frame >= lastFrame();
+    if (atEnd && !loop) {
+        state = Stopped;
+        emit stateChanged(Stopped);
+        return;
+    }
+    // The frame on screen stays for its own delay.
+    scheduleNext(f.delay);
+}
+
+void AnimationController::scheduleNext(int frameDelay)
+{
+    const double step = qFuzzyCompare(duration, -1.0) ? double(frameDelay) : duration;
+    if (restartClock) {
+        clock.start();
+        due = 0.0;
+        restartClock = false;
+    }
+    due += step;
+    const double now = double(clock.elapsed());
+    // More than a frame behind (a busy machine, a long read): go on from now instead of
+    // catching up in a burst.
+    if (due < now - step)
+        due = now;
+    timer->start(int(std::ceil(qMax(0.0, due - now))));
 }
 
 QList<int> AnimationController::frameDelays(int start, int end)
 {
     QList<int> delays;
-    seekQuietly(start);
-    if (!movie || movie->currentFrameNumber() != start)
+    // The movie itself is moved; the frame on screen stays what it was.
+    if (!movie || !movie->jumpToFrame(start) || movie->currentFrameNumber() != start)
         return delays;
     end = qMin(end, movie->frameCount() - 1);
     for (int i = start; i <= end; ++i) {
@@ -201,7 +301,7 @@ QList<double> AnimationController::frameTimestamps(int start, int end)
 void AnimationController::decode(AnimationFrameCallback callback, void *user, qint64 start, qint64 end)
 {
     seekFrame(int(start));
-    if (!movie || movie->currentFrameNumber() != start)
+    if (!movie || !movie->jumpToFrame(int(start)) || movie->currentFrameNumber() != start)
         return; // the range's first frame cannot be reached
     if (end >= movie->frameCount())
         end = movie->frameCount() - 1;

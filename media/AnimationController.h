@@ -2,7 +2,10 @@
 
 #include "media/BaseAnimationDecoder.h"
 
+#include <QElapsedTimer>
+#include <QImage>
 #include <QList>
+#include <QMap>
 #include <QObject>
 
 class AnimationMovie;
@@ -39,6 +42,10 @@ public:
 
     PlayState playState() const { return state; }
 
+    // Plays the range from its end frame back to its start frame, each frame for its own delay.
+    void setReversePlayback(bool reverse);
+    bool reversePlayback() const { return reverse; }
+
 public slots:
     void play();
     void pause();
@@ -46,6 +53,7 @@ public slots:
     void prevFrame();
     bool seekFrame(int frame);
     void setLoopPlayback(bool mode);
+    // The frame on screen: the last one reported by frameChanged, else the movie's current one.
     int currentFrame();
     void setStartFrame(int frame);
     void setEndFrame(int frame);
@@ -59,7 +67,25 @@ protected slots:
     void onAnimationTimer();
 
 private:
-    void seekQuietly(int frame);
+    struct Frame
+    {
+        QImage image;
+        int delay = 0;
+    };
+
+    // The last frame playback reaches: the end frame, or the file's last when it ends earlier.
+    int lastFrame() const;
+    // The frame playback shows after `frame`, wrapping round the range.
+    int followingFrame(int frame) const;
+    // Reads a frame, from the reverse cache when it holds it; false when the frame cannot be
+    // reached (then `reached` tells where reading stopped, and `out` holds that frame).
+    bool readFrame(int frame, Frame &out, int &reached);
+    // Decodes the frames up to `frame` into the cache, the whole range when it fits.
+    void fillCache(int frame);
+    void show(int frame, const Frame &f);
+    // Starts the timer for the next frame, due one step (the frame's own delay, or the fixed
+    // interval) after the one just shown was due.
+    void scheduleNext(int frameDelay);
 
     AnimationMovie *movie = nullptr;
     QTimer *timer = nullptr;
@@ -68,4 +94,15 @@ private:
     int startFrame = 0;
     int endFrame = 0;
     double duration = -1;
+    bool reverse = false;
+    int shown = -1; // the frame on screen, -1 before the first
+    // The first tick of a run shows the frame on screen instead of stepping past it.
+    bool showCurrent = false;
+    // Frames are due at fixed times from the first one of a run, so that the time spent
+    // painting them does not add up.
+    QElapsedTimer clock;
+    double due = 0.0;
+    bool restartClock = true;
+    // Frames read for reverse playback, which a forward-only reader cannot step back through.
+    QMap<int, Frame> cache;
 };

@@ -8,6 +8,15 @@ void AnimationEncoder::setEndTime(double)
 {
 }
 
+int AnimationEncoder::framesWritten() const
+{
+    return -1;
+}
+
+void AnimationEncoder::keepWrittenOnly()
+{
+}
+
 AnimationEncoder *createEncoder(int type)
 {
     if (type == 0)

@@ -18,6 +18,11 @@ public:
     // The time in seconds at which the last frame's display ends, so it keeps its own duration;
     // without it the last frame lasts as long as the one before.
     virtual void setEndTime(double presentationTime);
+    // The frames written into the file so far (they go in frame-number order); -1 when the
+    // encoder cannot tell.
+    virtual int framesWritten() const;
+    // Leaves out every frame not written yet: finish() then ends the file after those at once.
+    virtual void keepWrittenOnly();
     // Waits until the file is written; 0 on success, -1 when not open.
     virtual int finish() = 0;
     // Drawn stretched over every output frame.

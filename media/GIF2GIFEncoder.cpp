@@ -11,7 +11,6 @@ namespace {
 
 struct ExportFrameContext
 {
-    AnimationEncoder *encoder = nullptr;
     GIF2GIFEncoder *exporter = nullptr;
     GifExportInfo job;
     const QList<double> *reverseTimes = nullptr; // Reverse: one time per frame that will come
@@ -45,12 +44,11 @@ void GIF2GIFEncoder::runJob(const GifExportInfo &job)
         reportSourceUnreadable(job.sourcePath);
         return;
     }
-    std::unique_ptr<AnimationEncoder> encoder = openEncoder(job);
+    EncoderHandle encoder = openEncoder(job, job.direction != Reverse);
     if (!encoder)
         return;
 
     ExportFrameContext context;
-    context.encoder = encoder.get();
     context.exporter = this;
     context.job = job;
     context.sourceName = QFileInfo(job.sourcePath).fileName();
@@ -100,7 +98,7 @@ bool GIF2GIFEncoder::frameCallback(int index, int count, const QImage &frame, do
     }
     const QImage adjusted = applyFrameAdjustment(frame, job.adjustment);
     const QColor color = job.useBackground ? job.background : QColor(Qt::transparent);
-    if (context->encoder->addFrame(unsigned(number), adjusted, color, time) == 1)
+    if (context->exporter->submitFrame(unsigned(number), adjusted, color, time) == 1)
         ++context->added;
     // When the frame numbered highest so far ends: one interval at a custom rate; reversed at
     // the file's timing, its own delay (index counts the source frames from the range's first);

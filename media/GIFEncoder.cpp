@@ -58,6 +58,17 @@ void GIFEncoder::setEndTime(double presentationTime)
         gifski_set_end_timestamp(handle, presentationTime);
 }
 
+int GIFEncoder::framesWritten() const
+{
+    return handle ? int(gifski_frames_written(handle)) : -1;
+}
+
+void GIFEncoder::keepWrittenOnly()
+{
+    if (handle)
+        gifski_keep_written(handle);
+}
+
 int GIFEncoder::finish()
 {
     if (!handle)

@@ -17,6 +17,8 @@ public:
     int addFrame(unsigned int frameNumber, const QImage &frame, const QColor &background,
                  double presentationTime) override;
     void setEndTime(double presentationTime) override;
+    int framesWritten() const override;
+    void keepWrittenOnly() override;
     int finish() override;
 
 private:

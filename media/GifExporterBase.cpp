@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -42,6 +43,16 @@ void GifExporterBase::resetAbort()
 void GifExporterBase::abort()
 {
     abortRequested = true;
+    // The file ends after the frames written by now, not after those still on their way in.
+    QMutexLocker locker(&cutLock);
+    if (cuttable)
+        cuttable->keepWrittenOnly();
+}
+
+void GifExporterBase::setCuttable(AnimationEncoder *encoder)
+{
+    QMutexLocker locker(&cutLock);
+    cuttable = encoder;
 }
 
 void GifExporterBase::runInThread()
@@ -50,25 +61,85 @@ void GifExporterBase::runInThread()
     QThread::currentThread()->quit();
 }
 
-std::unique_ptr<AnimationEncoder> GifExporterBase::openEncoder(const BaseExportInfo &info)
+void GifExporterBase::EncoderRelease::operator()(AnimationEncoder *encoder) const
 {
-    std::unique_ptr<AnimationEncoder> encoder(createEncoder(info.encoderType));
+    if (owner) {
+        QMutexLocker locker(&owner->cutLock);
+        if (owner->cuttable == encoder)
+            owner->cuttable = nullptr;
+    }
+    delete encoder;
+}
+
+GifExporterBase::EncoderHandle GifExporterBase::openEncoder(const BaseExportInfo &info, bool inFileOrder)
+{
+    jobProgress = JobProgress();
+    EncoderHandle encoder(createEncoder(info.encoderType), EncoderRelease{this});
     if (encoder && encoder->open(info.width, info.height, info.quality, info.repeat, info.outputPath) == 0) {
         encoder->setOverlay(info.overlay);
+        jobProgress.encoder = encoder.get();
+        jobProgress.followWrites = inFileOrder && encoder->framesWritten() >= 0;
+        if (jobProgress.followWrites)
+            setCuttable(encoder.get());
         return encoder;
     }
     emit exportFailed(translated("The GIF file cannot be written:\n%1").arg(QDir::toNativeSeparators(info.outputPath)));
     return nullptr;
 }
 
-void GifExporterBase::finishEncoder(std::unique_ptr<AnimationEncoder> encoder, const BaseExportInfo &info,
+int GifExporterBase::submitFrame(unsigned number, const QImage &frame, const QColor &background, double time)
+{
+    if (!jobProgress.encoder)
+        return -1;
+    const int result = jobProgress.encoder->addFrame(number, frame, background, time);
+    if (result == 1)
+        ++jobProgress.accepted;
+    else if (result == 0)
+        jobProgress.refused = true; // failed, or cut by a cancel: nothing more will be written
+    return result;
+}
+
+void GifExporterBase::finishEncoder(EncoderHandle encoder, const BaseExportInfo &info,
                                     int framesAdded)
 {
+    int kept = framesAdded;
+    if (jobProgress.followWrites && jobProgress.encoder == encoder.get()) {
+        // The encoder still holds frames it has not written: the dialog goes on following them.
+        // A writer that stops moving (a failure) ends the wait; finish then tells.
+        constexpr int kPollMs = 10;
+        constexpr int kStallMs = 3000;
+        jobProgress.handled = 1.0;
+        int last = -1;
+        QElapsedTimer still;
+        still.start();
+        while (!aborted() && !jobProgress.refused) {
+            const int written = encoder->framesWritten();
+            if (written < 0 || written >= jobProgress.accepted)
+                break;
+            if (written != last) {
+                last = written;
+                still.restart();
+                showProgress();
+            } else if (still.elapsed() > kStallMs) {
+                break;
+            }
+            QThread::msleep(kPollMs);
+        }
+        if (aborted()) {
+            // Cancel keeps what the dialog showed: frames not written yet are left out.
+            encoder->keepWrittenOnly();
+            kept = qMax(0, encoder->framesWritten());
+        } else {
+            showProgress(); // where the writing has got to: all of it, unless it failed
+        }
+    }
+    setCuttable(nullptr);
+    jobProgress = JobProgress();
     emit progress(translated("Compressing %1").arg(QFileInfo(info.outputPath).fileName()), 99);
     const int result = encoder->finish();
     encoder.reset();
-    // A cancelled job that never got a frame simply leaves nothing behind.
-    if (framesAdded == 0 && aborted())
+    // A cancelled job that never got a frame written simply leaves nothing behind.
+    if (kept == 0 && aborted())
         return;
     if (result != 0 || framesAdded == 0)
         emit exportFailed(translated("The GIF file cannot be written:\n%1").arg(QDir::toNativeSeparators(info.outputPath)));
@@ -82,6 +153,23 @@ void GifExporterBase::reportSourceUnreadable(const QString &sourcePath)
 
 void GifExporterBase::reportConverting(const QString &name, int done, int total)
 {
-    const int value = total > 0 ? qBound(0, int(double(done) / total * 98), 98) : 0;
-    emit progress(translated("Converting %1").arg(name), value);
+    jobProgress.handled = total > 0 ? qBound(0.0, double(done) / total, 1.0) : 0.0;
+    jobProgress.text = translated("Converting %1").arg(name);
+    showProgress();
+}
+
+void GifExporterBase::showProgress()
+{
+    double share = jobProgress.handled;
+    if (jobProgress.followWrites && jobProgress.encoder) {
+        // Of the source handled, the part whose frames are in the file.
+        const int written = jobProgress.encoder->framesWritten();
+        share *= jobProgress.accepted > 0 ? qBound(0.0, double(written) / jobProgress.accepted, 1.0) : 0.0;
+    }
+    const int value = qBound(0, int(share * 98), 98);
+    if (value == jobProgress.shownValue && jobProgress.text == jobProgress.shownText)
+        return;
+    jobProgress.shownValue = value;
+    jobProgress.shownText = jobProgress.text;
+    emit progress(jobProgress.text, value);
 }

@@ -3,6 +3,7 @@
 #include "media/ExportInfo.h"
 
 #include <QList>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -36,6 +37,14 @@ signals:
     void exportFailed(const QString &message);
 
 protected:
+    // Deletes an encoder of openEncoder, first taking it out of abort()'s reach.
+    struct EncoderRelease
+    {
+        GifExporterBase *owner = nullptr;
+        void operator()(AnimationEncoder *encoder) const;
+    };
+    using EncoderHandle = std::unique_ptr<AnimationEncoder, EncoderRelease>;
+
     // Under the run lock: the jobs are replaced and a new run may start.
     template<typename Job>
     void replaceJobs(QList<Job> &jobs, const QList<Job> &list)
@@ -60,12 +69,43 @@ protected:
     bool aborted() const { return abortRequested; }
 
     // The job's encoder, opened on its output; null (and reported) when none can be made.
-    std::unique_ptr<AnimationEncoder> openEncoder(const BaseExportInfo &info);
-    // "Compressing", then finish; reports a file that was not written.
-    void finishEncoder(std::unique_ptr<AnimationEncoder> encoder, const BaseExportInfo &info, int framesAdded);
+    // inFileOrder: the frames will be handed over in frame-number order. Then the progress shown
+    // follows the frames the encoder has really written, and a cancel keeps just those; frames
+    // handed over out of order can only be written at the end, so the progress follows the
+    // frames handed over, and a cancel keeps all of them.
+    EncoderHandle openEncoder(const BaseExportInfo &info, bool inFileOrder);
+    // Hands a frame to the job's encoder (from openEncoder); the encoder's result.
+    int submitFrame(unsigned number, const QImage &frame, const QColor &background, double time);
+    // Follows the encoder's writing until it has every frame, still heeding Cancel (after which
+    // frames not written are left out); then "Compressing" and finish. Reports a file that was
+    // not written.
+    void finishEncoder(EncoderHandle encoder, const BaseExportInfo &info, int framesAdded);
     void reportSourceUnreadable(const QString &sourcePath);
+    // done of total source frames handled so far.
     void reportConverting(const QString &name, int done, int total);
 
     std::atomic_bool abortRequested { false };
     QRecursiveMutex mutex;
+
+private:
+    struct JobProgress
+    {
+        AnimationEncoder *encoder = nullptr;
+        bool followWrites = false;
+        int accepted = 0;      // frames the encoder took
+        bool refused = false;  // a frame it did not take
+        double handled = 0.0;  // share of the source handled, 0..1
+        QString text;
+        int shownValue = -1;
+        QString shownText;
+    };
+    // Reports the job's progress when what the dialog shows changes: one signal per step,
+    // never a queue of them for the window to work through.
+    void showProgress();
+    // The encoder that abort() cuts at once, or null; set and cleared by the worker.
+    void setCuttable(AnimationEncoder *encoder);
+
+    JobProgress jobProgress;
+    QMutex cutLock;
+    AnimationEncoder *cuttable = nullptr; // guarded by cutLock
 };

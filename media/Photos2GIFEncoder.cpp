@@ -49,7 +49,7 @@ void Photos2GIFEncoder::setJob(const QList<QSharedPointer<IQAnimFrame>> &list, c
 void Photos2GIFEncoder::run()
 {
     QMutexLocker locker(&mutex);
-    std::unique_ptr<AnimationEncoder> encoder = openEncoder(info);
+    EncoderHandle encoder = openEncoder(info, true);
     if (!encoder)
         return;
     Progress state;
@@ -60,9 +60,9 @@ void Photos2GIFEncoder::run()
         if (abortRequested)
             break;
         if (item->animated)
-            addAnimation(*item, encoder.get(), state);
+            addAnimation(*item, state);
         else
-            addStill(*item, encoder.get(), state);
+            addStill(*item, state);
     }
     if (state.number == 0 && !aborted()) {
         // Nothing to write; any file at the target stays as it was.
@@ -79,20 +79,20 @@ void Photos2GIFEncoder::run()
                           + QLatin1Char('\n') + fileList(state.unreadable));
 }
 
-bool Photos2GIFEncoder::submit(AnimationEncoder *encoder, const IQAnimFrame &item, const QImage &image,
+bool Photos2GIFEncoder::submit(const IQAnimFrame &item, const QImage &image,
                                Progress &state)
 {
     const QColor color = info.useBackground ? info.background : QColor(Qt::transparent);
     // A frame the encoder refuses takes no number, so the file never has a gap.
     const bool added = !image.isNull()
-            && encoder->addFrame(state.number, applyFrameAdjustment(image, item.adjustment), color, state.time) == 1;
+            && submitFrame(state.number, applyFrameAdjustment(image, item.adjustment), color, state.time) == 1;
     if (added)
         ++state.number;
     reportConverting(item.sourcePath, state.done++, state.total);
     return added;
 }
 
-void Photos2GIFEncoder::addAnimation(const IQAnimFrame &item, AnimationEncoder *encoder, Progress &state)
+void Photos2GIFEncoder::addAnimation(const IQAnimFrame &item, Progress &state)
 {
     QStdMovie movie;
     movie.open(item.sourcePath, item.format);
@@ -103,7 +103,7 @@ void Photos2GIFEncoder::addAnimation(const IQAnimFrame &item, AnimationEncoder *
     int added = 0;
     while (!abortRequested) {
         const bool last = movie.currentFrameNumber() == movie.frameCount() - 1;
-        if (submit(encoder, item, movie.currentImage(), state)) {
+        if (submit(item, movie.currentImage(), state)) {
             ++added;
             state.time += item.ownTiming ? double(float(movie.nextFrameDelay()) / 1000.0f) : item.duration;
         }
@@ -116,11 +116,11 @@ void Photos2GIFEncoder::addAnimation(const IQAnimFrame &item, AnimationEncoder *
         state.unreadable << item.sourcePath;
 }
 
-void Photos2GIFEncoder::addStill(const IQAnimFrame &item, AnimationEncoder *encoder, Progress &state)
+void Photos2GIFEncoder::addStill(const IQAnimFrame &item, Progress &state)
 {
     const QImage image = QFile::exists(item.cachePath) ? QImage(item.cachePath) : readPicture(item.sourcePath);
-    if (submit(encoder, item, image, state))
+    if (submit(item, image, state))
         state.time += item.duration;
-    else
+    else if (!abortRequested) // after a cancel the encoder takes no more frames
         state.unreadable << item.sourcePath;
 }

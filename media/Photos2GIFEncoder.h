@@ -20,9 +20,9 @@ public slots:
 
 private:
     struct Progress;
-    void addAnimation(const IQAnimFrame &item, AnimationEncoder *encoder, Progress &state);
-    void addStill(const IQAnimFrame &item, AnimationEncoder *encoder, Progress &state);
-    bool submit(AnimationEncoder *encoder, const IQAnimFrame &item, const QImage &image, Progress &state);
+    void addAnimation(const IQAnimFrame &item, Progress &state);
+    void addStill(const IQAnimFrame &item, Progress &state);
+    bool submit(const IQAnimFrame &item, const QImage &image, Progress &state);
 
     QList<QSharedPointer<IQAnimFrame>> frames;
     BaseExportInfo info;

@@ -74,7 +74,6 @@ private:
 
 struct ExportFrameContext
 {
-    AnimationEncoder *encoder = nullptr;
     Video2GifEncoder *exporter = nullptr;
     VideoExportInfo job;
     std::unique_ptr<FrameSampler> sampler;
@@ -148,10 +147,9 @@ void Video2GifEncoder::runJob(const VideoExportInfo &job)
             return;
         }
     }
-    std::unique_ptr<AnimationEncoder> encoder = openEncoder(job);
+    EncoderHandle encoder = openEncoder(job, job.direction != Reverse);
     if (!encoder)
         return;
-    context.encoder = encoder.get();
 
     decoder.decode(&Video2GifEncoder::frameCallback, &context, job.startSec, job.endSec);
     if (context.added == 0 && !aborted()) {
@@ -177,7 +175,7 @@ bool Video2GifEncoder::frameCallback(int index, int count, const QImage &frame, 
             const int number = job.direction == Reverse ? context->reverseCount - 1 - s : s;
             if (number < 0)
                 break; // past the frames that were counted
-            if (context->encoder->addFrame(unsigned(number), adjusted, color, sampler.time(number)) == 1)
+            if (context->exporter->submitFrame(unsigned(number), adjusted, color, sampler.time(number)) == 1)
                 ++context->added;
             context->endTime = std::max(context->endTime, sampler.time(number + 1));
         }

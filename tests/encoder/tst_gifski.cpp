@@ -263,6 +263,7 @@ private slots:
     void gradientsShowNoBands_data();
     void gradientsShowNoBands();
     void missingNumbersAreLeftOut();
+    void keepWrittenEndsTheFileThere();
     void lastFrameKeepsItsDuration_data();
     void lastFrameKeepsItsDuration();
     void memoryStaysBounded();
@@ -506,6 +507,33 @@ void TestGifski::missingNumbersAreLeftOut()
     QCOMPARE(r.frames.size(), 4);
     QCOMPARE(r.delaysMs, (QVector<int>{100, 200, 100, 100}));
     QVERIFY(compareFrames(frames[3], r.frames[2]).mean < 3.5);
+}
+
+// A cancelled export keeps what was written: frames after the gap at 3 can never be written
+// before the cut, so the file ends after frame 2, which lasts until the next frame added (4).
+void TestGifski::keepWrittenEndsTheFileThere()
+{
+    const QVector<QImage> frames = movingSquare();
+    const QString path = dir->filePath("cut.gif");
+    const GifskiSettings s = settings(64, 48);
+    gifski *g = gifski_new(&s);
+    QVERIFY(g);
+    QCOMPARE(gifski_set_file_output(g, path.toUtf8().constData()), GIFSKI_OK);
+    auto add = [&](int i) {
+        const QImage &f = frames[i];
+        return gifski_add_frame_rgba_stride(g, uint32_t(i), 64, 48, uint32_t(f.bytesPerLine()), f.constBits(), i * 0.1);
+    };
+    for (int i : {0, 1, 2, 4, 5})
+        QCOMPARE(add(i), GIFSKI_OK);
+    QTRY_COMPARE(gifski_frames_written(g), 3u);
+    QCOMPARE(gifski_keep_written(g), GIFSKI_OK);
+    QCOMPARE(add(3), GIFSKI_INVALID_STATE);
+    QCOMPARE(gifski_frames_written(g), 3u);
+    QCOMPARE(gifski_finish(g), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 3);
+    QCOMPARE(r.delaysMs, (QVector<int>{100, 100, 200}));
+    QVERIFY(compareFrames(frames[2], r.frames[2]).mean < 3.5);
 }
 
 void TestGifski::lastFrameKeepsItsDuration_data()

@@ -32,6 +32,7 @@
 #include "media/AnimationController.h"
 #include "media/GIFEncoder.h"
 #include "widgets/FinetuneWidget.h"
+#include "widgets/QDoubleSlider.h"
 #include "widgets/TrianglePopupWidget.h"
 
 #include "tests/app/TestSupport.h"
@@ -136,6 +137,14 @@ private slots:
     void ownTimingKeepsEveryDelay();
     void previewPlaysAtTheRateShown_data();
     void previewPlaysAtTheRateShown();
+    void stepsOneFrameFromTheOneShown_data();
+    void stepsOneFrameFromTheOneShown();
+    void previewPlaysInTheExportedDirection();
+    void readOutsMatchWhatIsShown();
+    void previewKeepsTheFileRate_data();
+    void previewKeepsTheFileRate();
+    void cancelKeepsTheFramesShown_data();
+    void cancelKeepsTheFramesShown();
 
 private:
     // Frames of 100 ms each, or of the delays given; gifsicle options are applied afterwards.
@@ -144,6 +153,10 @@ private:
     QString makeNoiseGif(const QString &name, QSize size, int frames);
     GifAppliance *openEditor(const QString &gif);
     QString exportTo(const QString &path, DialogDriver &driver);
+    // The source frame the canvas shows now, by its colour.
+    int frameOnCanvas(GifAppliance *editor);
+    // The frame the read-out shows, counted from the GIF's first.
+    int frameInReadOut();
     void closePopups();
     // Calls act with the export's progress dialog each time its value changes, from the
     // moment the dialog shows until the run has ended.
@@ -250,6 +263,21 @@ QString tst_GifEditor::exportTo(const QString &path, DialogDriver &driver)
     driver.chooseFile(path);
     QTest::mouseClick(child<QPushButton>(window, "createButn"), Qt::LeftButton);
     return path;
+}
+
+int tst_GifEditor::frameOnCanvas(GifAppliance *editor)
+{
+    QWidget *viewport = editor->sceneView()->viewport();
+    const QImage shot = viewport->grab().toImage();
+    // Below the white marker of the frame's top-left quarter.
+    const QPointF at = editor->sceneView()->mapFromScene(editor->scene()->sceneRect().center()
+                                                         + QPointF(0, editor->scene()->sceneRect().height() / 4));
+    return closestColour(shot.pixelColor(at.toPoint()));
+}
+
+int tst_GifEditor::frameInReadOut()
+{
+    return child<QLabel>(window, "positionLabel")->text().toInt() + child<QSpinBox>(window, "startSpinBox")->value() - 2;
 }
 
 void tst_GifEditor::editsAndExportsAsAsked()
@@ -741,6 +769,220 @@ void tst_GifEditor::previewPlaysAtTheRateShown()
     disconnect(editor->player(), &AnimationController::frameChanged, this, nullptr);
     QVERIFY2(elapsed >= 12 * intervalMs * 9 / 10, qPrintable(QString::number(elapsed)));
     QVERIFY2(elapsed < 12 * intervalMs * 10, qPrintable(QString::number(elapsed)));
+}
+
+void tst_GifEditor::stepsOneFrameFromTheOneShown_data()
+{
+    QTest::addColumn<bool>("pauseFirst");
+    QTest::addColumn<QString>("steps"); // n next, p previous
+    QTest::addColumn<int>("trimStart");  // 1-based, as the boxes show
+    QTest::addColumn<int>("trimEnd");
+    QTest::newRow("paused: next, next, previous") << true << "nnp" << 1 << 8;
+    QTest::newRow("paused: previous") << true << "p" << 1 << 8;
+    QTest::newRow("playing: next") << false << "n" << 1 << 8;
+    QTest::newRow("playing: previous") << false << "p" << 1 << 8;
+    QTest::newRow("round the trimmed range") << true << "nnnnnpppppp" << 3 << 6;
+}
+
+void tst_GifEditor::stepsOneFrameFromTheOneShown()
+{
+    QFETCH(bool, pauseFirst);
+    QFETCH(QString, steps);
+    QFETCH(int, trimStart);
+    QFETCH(int, trimEnd);
+    Settings::instance()->setGif2gifFirst(false);
+    // Long delays: the preview does not move on between a look and a click.
+    const QString gif = makeGif(QStringLiteral("steps.gif"), QSize(64, 48), 8, {QStringLiteral("--delay=40")});
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    typeInto(child<QSpinBox>(window, "endSpinBox"), QString::number(trimEnd));
+    typeInto(child<QSpinBox>(window, "startSpinBox"), QString::number(trimStart));
+    // Let it play past the range's first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(frameInReadOut() > trimStart, 10000);
+    auto *play = child<QPushButton>(window, "playPauseButn");
+    if (pauseFirst) {
+        QTest::mouseClick(play, Qt::LeftButton);
+        QCOMPARE(editor->player()->playState(), AnimationController::Paused);
+    }
+    const int first = trimStart - 1, last = trimEnd - 1;
+    int shown = frameInReadOut();
+    QCOMPARE(frameOnCanvas(editor), shown % 8);
+    for (const QChar step : steps) {
+        const bool next = step == QLatin1Char('n');
+        QTest::mouseClick(child<QPushButton>(window, next ? "forwordSetpButn" : "backSetpButn"), Qt::LeftButton);
+        const int expected = next ? (shown == last ? first : shown + 1) : (shown == first ? last : shown - 1);
+        QCOMPARE(frameInReadOut(), expected);
+        QCOMPARE(frameOnCanvas(editor), expected % 8);
+        QCOMPARE(editor->player()->playState(), AnimationController::Paused);
+        shown = expected;
+    }
+}
+
+void tst_GifEditor::previewPlaysInTheExportedDirection()
+{
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("direction.gif"), QSize(64, 48), 8, {QStringLiteral("--delay=3")});
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    typeInto(child<QSpinBox>(window, "startSpinBox"), QStringLiteral("2"));
+    typeInto(child<QSpinBox>(window, "endSpinBox"), QStringLiteral("7"));
+    QList<int> seen;
+    connect(editor->player(), &AnimationController::frameChanged, this, [&] { seen << frameInReadOut(); });
+    // Each frame follows the one before in the exported order, round the range 1..6 (from 0).
+    auto plays = [&](int step) {
+        seen.clear();
+        if (!QTest::qWaitFor([&] { return seen.size() >= 16; }, 10000))
+            return false;
+        for (int i = 2; i < seen.size(); ++i) {
+            const int expected = step > 0 ? (seen.at(i - 1) == 6 ? 1 : seen.at(i - 1) + 1)
+                                          : (seen.at(i - 1) == 1 ? 6 : seen.at(i - 1) - 1);
+            if (seen.at(i) != expected) {
+                qWarning() << seen;
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(plays(+1));
+    QTest::mouseClick(child<QRadioButton>(window, "reverseRadio"), Qt::LeftButton);
+    QVERIFY(plays(-1));
+    QTest::mouseClick(child<QRadioButton>(window, "normalRadio"), Qt::LeftButton);
+    QVERIFY(plays(+1));
+    QTest::mouseClick(child<QRadioButton>(window, "reverseRadio"), Qt::LeftButton);
+    // Another GIF opened keeps the direction chosen.
+    QVERIFY(editor->loadGifFile(makeGif(QStringLiteral("direction-2.gif"), QSize(64, 48), 8, {QStringLiteral("--delay=3")})));
+    typeInto(child<QSpinBox>(window, "startSpinBox"), QStringLiteral("2"));
+    typeInto(child<QSpinBox>(window, "endSpinBox"), QStringLiteral("7"));
+    connect(editor->player(), &AnimationController::frameChanged, this, [&] { seen << frameInReadOut(); });
+    QVERIFY(plays(-1));
+}
+
+void tst_GifEditor::readOutsMatchWhatIsShown()
+{
+    Settings::instance()->setGif2gifFirst(false);
+    // A GIF of one frame has nothing to trim: both boxes show its only frame.
+    GifAppliance *editor = openEditor(makeGif(QStringLiteral("one.gif"), QSize(64, 48), 1));
+    QVERIFY(editor);
+    auto *start = child<QSpinBox>(window, "startSpinBox");
+    auto *end = child<QSpinBox>(window, "endSpinBox");
+    QCOMPARE(start->text(), QStringLiteral("1"));
+    QCOMPARE(end->text(), QStringLiteral("1"));
+    QVERIFY(!start->isEnabled() && !end->isEnabled());
+    QCOMPARE(editor->exportInfo().startFrame, 0);
+    QCOMPARE(editor->exportInfo().endFrame, 0);
+    // The zoom slider stands where the view's scale is, a small GIF at full size too.
+    auto *slider = child<QDoubleSlider>(window, "scaleSlider");
+    QCOMPARE(editor->sceneView()->viewScale(), 1.0);
+    QCOMPARE(slider->value(), 1.0);
+
+    // The position counts within the trimmed range, as the count beside it does.
+    QVERIFY(editor->loadGifFile(makeGif(QStringLiteral("readout.gif"), QSize(64, 48), 8, {QStringLiteral("--delay=40")})));
+    typeInto(end, QStringLiteral("6"));
+    typeInto(start, QStringLiteral("3"));
+    QCOMPARE(child<QLabel>(window, "trimLabel")->text(), QStringLiteral("4"));
+    QTest::mouseClick(child<QPushButton>(window, "playPauseButn"), Qt::LeftButton);
+    auto *position = child<QLabel>(window, "positionLabel");
+    auto *next = child<QPushButton>(window, "forwordSetpButn");
+    // Stepping goes round the range: to its first frame, then through it.
+    for (int i = 0; i < 4 && position->text() != QLatin1String("1"); ++i)
+        QTest::mouseClick(next, Qt::LeftButton);
+    for (int k = 1; k <= 4; ++k) {
+        if (k > 1)
+            QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(position->text(), QString::number(k));
+        QCOMPARE(frameOnCanvas(editor), k + 1);
+    }
+    // A large GIF fitted into the view: the slider follows the fit.
+    QVERIFY(editor->loadGifFile(makeGif(QStringLiteral("large.gif"), QSize(3000, 2000), 2)));
+    QVERIFY(editor->sceneView()->viewScale() < 1.0);
+    QVERIFY(qAbs(slider->value() - editor->sceneView()->viewScale()) < 1e-3);
+}
+
+void tst_GifEditor::previewKeepsTheFileRate_data()
+{
+    QTest::addColumn<int>("delayCs");
+    QTest::addColumn<int>("customRate"); // 0: the GIF's own timing
+    QTest::addColumn<double>("fps");
+    QTest::newRow("own timing, 70 ms") << 7 << 0 << 1000.0 / 70;
+    QTest::newRow("custom 7 fps") << 7 << 7 << 7.0;
+}
+
+void tst_GifEditor::previewKeepsTheFileRate()
+{
+    QFETCH(int, delayCs);
+    QFETCH(int, customRate);
+    QFETCH(double, fps);
+    Settings::instance()->setGif2gifFirst(false);
+    const QString gif = makeGif(QStringLiteral("keeps-rate.gif"), QSize(64, 48), 8,
+                                {QStringLiteral("--delay=%1").arg(delayCs)});
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    if (customRate > 0) {
+        child<QComboBox>(window, "rateComboBox")->setCurrentIndex(1);
+        typeInto(child<QComboBox>(window, "framerateComboBox")->lineEdit(), QString::number(customRate));
+    }
+    // A loaded machine: every frame costs 25 ms to show.
+    QList<qint64> at;
+    QElapsedTimer clock;
+    clock.start();
+    connect(editor->player(), &AnimationController::frameChanged, this, [&] {
+        at << clock.elapsed();
+        QThread::msleep(25);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!at.isEmpty() && at.last() - at.first() >= 2000, 10000);
+    disconnect(editor->player(), &AnimationController::frameChanged, this, nullptr);
+    const double rate = (at.size() - 1) * 1000.0 / double(at.last() - at.first());
+    QVERIFY2(qAbs(rate - fps) <= fps * 0.05, qPrintable(QStringLiteral("%1 fps").arg(rate)));
+}
+
+void tst_GifEditor::cancelKeepsTheFramesShown_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<bool>("reverse");
+    QTest::newRow("15 %") << 15 << false;
+    QTest::newRow("40 %") << 40 << false;
+    QTest::newRow("reversed, 40 %") << 40 << true;
+}
+
+void tst_GifEditor::cancelKeepsTheFramesShown()
+{
+    QFETCH(int, cancelAt);
+    QFETCH(bool, reverse);
+    Settings::instance()->setGif2gifFirst(false);
+    const int total = 490; // five frames a percent
+    static const QString gif = makeNoiseGif(QStringLiteral("long.gif"), QSize(200, 150), total);
+    GifAppliance *editor = openEditor(gif);
+    QVERIFY(editor);
+    if (reverse)
+        QTest::mouseClick(child<QRadioButton>(window, "reverseRadio"), Qt::LeftButton);
+    editor->player()->pause();
+
+    // Cancel the moment the dialog shows the value.
+    int shown = -1;
+    QElapsedTimer sinceCancel;
+    watchProgress([&](QProgressDialog *dialog, int value) {
+        if (shown >= 0 || value < cancelAt)
+            return;
+        shown = value;
+        sinceCancel.start();
+        QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    DialogDriver driver;
+    const QString out = exportTo(media.filePath(QStringLiteral("long-cancelled-%1.gif").arg(QTest::currentDataTag())), driver);
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 60000);
+    QVERIFY2(shown >= cancelAt && shown < 90, qPrintable(QString::number(shown)));
+    // The dialog has gone at once, and the run ends soon after.
+    QVERIFY(!window->findChild<QProgressDialog *>());
+    QVERIFY2(sinceCancel.elapsed() < 500, qPrintable(QString::number(sinceCancel.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->isExporting(), 1500);
+
+    // The file holds what the dialog showed, give or take the frame on its way.
+    const GifsicleInfo info = readWithGifsicle(out);
+    QVERIFY2(info.ok && info.errors.isEmpty(), qPrintable(info.errors));
+    const int low = shown * total / 98 - 1;
+    const int high = ((shown + 1) * total + 97) / 98 + 2;
+    QVERIFY2(info.frames >= low && info.frames <= high,
+             qPrintable(QStringLiteral("%1 frames at %2 %").arg(info.frames).arg(shown)));
 }
 
 QObject *createGifEditorTest()

@@ -30,6 +30,16 @@ struct Reports
                 values << p.second;
         return values;
     }
+    // Frames handed over in file order: the values follow the encoder's writing, rising to 98
+    // (every frame written) before "Compressing".
+    bool followsWritingToTheEnd() const
+    {
+        const QList<int> values = convertingValues();
+        for (int i = 1; i < values.size(); ++i)
+            if (values.at(i) < values.at(i - 1))
+                return false;
+        return !values.isEmpty() && values.first() >= 0 && values.last() == 98;
+    }
     int compressing() const
     {
         int n = 0;
@@ -165,7 +175,11 @@ private slots:
         exporter.setJobs({ job });
         const Reports reports = runExporter(exporter);
         QVERIFY2(reports.failures.isEmpty(), qPrintable(reports.failures.join(QLatin1Char('\n'))));
-        QCOMPARE(reports.convertingValues(), (QList<int> { 0, 19, 39, 58, 78 }));
+        // Reversed, the frames can only be written at the end: the values count those handed over.
+        if (direction == Reverse)
+            QCOMPARE(reports.convertingValues(), (QList<int> { 0, 19, 39, 58, 78 }));
+        else
+            QVERIFY2(reports.followsWritingToTheEnd(), qPrintable(QString::number(reports.convertingValues().size())));
         QCOMPARE(reports.progress.first().first, QStringLiteral("Converting source.gif"));
         QCOMPARE(reports.progress.last(), qMakePair(QStringLiteral("Compressing ") + QFileInfo(job.outputPath).fileName(), 99));
 
@@ -221,14 +235,22 @@ private slots:
     }
 
     // As the editors run it: on its own thread, progress queued to the GUI thread, Cancel from
-    // the dialog. The frames so far are written, "Compressing" still comes, no second job starts.
+    // the dialog. "Compressing" still comes, no second job starts.
+    void cancelOnWorkerThread_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("normal") << int(Normal);
+        QTest::newRow("reverse") << int(Reverse);
+    }
     void cancelOnWorkerThread()
     {
+        QFETCH(int, direction);
         GifExportInfo first, second;
-        fill(first, out(QStringLiteral("cancelled.gif")));
+        fill(first, out(QStringLiteral("cancelled-%1.gif").arg(direction)));
         first.sourcePath = source;
         first.endFrame = 9;
-        fill(second, out(QStringLiteral("never.gif")));
+        first.direction = direction;
+        fill(second, out(QStringLiteral("never-%1.gif").arg(direction)));
         second.sourcePath = source;
         auto *exporter = new GIF2GIFEncoder;
         exporter->setJobs({ first, second });
@@ -241,9 +263,11 @@ private slots:
             progress << qMakePair(text, value);
             allOnGui = allOnGui && QThread::currentThread() == qApp->thread();
         });
-        // The Cancel button: here pressed right after the second frame went in.
-        connect(exporter, &GifExporterBase::progress, exporter, [exporter](const QString &, int value) {
-            if (value == 9)
+        // The Cancel button. Reversed, the values count the frames handed over: pressed right
+        // after the second frame went in. In file order they count the frames written: pressed
+        // at the first report, when at most the first frame can be written.
+        connect(exporter, &GifExporterBase::progress, exporter, [exporter, direction](const QString &text, int value) {
+            if (text.startsWith(QLatin1String("Converting")) && (direction == Normal || value == 9))
                 exporter->abort();
         }, Qt::DirectConnection);
         connect(thread, &QThread::started, exporter, &GifExporterBase::runInThread);
@@ -254,9 +278,15 @@ private slots:
         QCoreApplication::processEvents();
         delete thread;
         QVERIFY(allOnGui);
-        QCOMPARE(progress.size(), 3);
-        QCOMPARE(progress.last(), qMakePair(QStringLiteral("Compressing cancelled.gif"), 99));
-        QCOMPARE(readWithGifsicle(first.outputPath).frames, 2);
+        QCOMPARE(progress.last(), qMakePair(QStringLiteral("Compressing cancelled-%1.gif").arg(direction), 99));
+        if (direction == Reverse) {
+            QCOMPARE(progress.size(), 3);
+            QCOMPARE(readWithGifsicle(first.outputPath).frames, 2);
+        } else {
+            QCOMPARE(progress.size(), 2);
+            // The frame written by then, or none: a cut that leaves nothing writes no file.
+            QVERIFY(!QFile::exists(first.outputPath) || readWithGifsicle(first.outputPath).frames == 1);
+        }
         QVERIFY(!QFile::exists(second.outputPath));
     }
 
@@ -335,8 +365,9 @@ private slots:
         exporter.setJobs({ job });
         const Reports reports = runExporter(exporter);
         QVERIFY(reports.failures.isEmpty());
+        // Reported when the value changes, not once per frame.
         const QList<int> values = reports.convertingValues();
-        QCOMPARE(values.size(), 30);
+        QVERIFY(!values.isEmpty());
         for (int v : values)
             QVERIFY(v >= 0 && v <= 98);
         QCOMPARE(readWithGifsicle(job.outputPath).frames, 30);
@@ -483,7 +514,7 @@ private slots:
         exporter.setJob({ a, b, c }, info);
         const Reports reports = runExporter(exporter);
         QVERIFY(reports.failures.isEmpty());
-        QCOMPARE(reports.convertingValues(), (QList<int> { 0, 19, 39, 58, 78 }));
+        QVERIFY(reports.followsWritingToTheEnd());
         QCOMPARE(reports.progress.first().first, QStringLiteral("Converting ") + red);
         QCOMPARE(reports.compressing(), 1);
         // Times 0, 1.5, 3.5, 3.6, 3.7.
