@@ -771,7 +771,10 @@ void Canvas::drawBackground(QPainter *painter, const QRectF &exposed)
                || m_backgroundAspectMode != Qt::IgnoreAspectRatio) {
         fill = m_background.mode == 0 ? 0 : m_background.mode == 1 ? 1 : -1;
     }
-    if (fill == 1) {
+    // The overlay of an export holds the contents alone: the exporter fills the letterbox
+    // bands and the frames' transparent pixels with the colour itself, and a fill here would
+    // cover every frame.
+    if (fill == 1 && !canvasExporting) {
         painter->fillRect(R, m_background.color);
     } else if (fill == 0) {
         if (canvasExporting || !m_background.checkerboard)
