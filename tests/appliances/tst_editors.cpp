@@ -1,0 +1,335 @@
+// What the three editors share, driven as a user drives it: the real main window and workflow,
+// the editor's own buttons and dialogs, and the exported GIF read back. Each test runs as one
+// table over "GIF Editor", "Photo to GIF" and "Video to GIF".
+
+#include "app/HomeAppliance.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/Workflow.h"
+#include "appliances/CanvasAppliance.h"
+#include "appliances/VideoAppliance.h"
+#include "canvas/Canvas.h"
+#include "media/MPVController.h"
+#include "widgets/QPopupColorWidget.h"
+#include "widgets/QColorWidget.h"
+
+#include "tests/app/TestSupport.h"
+#include "tests/mpv/mpvhooks.h"
+#include "imageformats/ImportPlugins.h"
+#include "MediaTestTools.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace MediaTestTools;
+
+namespace {
+
+enum class Kind { Gif, Photo, Video };
+
+struct Source
+{
+    QList<QColor> colours; // one per source frame (a video: one per stretch of framesPerColour)
+    QList<QSize> sizes;    // per frame; a single size stands for all
+    QSize size(int frame) const { return sizes.value(frame, sizes.first()); }
+};
+
+QString quotedList(const QStringList &paths)
+{
+    QStringList quoted;
+    for (const QString &path : paths)
+        quoted << QLatin1Char('"') + path + QLatin1Char('"');
+    return quoted.join(QLatin1Char(' '));
+}
+
+void typeInto(QWidget *widget, const QString &text)
+{
+    widget->setFocus();
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(widget))
+        box->selectAll();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->selectAll();
+    QTest::keyClicks(widget, text);
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// Where a frame of `source` lies in an output of `out`: aspect-fitted and centred.
+QRect fittedRect(const QSize &source, const QSize &out)
+{
+    const QSize fitted = source.scaled(out, Qt::KeepAspectRatio);
+    return QRect(QPoint((out.width() - fitted.width()) / 2, (out.height() - fitted.height()) / 2), fitted);
+}
+
+constexpr int kVideoFps = 10;
+constexpr int kFramesPerColour = 5;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class tst_Editors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backgroundColourKeepsTheFrames_data();
+    void backgroundColourKeepsTheFrames();
+
+private:
+    void addRows();
+    // Opens the editor of `kind` on its test source from the home screen.
+    CanvasAppliance *openEditor(Kind kind);
+    CanvasAppliance *editor() const;
+    QString exportTo(const QString &name);
+    template<typename T> T *find(const char *name) const
+    {
+        T *widget = window->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qWarning("no widget %s", name);
+        return widget;
+    }
+
+    QTemporaryDir media;
+    QString gif, video;
+    QStringList photos;
+    Source gifSource, photoSource, videoSource;
+    MainWindow *window = nullptr;
+    DialogDriver *driver = nullptr;
+};
+
+void tst_Editors::initTestCase()
+{
+    QVERIFY(media.isValid());
+    Settings::instance()->setGif2gifFirst(false);
+    Settings::instance()->setVideo2gifFirst(false);
+
+    gifSource = { { QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 200, 200),
+                    QColor(0, 160, 0), QColor(255, 128, 0) },
+                  { QSize(320, 240) } };
+    gif = media.filePath(QStringLiteral("six.gif"));
+    QVERIFY(makeGif(gif, gifSource.colours, {}, gifSource.size(0)));
+
+    // Photos as a camera gives them: JPEG, one upright, one on its side.
+    photoSource = { { QColor(255, 0, 0), QColor(0, 0, 255) }, { QSize(1200, 900), QSize(900, 1200) } };
+    for (int i = 0; i < 2; ++i) {
+        photos << media.filePath(QStringLiteral("photo%1.jpg").arg(i));
+        QVERIFY(solidImage(photoSource.size(i), photoSource.colours.at(i)).save(photos.last(), "jpg", 92));
+    }
+
+    videoSource = { { QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 200, 200) },
+                    { QSize(320, 240) } };
+    QTemporaryDir frames;
+    for (int i = 0; i < videoSource.colours.size() * kFramesPerColour; ++i) {
+        // A white block moving along the top edge: no two frames are the same, so the encoder
+        // keeps each of them.
+        QImage frame = solidImage(videoSource.size(0), videoSource.colours.at(i / kFramesPerColour));
+        QPainter(&frame).fillRect(i * 12, 0, 12, 12, Qt::white);
+        QVERIFY(frame.save(frames.filePath(QStringLiteral("f%1.png").arg(i, 3, 10, QLatin1Char('0')))));
+    }
+    video = media.filePath(QStringLiteral("colours.mp4"));
+    QVERIFY(run(QStringLiteral("ffmpeg"),
+                { "-v", "error", "-y", "-framerate", QString::number(kVideoFps), "-i", frames.filePath("f%03d.png"),
+                  "-c:v", "libx264", "-crf", "10", "-pix_fmt", "yuv420p", video }));
+}
+
+void tst_Editors::init()
+{
+    MpvHooks::reset();
+    window = new MainWindow;
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    driver = new DialogDriver;
+}
+
+void tst_Editors::cleanup()
+{
+    if (editor()) {
+        driver->answer(QMessageBox::Yes);
+        Workflow::instance()->goBack();
+        QTRY_VERIFY_WITH_TIMEOUT(dynamic_cast<HomeAppliance *>(Workflow::instance()->top()), 30000);
+    }
+    delete driver;
+    driver = nullptr;
+    delete window;
+    window = nullptr;
+}
+
+CanvasAppliance *tst_Editors::editor() const
+{
+    Workflow *workflow = Workflow::instance();
+    return workflow ? dynamic_cast<CanvasAppliance *>(workflow->top()) : nullptr;
+}
+
+CanvasAppliance *tst_Editors::openEditor(Kind kind)
+{
+    switch (kind) {
+    case Kind::Gif:
+        driver->chooseFile(gif);
+        Workflow::instance()->startGifEditor();
+        break;
+    case Kind::Photo:
+        Workflow::instance()->startPhotosGif();
+        break;
+    case Kind::Video:
+        driver->chooseFile(video);
+        Workflow::instance()->startVideoGif();
+        break;
+    }
+    if (!QTest::qWaitFor([this] { return driver->done() && editor(); }, 30000))
+        return nullptr;
+    if (kind == Kind::Photo) {
+        driver->chooseFile(quotedList(photos));
+        find<QToolButton>("bAddFrame")->click();
+        if (!QTest::qWaitFor([this] { return driver->done(); }, 30000))
+            return nullptr;
+    }
+    if (kind == Kind::Video) {
+        auto *videoEditor = dynamic_cast<VideoAppliance *>(editor());
+        if (!QTest::qWaitFor([videoEditor] {
+                return videoEditor->player() && videoEditor->job().endSec > 0
+                    && videoEditor->job().width == videoEditor->videoSize().width();
+            }, 30000))
+            return nullptr;
+    }
+    return editor();
+}
+
+QString tst_Editors::exportTo(const QString &name)
+{
+    const QString path = media.filePath(name);
+    QFile::remove(path);
+    driver->chooseFile(path);
+    find<QPushButton>("createButn")->click();
+    (void)QTest::qWaitFor([this] { return driver->done(); }, 30000);
+    (void)QTest::qWaitFor([this] { return !window->findChild<QProgressDialog *>() && !editor()->isExporting(); }, 60000);
+    return path;
+}
+
+void tst_Editors::addRows()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("GIF Editor") << Kind::Gif;
+    QTest::newRow("Photo to GIF") << Kind::Photo;
+    QTest::newRow("Video to GIF") << Kind::Video;
+}
+
+void tst_Editors::backgroundColourKeepsTheFrames_data()
+{
+    addRows();
+}
+
+// "Background Color" ticked and a text on the canvas: every frame is in the GIF, the colour
+// fills only the bands around a frame of another shape, the text lies over the frames.
+void tst_Editors::backgroundColourKeepsTheFrames()
+{
+    QFETCH(Kind, kind);
+    CanvasAppliance *current = openEditor(kind);
+    QVERIFY(current);
+    const Source &source = kind == Kind::Gif ? gifSource : kind == Kind::Photo ? photoSource : videoSource;
+    const int frameCount = kind == Kind::Video ? int(source.colours.size()) * kFramesPerColour
+                                               : int(source.colours.size());
+
+    // A square GIF out of landscape sources (the photos leave it as it is: 640 x 640).
+    QSize out(640, 640);
+    if (kind != Kind::Photo) {
+        out = QSize(source.size(0).width(), source.size(0).width());
+        find<QCheckBox>("scaleCheck")->setChecked(false);
+        typeInto(find<QSpinBox>("heightSpinBox"), QString::number(out.height()));
+    }
+    if (kind == Kind::Video)
+        typeInto(find<QComboBox>("framerateComboBox")->lineEdit(), QString::number(kVideoFps));
+    QCOMPARE(find<QSpinBox>("widthSpinBox")->value(), out.width());
+    QCOMPARE(find<QSpinBox>("heightSpinBox")->value(), out.height());
+
+    // Background Color, then magenta picked in its pop-up.
+    const QColor background(255, 0, 255);
+    auto *tick = find<QCheckBox>("bkChck");
+    QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier, QPoint(8, tick->height() / 2));
+    QVERIFY(tick->isChecked());
+    find<QWidget>("bkColorButn")->setFocus();
+    QMetaObject::invokeMethod(find<QWidget>("bkColorButn"), "clicked");
+    QPopupColorWidget *popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QPopupColorWidget *>(QApplication::activePopupWidget())));
+    popup->colorWidget()->findChild<QSpinBox *>(QStringLiteral("rSpinBox"))->setValue(background.red());
+    popup->colorWidget()->findChild<QSpinBox *>(QStringLiteral("gSpinBox"))->setValue(background.green());
+    popup->colorWidget()->findChild<QSpinBox *>(QStringLiteral("bSpinBox"))->setValue(background.blue());
+    popup->close();
+    QVERIFY(tick->isChecked());
+
+    find<QToolButton>("bText")->click();
+    QTRY_VERIFY(current->canvas() && !current->canvas()->contents().isEmpty());
+
+    const QString output = exportTo(QStringLiteral("background-%1.gif").arg(int(kind)));
+    const QList<QImage> frames = readFrames(output);
+    QCOMPARE(frames.size(), frameCount);
+    for (int i = 0; i < frames.size(); ++i) {
+        const QImage frame = frames.at(i).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(frame.size(), out);
+        const QRect area = fittedRect(source.size(kind == Kind::Photo ? i : 0), out);
+        const QColor colour = source.colours.at(kind == Kind::Video ? i / kFramesPerColour : i);
+        const QString where = QStringLiteral("frame %1").arg(i);
+        // The frame's own pixels near its corners, clear of the text in the middle.
+        const int dx = area.width() / 8, dy = area.height() / 8;
+        for (const QPoint p : { area.topLeft() + QPoint(dx, dy), area.topRight() + QPoint(-dx, dy),
+                                area.bottomLeft() + QPoint(dx, -dy), area.bottomRight() + QPoint(-dx, -dy) }) {
+            const QColor seen = frame.pixelColor(p);
+            // A video frame may lie a frame off the stretch of its colour: any of the two.
+            const bool ok = near(seen, colour, 60)
+                || (kind == Kind::Video && near(seen, source.colours.value(i / kFramesPerColour + 1), 60))
+                || (kind == Kind::Video && i > 0 && near(seen, source.colours.value((i - 1) / kFramesPerColour), 60));
+            QVERIFY2(ok, qPrintable(where + QStringLiteral(" at %1,%2 is %3").arg(p.x()).arg(p.y()).arg(seen.name())));
+        }
+        // The bands around it are the background colour.
+        QList<QPoint> bands;
+        if (area.top() >= 8)
+            bands << QPoint(out.width() / 2, area.top() / 2) << QPoint(out.width() / 2, out.height() - 1 - area.top() / 2);
+        if (area.left() >= 8)
+            bands << QPoint(area.left() / 2, out.height() / 2) << QPoint(out.width() - 1 - area.left() / 2, out.height() / 2);
+        QVERIFY(!bands.isEmpty());
+        for (const QPoint p : std::as_const(bands))
+            QVERIFY2(near(frame.pixelColor(p), background, 40),
+                     qPrintable(where + QStringLiteral(" band at %1,%2 is %3").arg(p.x()).arg(p.y())
+                                           .arg(frame.pixelColor(p).name())));
+        // The text: in the middle, pixels of neither the frame nor the background.
+        int text = 0;
+        const QRect middle(area.center() - QPoint(area.width() / 4, area.height() / 6),
+                           QSize(area.width() / 2, area.height() / 3));
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                text += !near(frame.pixelColor(x, y), colour, 60) && !near(frame.pixelColor(x, y), background, 60);
+        QVERIFY2(text > 20, qPrintable(where + QStringLiteral(": %1 text pixels").arg(text)));
+    }
+}
+
+QObject *createEditorsTest()
+{
+    return new tst_Editors;
+}
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    QApplication app(argc, argv);
+    MPVController::useCNumericLocale();
+    QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
+    tst_Editors test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_editors.moc"
