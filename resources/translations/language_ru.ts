@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отмена</translation>
+        <translation type="vanished">Отмена</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Экспорт</translation>
+        <translation type="vanished">Экспорт</translation>
     </message>
 </context>
 <context>
@@ -656,11 +656,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Экспорт</translation>
+        <translation type="vanished">Экспорт</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отмена</translation>
+        <translation type="vanished">Отмена</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Выбрать цвет тени</translation>
+        <translation type="vanished">Выбрать цвет тени</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -748,6 +748,10 @@
     <message>
         <source>Custom</source>
         <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Выбрать цвет фона</translation>
     </message>
 </context>
 <context>
@@ -778,9 +782,9 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>Не удалось прочитать изображений: %n. Они не вошли в GIF.</numerusform>
-            <numerusform>Не удалось прочитать изображений: %n. Они не вошли в GIF.</numerusform>
-            <numerusform>Не удалось прочитать изображений: %n. Они не вошли в GIF.</numerusform>
+            <numerusform>Не удалось прочитать %n изображение. Оно не вошло в GIF.</numerusform>
+            <numerusform>Не удалось прочитать %n изображения. Они не вошли в GIF.</numerusform>
+            <numerusform>Не удалось прочитать %n изображений. Они не вошли в GIF.</numerusform>
         </translation>
     </message>
     <message>
@@ -868,6 +872,18 @@
     <message>
         <source>Save File</source>
         <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>Файлы GIF</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,8 @@ void tst_Editors::backgroundColourKeepsTheFrames()
 
     // Background Color, then magenta picked in its pop-up.
     const QColor background(255, 0, 255);
+    // The swatch says what it is for, in every editor alike.
+    QCOMPARE(find<QWidget>("bkColorButn")->toolTip(), QStringLiteral("Select background color"));
     auto *tick = find<QCheckBox>("bkChck");
     QTest::mouseClick(tick, Qt::LeftButton, Qt::NoModifier, QPoint(8, tick->height() / 2));
     QVERIFY(tick->isChecked());
