@@ -12,6 +12,8 @@
 #include "media/MPVController.h"
 #include "widgets/QPopupColorWidget.h"
 #include "widgets/QColorWidget.h"
+#include "widgets/TrianglePopupWidget.h"
+#include "widgets/TrimStrip.h"
 
 #include "tests/app/TestSupport.h"
 #include "tests/mpv/mpvhooks.h"
@@ -20,7 +22,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -86,6 +90,8 @@ private slots:
 
     void backgroundColourKeepsTheFrames_data();
     void backgroundColourKeepsTheFrames();
+    void firstRunHintsLetTheUserWork_data();
+    void firstRunHintsLetTheUserWork();
 
 private:
     void addRows();
@@ -314,6 +320,64 @@ void tst_Editors::backgroundColourKeepsTheFrames()
                 text += !near(frame.pixelColor(x, y), colour, 60) && !near(frame.pixelColor(x, y), background, 60);
         QVERIFY2(text > 20, qPrintable(where + QStringLiteral(": %1 text pixels").arg(text)));
     }
+}
+
+void tst_Editors::firstRunHintsLetTheUserWork_data()
+{
+    addRows();
+}
+
+// The hints of a first start: each press reaches what it was aimed at, and the first one closes
+// every hint. Without a compositor (as here) a hint is opaque, cut to its rounded shape.
+void tst_Editors::firstRunHintsLetTheUserWork()
+{
+    QFETCH(Kind, kind);
+    Settings::instance()->setGif2gifFirst(kind == Kind::Gif);
+    Settings::instance()->setVideo2gifFirst(kind == Kind::Video);
+    Settings::instance()->setPhoto2gifFirst(kind == Kind::Photo);
+    QVERIFY(openEditor(kind));
+    QTRY_VERIFY(!window->findChildren<TrianglePopupWidget *>().isEmpty());
+    const QList<TrianglePopupWidget *> hints = window->findChildren<TrianglePopupWidget *>();
+    QCOMPARE(hints.size(), kind == Kind::Photo ? 1 : 2);
+    QList<QPointer<TrianglePopupWidget>> guards;
+    for (TrianglePopupWidget *hint : hints) {
+        QTRY_VERIFY(hint->isVisible());
+        QVERIFY(!TrianglePopupWidget::desktopComposites());
+        QVERIFY(!hint->testAttribute(Qt::WA_TranslucentBackground));
+        // The window is the bubble and its pointer: no square corners around it.
+        QVERIFY(hint->mask().contains(QPoint(hint->width() / 2, 10)));
+        QVERIFY(!hint->mask().contains(QPoint(0, 0)));
+        QVERIFY(!hint->mask().contains(QPoint(hint->width() - 1, hint->height() - 1)));
+        guards << hint;
+    }
+    if (!qEnvironmentVariableIsEmpty("VG_HINT_SCREENSHOT")) {
+        QTest::qWait(500);
+        run(QStringLiteral("import"), { "-window", "root", qEnvironmentVariable("VG_HINT_SCREENSHOT")
+                                                              + QStringLiteral("-%1.png").arg(int(kind)) });
+    }
+
+    if (kind == Kind::Photo) {
+        // A click on the second picture selects it.
+        auto *list = find<QListWidget>("frameList");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(1)).center());
+        QCOMPARE(list->currentRow(), 1);
+    } else {
+        // The very first drag moves the start handle, in small steps as a pointer does.
+        auto *strip = window->findChild<Timeline::TrimStrip *>();
+        QVERIFY(strip);
+        QLabel *handle = strip->leftHandle();
+        const QPoint grab(handle->width() / 2, handle->height() / 2);
+        const int startX = handle->x() + grab.x();
+        const int targetX = startX + strip->width() / 3;
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grab);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(handle, QPoint(startX + (targetX - startX) * i / 10, grab.y()) - handle->pos());
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(targetX, grab.y()) - handle->pos());
+        QVERIFY2(strip->beginTime() > 0, qPrintable(QString::number(strip->beginTime())));
+    }
+    for (const QPointer<TrianglePopupWidget> &hint : std::as_const(guards))
+        QTRY_VERIFY(!hint);
 }
 
 QObject *createEditorsTest()
