@@ -457,6 +457,7 @@ void VideoAppliance::onMPVFileLoad()
     const QSize s = mpv->videoSize();
     if (s != QSize(videoInfo.width, videoInfo.height))
         videoInfo.size = s;
+    const Canvas::ContentPlaces places = videoCanvas() ? videoCanvas()->contentPlaces() : Canvas::ContentPlaces();
     const bool sound = mpv->getPropertyInt("aid") != 0;
     ui->volumeButn->setVisible(sound);
     ui->volumeSlider->setVisible(sound);
@@ -465,6 +466,9 @@ void VideoAppliance::onMPVFileLoad()
         canvas->sizeInfo()->setSize(QSizeF(s));
     }
     setOutputSize(s);
+    // The texts and pictures stay where they were on the picture, scaled with it.
+    if (VideoCanvas *canvas = videoCanvas())
+        canvas->placeContents(places);
     setAdjustments(0, 0, 0);
     setMirror(false, false);
     restoreAfterReload(1);

@@ -8,6 +8,7 @@
 #include "app/Workflow.h"
 #include "appliances/CanvasAppliance.h"
 #include "appliances/VideoAppliance.h"
+#include "canvas/AbstractContent.h"
 #include "canvas/Canvas.h"
 #include "media/MPVController.h"
 #include "widgets/QPopupColorWidget.h"
@@ -92,6 +93,8 @@ private slots:
     void backgroundColourKeepsTheFrames();
     void firstRunHintsLetTheUserWork_data();
     void firstRunHintsLetTheUserWork();
+    void anotherFileKeepsTheContentsOnIt_data();
+    void anotherFileKeepsTheContentsOnIt();
 
 private:
     void addRows();
@@ -108,7 +111,7 @@ private:
     }
 
     QTemporaryDir media;
-    QString gif, video;
+    QString gif, video, tallGif, tallVideo;
     QStringList photos;
     Source gifSource, photoSource, videoSource;
     MainWindow *window = nullptr;
@@ -133,6 +136,12 @@ void tst_Editors::initTestCase()
         photos << media.filePath(QStringLiteral("photo%1.jpg").arg(i));
         QVERIFY(solidImage(photoSource.size(i), photoSource.colours.at(i)).save(photos.last(), "jpg", 92));
     }
+
+    tallGif = media.filePath(QStringLiteral("tall.gif"));
+    QVERIFY(makeGif(tallGif, { Qt::green, Qt::blue }, {}, QSize(160, 320)));
+    tallVideo = media.filePath(QStringLiteral("tall.mp4"));
+    QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=180x320:rate=10",
+                                           "-frames:v", "20", "-pix_fmt", "yuv420p", tallVideo }));
 
     videoSource = { { QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 200, 200) },
                     { QSize(320, 240) } };
@@ -378,6 +387,54 @@ void tst_Editors::firstRunHintsLetTheUserWork()
     }
     for (const QPointer<TrianglePopupWidget> &hint : std::as_const(guards))
         QTRY_VERIFY(!hint);
+}
+
+void tst_Editors::anotherFileKeepsTheContentsOnIt_data()
+{
+    // Photo to GIF has no source file of its own to replace.
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("GIF Editor") << Kind::Gif;
+    QTest::newRow("Video to GIF") << Kind::Video;
+}
+
+// "Open GIF" / "Open Video" with a picture of another shape: a text in the bottom right corner
+// stays in that corner, scaled with the picture, and entirely on it.
+void tst_Editors::anotherFileKeepsTheContentsOnIt()
+{
+    QFETCH(Kind, kind);
+    CanvasAppliance *current = openEditor(kind);
+    QVERIFY(current);
+    Canvas *canvas = current->canvas();
+    find<QToolButton>("bText")->click();
+    QTRY_VERIFY(!canvas->contents().isEmpty());
+    AbstractContent *text = canvas->contents().last();
+    const QRectF before = canvas->sceneRect();
+    // Made a quarter of the picture's width, as with the corner handles.
+    const int width = int(before.width() / 4);
+    text->resizeContents(QRect(-width / 2, -width / 8, width, width / 4), false);
+    const QRect rect = text->contentRect();
+    text->setPos(before.right() - 4 - rect.width() / 2.0, before.bottom() - 4 - rect.height() / 2.0);
+    const QPointF relative(text->pos().x() / before.width(), text->pos().y() / before.height());
+
+    const QString other = kind == Kind::Gif ? tallGif : tallVideo;
+    driver->chooseFile(other);
+    find<QToolButton>(kind == Kind::Gif ? "bOpenGIF" : "bOpenVideo")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(driver->done(), 30000);
+    const QSize tall = kind == Kind::Gif ? QSize(160, 320) : QSize(180, 320);
+    QTRY_COMPARE_WITH_TIMEOUT(find<QSpinBox>("widthSpinBox")->value(), tall.width(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(canvas->sceneRect().width() / canvas->sceneRect().height()
+                                  - double(tall.width()) / tall.height()) < 0.02, 30000);
+
+    const QRectF after = canvas->sceneRect();
+    QVERIFY(canvas->contents().contains(text));
+    const QRectF placed = text->mapRectToScene(QRectF(text->contentRect()));
+    QVERIFY2(after.adjusted(-1, -1, 1, 1).contains(placed),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(placed.x()).arg(placed.y()).arg(placed.width())
+                            .arg(placed.height()).arg(after.width()).arg(after.height())));
+    QVERIFY(qAbs(text->pos().x() / after.width() - relative.x()) < 0.02);
+    QVERIFY(qAbs(text->pos().y() / after.height() - relative.y()) < 0.02);
+    // Narrower by far: the text shrank with the picture's width.
+    QVERIFY(text->contentRect().width() < rect.width());
 }
 
 QObject *createEditorsTest()
