@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -95,6 +97,8 @@ private slots:
     void firstRunHintsLetTheUserWork();
     void anotherFileKeepsTheContentsOnIt_data();
     void anotherFileKeepsTheContentsOnIt();
+    void smallestWindowShowsEveryControl_data();
+    void smallestWindowShowsEveryControl();
 
 private:
     void addRows();
@@ -435,6 +439,114 @@ void tst_Editors::anotherFileKeepsTheContentsOnIt()
     QVERIFY(qAbs(text->pos().y() / after.height() - relative.y()) < 0.02);
     // Narrower by far: the text shrank with the picture's width.
     QVERIFY(text->contentRect().width() < rect.width());
+}
+
+void tst_Editors::smallestWindowShowsEveryControl_data()
+{
+    addRows();
+}
+
+namespace {
+
+// The controls a user works with under `area`, leaving out parts of a control (the handles of a
+// trim strip, the text field of a spin box).
+QList<QWidget *> controlsIn(QWidget *area)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : area->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+            continue;
+        // A thumbnail of the picture list carries its own remove button and number.
+        if (qobject_cast<QAbstractItemView *>(w->parentWidget()) || qobject_cast<QAbstractItemView *>(w))
+            continue;
+        bool inList = false;
+        for (QWidget *up = w->parentWidget(); up && up != area; up = up->parentWidget())
+            inList = inList || qobject_cast<QAbstractItemView *>(up);
+        if (inList)
+            continue;
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+            || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<Timeline::TrimStrip *>(w)
+            || (qobject_cast<QLabel *>(w) && !qobject_cast<QLabel *>(w)->text().isEmpty()))
+            controls << w;
+    }
+    QList<QWidget *> outer;
+    for (QWidget *w : std::as_const(controls)) {
+        bool inside = false;
+        for (QWidget *other : std::as_const(controls))
+            inside = inside || (other != w && other->isAncestorOf(w));
+        if (!inside)
+            outer << w;
+    }
+    return outer;
+}
+
+QRect globalRect(QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+// At the window's smallest size nothing covers anything else in the bars, and every section of
+// the right panel can be reached; a window made lower still (as with no window manager to stop
+// it) shows the panel's scroll bar.
+void tst_Editors::smallestWindowShowsEveryControl()
+{
+    QFETCH(Kind, kind);
+    QVERIFY(openEditor(kind));
+    window->resize(200, 150);
+    QTRY_COMPARE(window->size(), window->minimumSize());
+    QVERIFY(window->minimumWidth() >= window->minimumSizeHint().width());
+    QTest::qWait(100);
+    if (!qEnvironmentVariableIsEmpty("VG_MINSIZE_SCREENSHOT")) {
+        QTest::qWait(2500);
+        window->grab().save(qEnvironmentVariable("VG_MINSIZE_SCREENSHOT") + QStringLiteral("-%1.png").arg(int(kind)));
+    }
+
+    for (const char *bar : { "topBar", "bottomBar" }) {
+        const QList<QWidget *> controls = controlsIn(find<QWidget>(bar));
+        QVERIFY(controls.size() > 3);
+        const QRect shown = globalRect(window);
+        for (int i = 0; i < controls.size(); ++i) {
+            // Where it is clicked lies in the window (a button's padding may reach past its bar).
+            QVERIFY2(shown.contains(globalRect(controls.at(i)).center()), qPrintable(controls.at(i)->objectName()));
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!globalRect(controls.at(i)).intersects(globalRect(controls.at(j))),
+                         qPrintable(QStringLiteral("%1 %2").arg(controls.at(i)->objectName(), controls.at(j)->objectName())));
+        }
+    }
+    auto *strip = window->findChild<Timeline::TrimStrip *>();
+    if (strip) {
+        const QList<Timeline::TrimStrip::ScaleLabel> labels = strip->scaleLabels();
+        for (int i = 1; i < labels.size(); ++i)
+            QVERIFY(labels.at(i).rect.left() > labels.at(i - 1).rect.right());
+    }
+
+    // The panel's last control can be scrolled to, at the smallest size and lower.
+    auto *area = find<QScrollArea>("scrollArea");
+    QVERIFY(area && area->isVisible());
+    QList<QWidget *> sections = controlsIn(area->widget());
+    QVERIFY(!sections.isEmpty());
+    QWidget *lowest = sections.first();
+    for (QWidget *w : std::as_const(sections))
+        if (w->mapTo(area->widget(), QPoint(0, w->height())).y() > lowest->mapTo(area->widget(), QPoint(0, lowest->height())).y())
+            lowest = w;
+    for (int height : { window->height(), 420 }) {
+        window->setMinimumSize(0, 0);
+        window->resize(window->width(), height);
+        QTRY_COMPARE(window->height(), height);
+        QTest::qWait(100);
+        const bool fits = area->widget()->height() <= area->viewport()->height();
+        QCOMPARE(area->verticalScrollBar()->isVisible(), !fits);
+        area->ensureWidgetVisible(lowest, 0, 0);
+        QVERIFY2(globalRect(area->viewport()).contains(globalRect(lowest)),
+                 qPrintable(QStringLiteral("%1 at height %2").arg(lowest->objectName()).arg(height)));
+        // The scroll bar takes room of its own: nothing of the panel lies under it.
+        if (!fits)
+            QVERIFY(area->widget()->width() <= area->viewport()->width());
+        if (!qEnvironmentVariableIsEmpty("VG_MINSIZE_SCREENSHOT") && height == 420)
+            window->grab().save(qEnvironmentVariable("VG_MINSIZE_SCREENSHOT") + QStringLiteral("-%1-low.png").arg(int(kind)));
+    }
 }
 
 QObject *createEditorsTest()
