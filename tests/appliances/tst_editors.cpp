@@ -4,12 +4,16 @@
 
 #include "app/HomeAppliance.h"
 #include "app/MainWindow.h"
+#include "app/SceneView.h"
 #include "app/Settings.h"
 #include "app/Workflow.h"
 #include "appliances/CanvasAppliance.h"
 #include "appliances/VideoAppliance.h"
 #include "canvas/AbstractContent.h"
 #include "canvas/Canvas.h"
+#include "canvas/RichTextEditor.h"
+#include "canvas/RichTextEditorDialog.h"
+#include "canvas/TextContent.h"
 #include "media/MPVController.h"
 #include "widgets/QPopupColorWidget.h"
 #include "widgets/QColorWidget.h"
@@ -32,6 +36,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -93,6 +98,8 @@ private slots:
 
     void backgroundColourKeepsTheFrames_data();
     void backgroundColourKeepsTheFrames();
+    void textColourBoxesKeepTheFocus_data();
+    void textColourBoxesKeepTheFocus();
     void firstRunHintsLetTheUserWork_data();
     void firstRunHintsLetTheUserWork();
     void anotherFileKeepsTheContentsOnIt_data();
@@ -333,6 +340,64 @@ void tst_Editors::backgroundColourKeepsTheFrames()
                 text += !near(frame.pixelColor(x, y), colour, 60) && !near(frame.pixelColor(x, y), background, 60);
         QVERIFY2(text > 20, qPrintable(where + QStringLiteral(": %1 text pixels").arg(text)));
     }
+}
+
+void tst_Editors::textColourBoxesKeepTheFocus_data()
+{
+    addRows();
+}
+
+// A double click on a text opens its editor; 255 typed into R is R = 255, and none of it goes
+// into the text.
+void tst_Editors::textColourBoxesKeepTheFocus()
+{
+    QFETCH(Kind, kind);
+    CanvasAppliance *current = openEditor(kind);
+    QVERIFY(current);
+    find<QToolButton>("bText")->click();
+    QTRY_VERIFY(!current->canvas()->contents().isEmpty());
+    auto *text = qobject_cast<TextContent *>(current->canvas()->contents().last());
+    QVERIFY(text);
+    QTextDocument document;
+    document.setHtml(text->toHtml());
+    const QString words = document.toPlainText();
+    QVERIFY(!words.isEmpty());
+
+    int typed = -1;
+    bool keptFocus = false;
+    QString textWhileTyping;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<RichTextEditorDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        answer.stop();
+        // No window manager hands the activation over here.
+        QApplication::setActiveWindow(dialog);
+        if (!QTest::qWaitForWindowActive(dialog))
+            return dialog->reject();
+        auto *red = dialog->colorWidget()->findChild<QSpinBox *>(QStringLiteral("rSpinBox"));
+        QTest::mouseClick(red, Qt::LeftButton);
+        red->selectAll();
+        for (const QChar digit : QStringLiteral("255"))
+            if (QWidget *focused = QApplication::focusWidget())
+                QTest::keyClicks(focused, QString(digit));
+        typed = red->value();
+        keptFocus = red->hasFocus();
+        textWhileTyping = dialog->editor()->toPlainText();
+        dialog->accept();
+    });
+    answer.start(50);
+    QGraphicsView *view = current->sceneView();
+    const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(typed >= 0);
+    QCOMPARE(typed, 255);
+    QVERIFY(keptFocus);
+    QCOMPARE(textWhileTyping, words);
+    QTRY_VERIFY(text->toHtml().contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));
+    document.setHtml(text->toHtml());
+    QCOMPARE(document.toPlainText(), words);
 }
 
 void tst_Editors::firstRunHintsLetTheUserWork_data()
