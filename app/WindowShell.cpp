@@ -140,6 +140,7 @@ void WindowShell::setTopBarWidgets(const QList<QWidget *> &widgets, int height)
     ui.topBar->setHidden(widgets.isEmpty());
     if (!ui.topBar->isHidden())
         ui.topBar->setFixedHeight(height);
+    keepControlsReachable();
 }
 
 void WindowShell::setBottomBarWidgets(const QList<QWidget *> &widgets, int height)
@@ -152,16 +153,29 @@ void WindowShell::setBottomBarWidgets(const QList<QWidget *> &widgets, int heigh
     ui.bottomBar->setHidden(widgets.isEmpty());
     if (!ui.bottomBar->isHidden())
         ui.bottomBar->setFixedHeight(height);
+    keepControlsReachable();
 }
 
 void WindowShell::setRightBarWidgets(const QList<QWidget *> &widgets)
 {
     fillSideBar(ui.rightBar, ui.rightLayout, widgets, 280);
+    keepControlsReachable();
 }
 
 void WindowShell::setLeftBarWidgets(const QList<QWidget *> &widgets)
 {
     fillSideBar(ui.leftBar, ui.leftLayout, widgets, 240);
+    keepControlsReachable();
+}
+
+void WindowShell::keepControlsReachable()
+{
+    if (!baseMinimum.isValid())
+        baseMinimum = window->minimumSize();
+    // The layout's own minimum counts only while the window sets none, so it is asked here.
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    window->setMinimumSize(baseMinimum.expandedTo(window->minimumSizeHint()));
 }
 
 void WindowShell::fillSideBar(QWidget *bar, QBoxLayout *layout, const QList<QWidget *> &widgets,

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class QAction;
 class QActionGroup;
@@ -76,8 +77,12 @@ private:
     static void fillSideBar(QWidget *bar, QBoxLayout *layout, const QList<QWidget *> &widgets,
                             int width);
     void startUpdateCheck();
+    // The window never gets smaller than what its bars need, so that no control of an editor
+    // is covered by another (longer texts of a language included).
+    void keepControlsReachable();
 
     QMainWindow *window = nullptr;
+    QSize baseMinimum;
     ShellWidgets ui;
     const char *context = nullptr;
     bool titleInLabel = true;

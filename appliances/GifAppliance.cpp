@@ -212,6 +212,7 @@ bool GifAppliance::loadGifFile(const QString &path)
 
 void GifAppliance::loadAnimation(const QString &file, const BaseAnimationInfo &info)
 {
+    const Canvas::ContentPlaces places = canvas() ? canvas()->contentPlaces() : Canvas::ContentPlaces();
     animationInfo = info;
     job.sourcePath = file;
     job.sourceTiming = true;
@@ -223,6 +224,9 @@ void GifAppliance::loadAnimation(const QString &file, const BaseAnimationInfo &i
     job.endFrame = int(info.frameCount - 1);
 
     resetToSourceSize();
+    // The texts and pictures stay where they were on the picture, scaled with it.
+    if (Canvas *c = canvas())
+        c->placeContents(places);
     setAdjustments(0, 0, 0);
     setFlips(false, false);
     resetRotation();

@@ -448,6 +448,7 @@ void VideoAppliance::onMPVFileLoad()
     const QSize s = mpv->videoSize();
     if (s != QSize(videoInfo.width, videoInfo.height))
         videoInfo.size = s;
+    const Canvas::ContentPlaces places = videoCanvas() ? videoCanvas()->contentPlaces() : Canvas::ContentPlaces();
     const bool sound = mpv->getPropertyInt("aid") != 0;
     ui->volumeButn->setVisible(sound);
     ui->volumeSlider->setVisible(sound);
@@ -460,6 +461,9 @@ void VideoAppliance::onMPVFileLoad()
         setOutputSize(s);
     else
         resetToSourceSize();
+    // The texts and pictures stay where they were on the picture, scaled with it.
+    if (VideoCanvas *canvas = videoCanvas())
+        canvas->placeContents(places);
     setAdjustments(0, 0, 0);
     setMirror(false, false);
     restoreAfterReload(1);

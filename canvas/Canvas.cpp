@@ -126,6 +126,46 @@ void Canvas::resize(const QSize &size)
     }
 }
 
+Canvas::ContentPlaces Canvas::contentPlaces() const
+{
+    ContentPlaces places;
+    places.canvasSize = sceneRect().size();
+    for (AbstractContent *content : m_contents) {
+        if (content == m_backgroundContent)
+            continue;
+        places.contents << content;
+        places.positions << content->pos();
+        places.rects << content->contentRect();
+    }
+    return places;
+}
+
+void Canvas::placeContents(const ContentPlaces &places)
+{
+    const QSizeF now = sceneRect().size();
+    if (places.canvasSize.width() <= 1 || places.canvasSize.height() <= 1 || now.width() <= 1
+        || now.height() <= 1)
+        return;
+    const double sx = now.width() / places.canvasSize.width();
+    const double sy = now.height() / places.canvasSize.height();
+    // One factor for both sides: a text or picture keeps its proportions, and what fitted on
+    // the old canvas fits on the new one.
+    const double scale = std::min(sx, sy);
+    for (int i = 0; i < places.contents.size(); ++i) {
+        AbstractContent *content = places.contents.at(i);
+        if (!content || !m_contents.contains(content))
+            continue;
+        const QRect r = places.rects.at(i);
+        const int w = std::max(1, roundHalfAway(r.width() * scale));
+        const int h = std::max(1, roundHalfAway(r.height() * scale));
+        if (QSize(w, h) != r.size())
+            content->resizeContents(QRect(-(w / 2), -(h / 2), w, h), false);
+        const QPointF p = places.positions.at(i);
+        content->setPos(p.x() * sx, p.y() * sy);
+        content->ensureInside(sceneRect());
+    }
+}
+
 void Canvas::sceneResized()
 {
     const QRectF area = sceneRect();
@@ -783,7 +823,10 @@ void Canvas::drawBackground(QPainter *painter, const QRectF &exposed)
                || m_backgroundAspectMode != Qt::IgnoreAspectRatio) {
         fill = m_background.mode == 0 ? 0 : m_background.mode == 1 ? 1 : -1;
     }
-    if (fill == 1) {
+    // The overlay of an export holds the contents alone: the exporter fills the letterbox
+    // bands and the frames' transparent pixels with the colour itself, and a fill here would
+    // cover every frame.
+    if (fill == 1 && !canvasExporting) {
         painter->fillRect(R, m_background.color);
     } else if (fill == 0) {
         if (canvasExporting || !m_background.checkerboard)

@@ -81,6 +81,19 @@ public:
     void writeElement(QDomElement &parent);
     void readElement(const QDomElement &parent);
 
+    // Where the user's contents lie on the canvas as it is now. Once the canvas has another
+    // size (another file opened), placeContents() lays them out on it again, scaled with the
+    // canvas, so that they keep their places on the picture and stay inside it.
+    struct ContentPlaces
+    {
+        QSizeF canvasSize;
+        QList<QPointer<AbstractContent>> contents;
+        QList<QPointF> positions;
+        QList<QRect> rects;
+    };
+    ContentPlaces contentPlaces() const;
+    void placeContents(const ContentPlaces &places);
+
     void resize(const QSize &size) override;
     void sceneResized() override;
     void paste() override;

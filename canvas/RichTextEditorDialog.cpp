@@ -4,6 +4,8 @@
 #include "widgets/PixmapButton.h"
 #include "widgets/QColorWidget.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -117,7 +119,13 @@ void RichTextEditorDialog::applyColor(const QColor &color)
 {
     QTextCharFormat format;
     format.setForeground(color);
-    m_editor->applyToAll(format, true);
+    // A value being typed into the R, G or B box keeps the focus there: the next digit belongs
+    // to the box, not to the text. A colour picked with the mouse hands the focus back.
+    const QWidget *focused = QApplication::focusWidget();
+    const bool typing = focused && m_colorWidget->isAncestorOf(focused)
+            && (qobject_cast<const QAbstractSpinBox *>(focused)
+                || qobject_cast<const QAbstractSpinBox *>(focused->parentWidget()));
+    m_editor->applyToAll(format, !typing);
 }
 
 void RichTextEditorDialog::showColor(const QColor &color)

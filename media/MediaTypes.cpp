@@ -138,6 +138,17 @@ QString fileTypeNameFilter(int flags)
     return filter;
 }
 
+QString fileDialogNameFilter(int flags)
+{
+    QStringList names;
+    if (flags & ImageFiles)
+        names << QObject::tr("Pictures");
+    if (flags & VideoFiles)
+        names << QObject::tr("Videos");
+    const QString patterns = fileTypeNameFilter(flags).mid(1).chopped(1).trimmed();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
 bool isAnimatedImage(const QString &path, QString &format)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -162,7 +173,7 @@ bool isAnimatedImage(const QString &path, QString &format)
 int openFilesDialog(QWidget *parent, QStringList &files, int flags, const QString &dir,
                     QFileDialog::FileMode mode)
 {
-    const QString filter = fileTypeNameFilter(flags);
+    const QString filter = fileDialogNameFilter(flags);
     QFileDialog dialog(parent, QObject::tr("Open File"), QString(), filter);
     dialog.setFileMode(mode);
     return runDialog(dialog, dir, QFileDialog::AcceptOpen, filter, &files, nullptr);
@@ -170,7 +181,7 @@ int openFilesDialog(QWidget *parent, QStringList &files, int flags, const QStrin
 
 int openGifDialog(QWidget *parent, QString &file, const QString &dir)
 {
-    const QString filter = QStringLiteral("(*.gif)");
+    const QString filter = QObject::tr("GIF files") + QStringLiteral(" (*.gif)");
     QFileDialog dialog(parent, QObject::tr("Open File"), QString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return runDialog(dialog, dir, QFileDialog::AcceptOpen, filter, nullptr, &file);
@@ -178,7 +189,7 @@ int openGifDialog(QWidget *parent, QString &file, const QString &dir)
 
 int saveGifDialog(QWidget *parent, QString &file, const QString &dir)
 {
-    const QString filter = QStringLiteral("GIF image (*.gif)");
+    const QString filter = QObject::tr("GIF files") + QStringLiteral(" (*.gif)");
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filter);
     // Set before the dialog runs: its overwrite question must see "clip" as "clip.gif".
     dialog.setDefaultSuffix(QStringLiteral("gif"));

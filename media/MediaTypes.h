@@ -32,6 +32,9 @@ bool matchesFileTypes(const QString &path, int flags);
 
 // "( *.a *.b ...)" for the selected groups.
 QString fileTypeNameFilter(int flags);
+// The same patterns under their translated name, as the open dialog lists them:
+// "Pictures (*.jpg ...)", "Videos (*.webm ...)".
+QString fileDialogNameFilter(int flags);
 
 // True for GIF (by suffix), animated PNG and animated WebP (by content). On true, format holds
 // the reader format to open the file with ("gif", "apng", "webp"); otherwise it is untouched.

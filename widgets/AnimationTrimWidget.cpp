@@ -87,26 +87,33 @@ void AnimationTrimWidget::released()
 void AnimationTrimWidget::paintScale(QPainter &painter)
 {
     const QPen grid(QColor(61, 61, 61), 1);
-    const QPen text(QColor(121, 121, 121), 1);
-    const QFontMetrics metrics(painter.font());
     const double s = step();
     const int h = height();
     const int n = int(m_count);
-    const int every = std::max(1, int(m_zoom));
+    painter.setPen(grid);
     for (int i = 0; i < n; ++i) {
         const double x = s * i + m_margin;
-        painter.setPen(grid);
         painter.drawLine(QPointF(x, 12), QPointF(x, h));
-        const QString label = QString::number(i + 1);
-        const int tw = metrics.horizontalAdvance(label);
-        if (i == n - 1) {
-            painter.setPen(text);
-            painter.drawText(width() - tw, 9, label);
-        } else if (i % every == 0) {
-            painter.setPen(text);
-            painter.drawText(labelLeft(x, tw), 9, label);
-        }
     }
+    drawScaleLabels(painter);
+}
+
+QList<TrimStrip::ScaleLabel> AnimationTrimWidget::offeredLabels(const QFontMetrics &metrics) const
+{
+    QList<ScaleLabel> labels;
+    const double s = step();
+    const int n = int(m_count);
+    const int every = std::max(1, int(m_zoom));
+    for (int i = 0; i < n; ++i) {
+        if (i != n - 1 && i % every != 0)
+            continue;
+        const QString text = QString::number(i + 1);
+        const int tw = metrics.horizontalAdvance(text);
+        // The last frame's number stands at the right end.
+        const int left = i == n - 1 ? width() - tw : labelLeft(s * i + m_margin, tw);
+        labels << ScaleLabel{QRect(left, 0, tw, 12), text};
+    }
+    return labels;
 }
 
 } // namespace Timeline

@@ -26,6 +26,7 @@ protected:
     double steps() const override { return m_count - 1; }
     double reported(double position) const override;
     void paintScale(QPainter &painter) override;
+    QList<ScaleLabel> offeredLabels(const QFontMetrics &metrics) const override;
     void released() override;
     double clickPosition(int x) const override;
 };

@@ -1,19 +1,78 @@
 #include "widgets/TrianglePopupWidget.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cstdlib>
+
+#ifdef VG_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 TrianglePopupWidget::TrianglePopupWidget(const QPoint &anchorPoint, const QSize &contentSize,
                                          const QRect &screenArea, QWidget *parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+    // A tool tip window takes neither the focus nor the pointer: nothing of the user's input
+    // is held back while it shows.
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput)
     , anchor(anchorPoint)
     , content(contentSize)
     , screen(screenArea)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (desktopComposites())
+        setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("background:transparent;border:0px solid transparent;"));
     setGeometry(bubbleGeometry(anchor, content, triangle, screen));
+    qApp->installEventFilter(this);
+}
+
+bool TrianglePopupWidget::desktopComposites()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("windows") || platform == QLatin1String("cocoa")
+        || platform.startsWith(QLatin1String("wayland")))
+        return true;
+#ifdef VG_HAVE_XCB
+    if (platform == QLatin1String("xcb")) {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return false;
+        // A compositing manager owns the selection _NET_WM_CM_S<screen>.
+        static const char name[] = "_NET_WM_CM_S0";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name), nullptr);
+        if (!atom)
+            return false;
+        xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+        const bool composited = owner && owner->owner != XCB_NONE;
+        free(owner);
+        free(atom);
+        return composited;
+    }
+#endif
+    return false;
+}
+
+bool TrianglePopupWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        // Closed once the press has been delivered, so that it still reaches its target.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QRect TrianglePopupWidget::bubbleGeometry(const QPoint &anchor, const QSize &contentSize,
@@ -61,13 +120,8 @@ void TrianglePopupWidget::setContentsMargins(int left, int top, int right, int b
         box->setContentsMargins(left, top, right, bottom + triangle.height());
 }
 
-void TrianglePopupWidget::paintEvent(QPaintEvent *)
+QPainterPath TrianglePopupWidget::bubblePath() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(background);
-
     const int ch = content.height();
     const QPointF tip(anchor.x() - geometry().left(), ch + triangle.height());
     QPainterPath path;
@@ -77,5 +131,22 @@ void TrianglePopupWidget::paintEvent(QPaintEvent *)
             << QPointF(tip.x() - triangle.width() / 2, ch) << tip;
     path.addPolygon(pointer);
     path.setFillRule(Qt::WindingFill);
-    painter.drawPath(path);
+    return path;
+}
+
+void TrianglePopupWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Opaque: the window itself is cut to the bubble's outline.
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        setMask(QRegion(bubblePath().toFillPolygon().toPolygon(), Qt::WindingFill));
+}
+
+void TrianglePopupWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawPath(bubblePath());
 }

@@ -5,9 +5,13 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QPainterPath;
 
-// A rounded bubble with a pointer triangle below it, shown as a pop-up above a screen point.
-// A click elsewhere closes it.
+// A rounded bubble with a pointer triangle below it, shown above a screen point. The first
+// mouse press anywhere in the application closes it; the press itself goes on to where it was
+// aimed, and the bubble lets presses on it through to what lies beneath, so a hint never eats
+// the user's first drag. Without a compositing window manager the bubble is drawn opaque and
+// cut to its shape, since a translucent window would show a black box there.
 class TrianglePopupWidget : public QWidget
 {
     Q_OBJECT
@@ -27,11 +31,18 @@ public:
     // The bubble's screen rectangle for a pointer tip at anchor.
     static QRect bubbleGeometry(const QPoint &anchor, const QSize &contentSize,
                                 const QSize &triangleSize, const QRect &screenArea);
+    // Whether the desktop composites translucent windows (false on the offscreen platform and
+    // on an X display without a compositing manager).
+    static bool desktopComposites();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QPainterPath bubblePath() const;
+
     QPoint anchor;
     QSize triangle = QSize(15, 10);
     QSize content;

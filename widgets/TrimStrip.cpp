@@ -98,6 +98,47 @@ int TrimStrip::labelLeft(double lineX, int textWidth) const
     return tx;
 }
 
+QFont TrimStrip::scaleFont() const
+{
+    QFont font = this->font();
+    font.setPointSize(8);
+    return font;
+}
+
+QList<TrimStrip::ScaleLabel> TrimStrip::scaleLabels() const
+{
+    const QList<ScaleLabel> offered = offeredLabels(QFontMetrics(scaleFont()));
+    if (offered.isEmpty())
+        return offered;
+    // Labels closer than this run together into one number.
+    constexpr int kGap = 6;
+    QList<ScaleLabel> shown;
+    auto fits = [&shown](const QRect &rect) {
+        const QRect spaced = rect.adjusted(-kGap, 0, kGap, 0);
+        for (const ScaleLabel &label : std::as_const(shown))
+            if (spaced.intersects(label.rect))
+                return false;
+        return true;
+    };
+    // The ends of the range first: they say what the strip spans.
+    shown << offered.first();
+    if (offered.size() > 1 && fits(offered.last().rect))
+        shown << offered.last();
+    for (int i = 1; i + 1 < offered.size(); ++i)
+        if (fits(offered.at(i).rect))
+            shown << offered.at(i);
+    std::sort(shown.begin(), shown.end(),
+              [](const ScaleLabel &a, const ScaleLabel &b) { return a.rect.left() < b.rect.left(); });
+    return shown;
+}
+
+void TrimStrip::drawScaleLabels(QPainter &painter) const
+{
+    painter.setPen(QPen(QColor(121, 121, 121), 1));
+    for (const ScaleLabel &label : scaleLabels())
+        painter.drawText(label.rect.left(), 9, label.text);
+}
+
 bool TrimStrip::eventFilter(QObject *watched, QEvent *event)
 {
     auto *child = qobject_cast<QWidget *>(watched);
@@ -192,9 +233,7 @@ void TrimStrip::resizeEvent(QResizeEvent *event)
 void TrimStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QFont font = this->font();
-    font.setPointSize(8);
-    painter.setFont(font);
+    painter.setFont(scaleFont());
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const int w = width();
     const int h = height();

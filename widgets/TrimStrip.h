@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QList>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +36,15 @@ public:
     // Pixels per unit; 0 while the range holds no step (one frame, or under a second).
     double step() const;
 
+    struct ScaleLabel
+    {
+        QRect rect;
+        QString text;
+    };
+    // The labels of the scale as they are drawn, left to right: the first and the last one,
+    // then the others as far as they fit; a label that would touch another is left out.
+    QList<ScaleLabel> scaleLabels() const;
+
 signals:
     void indicatorTimeChanged(double time);
     void beginTimeChanged(double time);
@@ -59,6 +71,11 @@ protected:
     // A position computed from pixels, as the strip reports it (whole frames or seconds).
     virtual double reported(double position) const = 0;
     virtual void paintScale(QPainter &painter) = 0;
+    // Every label the scale offers, left to right, placed at the x of its left edge.
+    virtual QList<ScaleLabel> offeredLabels(const QFontMetrics &metrics) const = 0;
+    // The font of the scale's labels.
+    QFont scaleFont() const;
+    void drawScaleLabels(QPainter &painter) const;
     virtual void released() {}
     // The position a click between the handles at x seeks to.
     virtual double clickPosition(int x) const = 0;

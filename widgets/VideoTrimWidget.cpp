@@ -84,20 +84,29 @@ void VideoTrimWidget::paintScale(QPainter &painter)
     if (zoom <= 0)
         return;
     const QPen grid(QColor(61, 61, 61), 1);
-    const QPen text(QColor(121, 121, 121), 1);
-    const QFontMetrics metrics(painter.font());
     const double s = (width() - 2 * m_margin) / zoom;
     const int h = height();
+    painter.setPen(grid);
     for (int i = 0; i <= zoom; ++i) {
         const double x = s * i + m_margin;
-        painter.setPen(grid);
         painter.drawLine(QPointF(x, 12), QPointF(x, h));
-        if (i % 2 != 0)
-            continue;
-        const QString label = tickLabel(i);
-        painter.setPen(text);
-        painter.drawText(labelLeft(x, metrics.horizontalAdvance(label)), 9, label);
     }
+    drawScaleLabels(painter);
+}
+
+QList<TrimStrip::ScaleLabel> VideoTrimWidget::offeredLabels(const QFontMetrics &metrics) const
+{
+    QList<ScaleLabel> labels;
+    const int zoom = int(m_zoom);
+    if (zoom <= 0)
+        return labels;
+    const double s = (width() - 2 * m_margin) / zoom;
+    for (int i = 0; i <= zoom; i += 2) {
+        const QString text = tickLabel(i);
+        const int tw = metrics.horizontalAdvance(text);
+        labels << ScaleLabel{QRect(labelLeft(s * i + m_margin, tw), 0, tw, 12), text};
+    }
+    return labels;
 }
 
 } // namespace Timeline

@@ -28,6 +28,7 @@ protected:
     double steps() const override { return m_count; }
     double reported(double position) const override;
     void paintScale(QPainter &painter) override;
+    QList<ScaleLabel> offeredLabels(const QFontMetrics &metrics) const override;
     double clickPosition(int x) const override;
 };
 

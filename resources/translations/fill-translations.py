@@ -9,7 +9,9 @@ phrases.txt holds blocks of one English source text and its translations:
 
 "[Context]" on a line of its own limits the following blocks to that context until the next
 "[*]" (any context). Context-specific blocks win over general ones. In source texts and
-translations "\\n" stands for a line break. Language keys are the catalogues' suffixes
+translations "\\n" stands for a line break. A translation of a text with a count (%n) may give
+its plural forms in the catalogue's order, separated by " || "; the last one serves any further
+form. Language keys are the catalogues' suffixes
 (ae cn da du en fr de gr it jp no pr ru sp sw tk).
 
 Only unfinished messages are filled, so translations edited in the .ts files stay; --force
@@ -75,10 +77,11 @@ def fill(ts_path, suffix, table, force):
                 continue
             if message.get("numerus") == "yes":
                 forms = translation.findall("numerusform") or [ET.SubElement(translation, "numerusform")]
-                for form in forms:
-                    form.text = text
+                given = text.split(" || ")
+                for index, form in enumerate(forms):
+                    form.text = given[min(index, len(given) - 1)]
             else:
-                translation.text = text
+                translation.text = text.split(" || ")[0]
             translation.attrib.pop("type", None)
             filled += 1
     if not filled:

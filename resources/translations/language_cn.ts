@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>匯出</translation>
+        <translation type="vanished">匯出</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>匯出</translation>
+        <translation type="vanished">匯出</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>選擇陰影色彩</translation>
+        <translation type="vanished">選擇陰影色彩</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>選擇背景色彩</translation>
     </message>
 </context>
 <context>
@@ -874,6 +878,18 @@
     <message>
         <source>Save File</source>
         <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>GIF 檔案</translation>
     </message>
 </context>
 <context>

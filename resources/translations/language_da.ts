@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation type="vanished">Annuller</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksportér</translation>
+        <translation type="vanished">Eksportér</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksportér</translation>
+        <translation type="vanished">Eksportér</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation type="vanished">Annuller</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Vælg skyggefarve</translation>
+        <translation type="vanished">Vælg skyggefarve</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>Tilpasset</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Vælg baggrundsfarve</translation>
     </message>
 </context>
 <context>
@@ -786,8 +790,8 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>%n billede(r) kunne ikke læses og blev udeladt af GIF&apos;en.</numerusform>
-            <numerusform>%n billede(r) kunne ikke læses og blev udeladt af GIF&apos;en.</numerusform>
+            <numerusform>%n billede kunne ikke læses og blev udeladt af GIF&apos;en.</numerusform>
+            <numerusform>%n billeder kunne ikke læses og blev udeladt af GIF&apos;en.</numerusform>
         </translation>
     </message>
     <message>
@@ -875,6 +879,18 @@
     <message>
         <source>Save File</source>
         <translation>Gem fil</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Billeder</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videoer</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>GIF-filer</translation>
     </message>
 </context>
 <context>

@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation type="vanished">Exportieren</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation type="vanished">Exportieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Schattenfarbe wählen</translation>
+        <translation type="vanished">Schattenfarbe wählen</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Hintergrundfarbe wählen</translation>
     </message>
 </context>
 <context>
@@ -786,8 +790,8 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>%n Bild(er) konnte(n) nicht gelesen werden und fehlt/fehlen im GIF.</numerusform>
-            <numerusform>%n Bild(er) konnte(n) nicht gelesen werden und fehlt/fehlen im GIF.</numerusform>
+            <numerusform>%n Bild konnte nicht gelesen werden und fehlt im GIF.</numerusform>
+            <numerusform>%n Bilder konnten nicht gelesen werden und fehlen im GIF.</numerusform>
         </translation>
     </message>
     <message>
@@ -875,6 +879,18 @@
     <message>
         <source>Save File</source>
         <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>GIF-Dateien</translation>
     </message>
 </context>
 <context>

@@ -296,14 +296,6 @@
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GifApplianceElements</name>
@@ -658,14 +650,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
@@ -737,10 +721,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select shadow color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Duration (ms)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -750,6 +730,10 @@
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select background color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -780,9 +764,9 @@
     <name>Photos2GIFEncoder</name>
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n picture could not be read and was left out of the GIF.</numerusform>
+            <numerusform>%n pictures could not be read and were left out of the GIF.</numerusform>
         </translation>
     </message>
     <message>
@@ -868,6 +852,18 @@
     </message>
     <message>
         <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation type="vanished">Ακύρωση</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Εξαγωγή</translation>
+        <translation type="vanished">Εξαγωγή</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Εξαγωγή</translation>
+        <translation type="vanished">Εξαγωγή</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation type="vanished">Ακύρωση</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Επιλογή χρώματος σκιάς</translation>
+        <translation type="vanished">Επιλογή χρώματος σκιάς</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Επιλογή χρώματος φόντου</translation>
     </message>
 </context>
 <context>
@@ -786,7 +790,7 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>Δεν ήταν δυνατή η ανάγνωση %n εικόνων, οι οποίες παραλείφθηκαν από το GIF.</numerusform>
+            <numerusform>Δεν ήταν δυνατή η ανάγνωση %n εικόνας, η οποία παραλείφθηκε από το GIF.</numerusform>
             <numerusform>Δεν ήταν δυνατή η ανάγνωση %n εικόνων, οι οποίες παραλείφθηκαν από το GIF.</numerusform>
         </translation>
     </message>
@@ -875,6 +879,18 @@
     <message>
         <source>Save File</source>
         <translation>Αποθήκευση αρχείου</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Εικόνες</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Βίντεο</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>Αρχεία GIF</translation>
     </message>
 </context>
 <context>

@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <translation type="vanished">Avbryt</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksporter</translation>
+        <translation type="vanished">Eksporter</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksporter</translation>
+        <translation type="vanished">Eksporter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <translation type="vanished">Avbryt</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Velg skyggefarge</translation>
+        <translation type="vanished">Velg skyggefarge</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>Egendefinert</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Velg bakgrunnsfarge</translation>
     </message>
 </context>
 <context>
@@ -786,8 +790,8 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>%n bilde(r) kunne ikke leses og ble utelatt fra GIF-en.</numerusform>
-            <numerusform>%n bilde(r) kunne ikke leses og ble utelatt fra GIF-en.</numerusform>
+            <numerusform>%n bilde kunne ikke leses og ble utelatt fra GIF-en.</numerusform>
+            <numerusform>%n bilder kunne ikke leses og ble utelatt fra GIF-en.</numerusform>
         </translation>
     </message>
     <message>
@@ -875,6 +879,18 @@
     <message>
         <source>Save File</source>
         <translation>Lagre fil</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videoer</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>GIF-filer</translation>
     </message>
 </context>
 <context>

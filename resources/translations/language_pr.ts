@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportar</translation>
+        <translation type="vanished">Exportar</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportar</translation>
+        <translation type="vanished">Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Selecionar a cor da sombra</translation>
+        <translation type="vanished">Selecionar a cor da sombra</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Selecionar a cor de fundo</translation>
     </message>
 </context>
 <context>
@@ -786,8 +790,8 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>Não foi possível ler %n imagem(ns), que foi/foram excluída(s) do GIF.</numerusform>
-            <numerusform>Não foi possível ler %n imagem(ns), que foi/foram excluída(s) do GIF.</numerusform>
+            <numerusform>Não foi possível ler %n imagem, que foi excluída do GIF.</numerusform>
+            <numerusform>Não foi possível ler %n imagens, que foram excluídas do GIF.</numerusform>
         </translation>
     </message>
     <message>
@@ -875,6 +879,18 @@
     <message>
         <source>Save File</source>
         <translation>Guardar ficheiro</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>Arquivos GIF</translation>
     </message>
 </context>
 <context>

@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отмена</translation>
+        <translation type="vanished">Отмена</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Экспорт</translation>
+        <translation type="vanished">Экспорт</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Экспорт</translation>
+        <translation type="vanished">Экспорт</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отмена</translation>
+        <translation type="vanished">Отмена</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Выбрать цвет тени</translation>
+        <translation type="vanished">Выбрать цвет тени</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Выбрать цвет фона</translation>
     </message>
 </context>
 <context>
@@ -786,9 +790,9 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>Не удалось прочитать изображений: %n. Они не вошли в GIF.</numerusform>
-            <numerusform>Не удалось прочитать изображений: %n. Они не вошли в GIF.</numerusform>
-            <numerusform>Не удалось прочитать изображений: %n. Они не вошли в GIF.</numerusform>
+            <numerusform>Не удалось прочитать %n изображение. Оно не вошло в GIF.</numerusform>
+            <numerusform>Не удалось прочитать %n изображения. Они не вошли в GIF.</numerusform>
+            <numerusform>Не удалось прочитать %n изображений. Они не вошли в GIF.</numerusform>
         </translation>
     </message>
     <message>
@@ -876,6 +880,18 @@
     <message>
         <source>Save File</source>
         <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>Файлы GIF</translation>
     </message>
 </context>
 <context>

@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <translation type="vanished">Avbryt</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportera</translation>
+        <translation type="vanished">Exportera</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportera</translation>
+        <translation type="vanished">Exportera</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <translation type="vanished">Avbryt</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Välj skuggfärg</translation>
+        <translation type="vanished">Välj skuggfärg</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>Anpassad</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Välj bakgrundsfärg</translation>
     </message>
 </context>
 <context>
@@ -786,8 +790,8 @@
     <message numerus="yes">
         <source>%n picture(s) could not be read and were left out of the GIF.</source>
         <translation>
-            <numerusform>%n bild(er) kunde inte läsas och utelämnades ur GIF-filen.</numerusform>
-            <numerusform>%n bild(er) kunde inte läsas och utelämnades ur GIF-filen.</numerusform>
+            <numerusform>%n bild kunde inte läsas och utelämnades ur GIF-filen.</numerusform>
+            <numerusform>%n bilder kunde inte läsas och utelämnades ur GIF-filen.</numerusform>
         </translation>
     </message>
     <message>
@@ -875,6 +879,18 @@
     <message>
         <source>Save File</source>
         <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>GIF-filer</translation>
     </message>
 </context>
 <context>

@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>İptal</translation>
+        <translation type="vanished">İptal</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Dışa Aktar</translation>
+        <translation type="vanished">Dışa Aktar</translation>
     </message>
 </context>
 <context>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Dışa Aktar</translation>
+        <translation type="vanished">Dışa Aktar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>İptal</translation>
+        <translation type="vanished">İptal</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Select shadow color</source>
-        <translation>Gölge rengini seçin</translation>
+        <translation type="vanished">Gölge rengini seçin</translation>
     </message>
     <message>
         <source>Duration (ms)</source>
@@ -756,6 +756,10 @@
     <message>
         <source>Custom</source>
         <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Arka plan rengini seçin</translation>
     </message>
 </context>
 <context>
@@ -874,6 +878,18 @@
     <message>
         <source>Save File</source>
         <translation>Dosyayı Kaydet</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Resimler</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videolar</translation>
+    </message>
+    <message>
+        <source>GIF files</source>
+        <translation>GIF dosyaları</translation>
     </message>
 </context>
 <context>

@@ -347,10 +347,16 @@ void TestScene::emptyCanvasOverlayIsTransparent()
     QVERIFY(canvas.setBackgroundPicture(QString(), solid(Qt::yellow, 64, 48)));
     QVERIFY(fullyTransparent(canvas.renderToImage(QSize(64, 48), Qt::KeepAspectRatio, true,
                                                   QImage::Format_ARGB32)));
+    // The background colour is the exporter's to draw behind the frames; over them it would
+    // hide every frame.
     canvas.setBackground(CanvasBackground{1, Qt::blue, false});
-    const QImage filled = canvas.renderToImage(QSize(64, 48), Qt::KeepAspectRatio, true,
-                                               QImage::Format_ARGB32);
-    QCOMPARE(QColor(filled.pixel(10, 10)), QColor(Qt::blue));
+    QVERIFY(fullyTransparent(canvas.renderToImage(QSize(64, 48), Qt::KeepAspectRatio, true,
+                                                  QImage::Format_ARGB32)));
+    canvas.createTextContent(QPoint(32, 24));
+    const QImage withText = canvas.renderToImage(QSize(64, 48), Qt::KeepAspectRatio, true,
+                                                 QImage::Format_ARGB32);
+    QVERIFY(opaquePixels(withText) > 0);
+    QCOMPARE(qAlpha(withText.pixel(1, 1)), 0);
 }
 
 void TestScene::deleteAsksForSeveral()

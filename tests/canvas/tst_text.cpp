@@ -2,6 +2,7 @@
 #include "canvas/RichTextEditor.h"
 #include "canvas/RichTextEditorDialog.h"
 #include "canvas/TextContent.h"
+#include "widgets/QColorWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -79,6 +81,8 @@ private slots:
     void shapeEditingSignals();
     void resourcesAreNotFetched();
     void sizeBoxTakesTwoDigits();
+    void colourBoxesKeepTheFocus_data();
+    void colourBoxesKeepTheFocus();
     void formatsApplyToWholeText();
     void textWithoutColourIsBlack();
     void autoTextFormat();
@@ -270,6 +274,39 @@ void TestText::sizeBoxTakesTwoDigits()
     QTest::keyClicks(field, QStringLiteral("5"));
     QCOMPARE(dialog.editor()->document()->begin().begin().fragment().charFormat().fontPointSize(),
              24.0);
+}
+
+void TestText::colourBoxesKeepTheFocus_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("R") << "rSpinBox" << QColor(255, 0, 0);
+    QTest::newRow("G") << "gSpinBox" << QColor(0, 255, 0);
+    QTest::newRow("B") << "bSpinBox" << QColor(0, 0, 255);
+}
+
+void TestText::colourBoxesKeepTheFocus()
+{
+    QFETCH(QString, box);
+    QFETCH(QColor, expected);
+    RichTextEditorDialog dialog;
+    dialog.setRichText(QStringLiteral("Some words"));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *spin = dialog.colorWidget()->findChild<QSpinBox *>(box);
+    QVERIFY(spin);
+    spin->setFocus();
+    spin->selectAll();
+    // Each digit is applied at once, and the next one still goes into the box: typed where
+    // the focus is, as a keyboard does.
+    for (const QChar digit : QStringLiteral("255"))
+        QTest::keyClicks(QApplication::focusWidget(), QString(digit));
+    QCOMPARE(spin->value(), 255);
+    QVERIFY(spin->hasFocus());
+    QCOMPARE(dialog.editor()->toPlainText(), QStringLiteral("Some words"));
+    for (auto it = dialog.editor()->document()->begin().begin(); !it.atEnd(); ++it)
+        QCOMPARE(it.fragment().charFormat().foreground().color().rgb(), expected.rgb());
 }
 
 void TestText::formatsApplyToWholeText()

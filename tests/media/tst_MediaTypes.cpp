@@ -195,10 +195,44 @@ private slots:
             typeAndAccept(d, QStringLiteral("\"a.png\" \"b.png\""));
         });
         QCOMPARE(openFilesDialog(nullptr, files, 2, dir.path(), QFileDialog::ExistingFiles), 1);
-        QCOMPARE(filter, fileTypeNameFilter(2));
+        QCOMPARE(filter, fileDialogNameFilter(2));
         QStringList expected { dir.filePath(names[0]), dir.filePath(names[1]) };
         files.sort();
         QCOMPARE(files, expected);
+    }
+
+    // Every dialog's filter has a name before its patterns.
+    void dialogFiltersAreNamed_data()
+    {
+        QTest::addColumn<int>("dialog"); // 0 pictures, 1 videos, 2 open GIF, 3 save GIF
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("pictures") << 0 << "Pictures (*.jpg *.jpeg " << " *.rw2)";
+        QTest::newRow("videos") << 1 << "Videos (*.webm *.mp4 " << " *.flv)";
+        QTest::newRow("open GIF") << 2 << "GIF files (*.gif)" << "";
+        QTest::newRow("save GIF") << 3 << "GIF files (*.gif)" << "";
+    }
+    void dialogFiltersAreNamed()
+    {
+        QFETCH(int, dialog);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QStringList filters;
+        whenModal<QFileDialog>([&](QFileDialog *d) {
+            filters = d->nameFilters();
+            d->reject();
+        });
+        QStringList files;
+        QString file;
+        if (dialog < 2)
+            openFilesDialog(nullptr, files, dialog == 0 ? ImageFiles : VideoFiles, QDir::tempPath(),
+                            QFileDialog::ExistingFile);
+        else if (dialog == 2)
+            openGifDialog(nullptr, file, QDir::tempPath());
+        else
+            saveGifDialog(nullptr, file, QDir::tempPath());
+        QCOMPARE(filters.size(), 1);
+        QVERIFY2(filters.first().startsWith(start) && filters.first().endsWith(end), qPrintable(filters.first()));
     }
 
     void saveGifDialogSuffix_data()

@@ -25,6 +25,8 @@ private slots:
     void catalogues();
     void germanCatalogueTranslates();
     void englishCatalogueIsIdentity();
+    void countedTextsHavePluralForms_data();
+    void countedTextsHavePluralForms();
     void qtConfKeepsQtPaths();
 };
 
@@ -364,6 +366,33 @@ void tst_Resources::englishCatalogueIsIdentity()
     QTranslator qtEn;
     QVERIFY(qtEn.load(":/qt/qtbase_en"));
     QVERIFY(qtEn.isEmpty());
+}
+
+void tst_Resources::countedTextsHavePluralForms_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en 1") << "en" << 1 << "1 picture could not be read and was left out of the GIF.";
+    QTest::newRow("en 3") << "en" << 3 << "3 pictures could not be read and were left out of the GIF.";
+    QTest::newRow("de 1") << "de" << 1 << "1 Bild konnte nicht gelesen werden und fehlt im GIF.";
+    QTest::newRow("de 3") << "de" << 3 << "3 Bilder konnten nicht gelesen werden und fehlen im GIF.";
+    QTest::newRow("ru 3") << "ru" << 3 << "Не удалось прочитать 3 изображения. Они не вошли в GIF.";
+    QTest::newRow("ru 5") << "ru" << 5 << "Не удалось прочитать 5 изображений. Они не вошли в GIF.";
+}
+
+void tst_Resources::countedTextsHavePluralForms()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(translator.load(":/qm/language_" + catalogue));
+    QCoreApplication::installTranslator(&translator);
+    const QString shown = QCoreApplication::translate(
+        "Photos2GIFEncoder", "%n picture(s) could not be read and were left out of the GIF.", "", count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, expected);
 }
 
 void tst_Resources::qtConfKeepsQtPaths()

@@ -13,6 +13,8 @@
 #include "widgets/TrimIndicator.h"
 #include "widgets/VideoTrimWidget.h"
 
+#include <memory>
+
 using Timeline::AnimationTrimWidget;
 using Timeline::TrimStrip;
 using Timeline::VideoTrimWidget;
@@ -77,6 +79,8 @@ private slots:
     void videoScale();
     void videoDrag();
     void videoWithoutSeconds();
+    void scaleLabelsNeverOverlap_data();
+    void scaleLabelsNeverOverlap();
     void timeTip();
     void indicatorsPaint();
 
@@ -332,6 +336,55 @@ void tst_Timeline::videoWithoutSeconds()
     strip.setIndicatorTime(0.4);
     QCOMPARE(strip.indicator()->x(), 0);
     QVERIFY(std::isfinite(strip.xAt(0.4)));
+}
+
+void tst_Timeline::scaleLabelsNeverOverlap_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<int>("length"); // frames, or seconds of a video
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("150 frames, wide") << false << 150 << 700 << "1" << "150";
+    QTest::newRow("150 frames, narrow") << false << 150 << 300 << "1" << "150";
+    QTest::newRow("150 frames, tiny") << false << 150 << 60 << "1" << "150";
+    QTest::newRow("9 frames, tiny") << false << 9 << 40 << "1" << "";
+    QTest::newRow("10 s, wide") << true << 10 << 700 << "00:00" << "00:10";
+    QTest::newRow("10 s, narrow") << true << 10 << 120 << "00:00" << "00:10";
+    QTest::newRow("10 s, tiny") << true << 10 << 60 << "00:00" << "";
+    QTest::newRow("2 h, narrow") << true << 7200 << 150 << "00:00:00" << "02:00:00";
+}
+
+// Labels that touch run together ("00:0000:10", "145150"): the ones that would are left out,
+// the two ends of the range stay as long as there is room for them.
+void tst_Timeline::scaleLabelsNeverOverlap()
+{
+    QFETCH(bool, video);
+    QFETCH(int, length);
+    QFETCH(int, width);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    std::unique_ptr<Timeline::TrimStrip> strip;
+    if (video) {
+        auto *v = new VideoTrimWidget(nullptr, 1000);
+        v->resize(width, 60);
+        v->setTimeRange(length, 0, length);
+        strip.reset(v);
+    } else {
+        auto *a = new AnimationTrimWidget(nullptr, 1000);
+        a->resize(width, 60);
+        a->setFrameRange(length, 0, length - 1);
+        strip.reset(a);
+    }
+    const QList<Timeline::TrimStrip::ScaleLabel> labels = strip->scaleLabels();
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first().text, first);
+    if (!last.isEmpty())
+        QCOMPARE(labels.last().text, last);
+    for (int i = 1; i < labels.size(); ++i)
+        QVERIFY2(labels.at(i).rect.left() > labels.at(i - 1).rect.right() + 3,
+                 qPrintable(labels.at(i - 1).text + QLatin1Char('|') + labels.at(i).text));
+    QVERIFY(!strip->grab().isNull());
 }
 
 void tst_Timeline::timeTip()
