@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (無限)</translation>
+        <translation type="vanished">0 (無限)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>

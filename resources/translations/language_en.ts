@@ -269,10 +269,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0 (Infinite)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Flip Horizontal</source>
         <translation type="unfinished"></translation>
     </message>

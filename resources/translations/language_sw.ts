@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (oändligt)</translation>
+        <translation type="vanished">0 (oändligt)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
