@@ -639,6 +639,8 @@ void tst_PhotoEditor::hostilePicturesAreRefused()
     QCOMPARE(list->count(), 1);
     Canvas *canvas = editor->canvas();
     QVERIFY(canvas);
+    // The frame's picture reaches the canvas from a worker.
+    QTRY_VERIFY(canvas->backgroundPicture());
     const int contents = canvas->contents().size();
 
     const qint64 before = membound::residentMb();
