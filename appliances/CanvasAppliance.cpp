@@ -429,6 +429,22 @@ void CanvasAppliance::setOutputSize(const QSize &size)
     }
 }
 
+bool CanvasAppliance::outputSizeAllowed()
+{
+    if (!m_outputJob)
+        return true;
+    // The encoder holds several frames of this size at once: a size typed far beyond any
+    // picture's would ask for more memory than the machine has.
+    const QSize source = sourceSize();
+    const qint64 pixels = qint64(m_outputJob->width) * m_outputJob->height;
+    if (pixels <= std::max(kMaximumOutputPixels, qint64(source.width()) * source.height()))
+        return true;
+    QMessageBox::warning(windowWidget(), tr("Export"),
+                         tr("The output size %1 x %2 is too large. Please choose a smaller size.")
+                             .arg(m_outputJob->width).arg(m_outputJob->height));
+    return false;
+}
+
 void CanvasAppliance::resetToSourceSize()
 {
     setOutputSize(IQCanvasSizes::boundedSize(sourceSize()));

@@ -725,7 +725,7 @@ void GifAppliance::applyCanvasSize(const QSize &size)
 void GifAppliance::slotFileExport()
 {
     // A cancelled run may still be writing; a second writer must wait for it.
-    if (isExporting())
+    if (isExporting() || !outputSizeAllowed())
         return;
     QString path;
     if (saveGifDialog(windowWidget(), path, Settings::instance()->gifExportDir()) != QDialog::Accepted)

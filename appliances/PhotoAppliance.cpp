@@ -758,6 +758,8 @@ void PhotoAppliance::toggleItemPlayer()
 void PhotoAppliance::slotFileExport()
 {
     QWidget *window = container ? container->containerWidget() : nullptr;
+    if (!outputSizeAllowed())
+        return;
     QString path;
     if (saveGifDialog(window, path, Settings::instance()->gifExportDir()) != QDialog::Accepted || path.isEmpty())
         return;

@@ -761,6 +761,8 @@ void VideoAppliance::backgroundColorPicked(const QColor &color)
 void VideoAppliance::slotFileExport()
 {
     QWidget *parent = windowWidget();
+    if (!outputSizeAllowed())
+        return;
     QString path;
     if (saveGifDialog(parent, path, Settings::instance()->gifExportDir()) != QDialog::Accepted || path.isEmpty())
         return;

@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>حجم الإخراج %1 × %2 كبير جدًا. يرجى اختيار حجم أصغر.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

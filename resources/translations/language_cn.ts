@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>輸出尺寸 %1 x %2 太大。請選擇較小的尺寸。</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>Die Ausgabegröße %1 x %2 ist zu groß. Bitte wählen Sie eine kleinere Größe.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

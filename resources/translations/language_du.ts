@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>De uitvoergrootte %1 x %2 is te groot. Kies een kleinere grootte.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

@@ -97,6 +97,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>La taille de sortie %1 x %2 est trop grande. Veuillez choisir une taille plus petite.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

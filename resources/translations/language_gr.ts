@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>Το μέγεθος εξόδου %1 x %2 είναι πολύ μεγάλο. Επιλέξτε μικρότερο μέγεθος.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

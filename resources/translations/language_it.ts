@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>La dimensione di uscita %1 x %2 è troppo grande. Scegli una dimensione più piccola.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

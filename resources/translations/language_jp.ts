@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>出力サイズ %1 x %2 は大きすぎます。もっと小さいサイズを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

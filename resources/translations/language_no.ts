@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>Utdatastørrelsen %1 x %2 er for stor. Velg en mindre størrelse.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>O tamanho de saída %1 x %2 é grande demais. Escolha um tamanho menor.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>Размер на выходе %1 x %2 слишком велик. Выберите размер поменьше.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>El tamaño de salida %1 x %2 es demasiado grande. Elija un tamaño más pequeño.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

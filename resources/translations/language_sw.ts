@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>Utdatastorleken %1 x %2 är för stor. Välj en mindre storlek.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

@@ -101,6 +101,10 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>The output size %1 x %2 is too large. Please choose a smaller size.</source>
+        <translation>%1 x %2 çıktı boyutu çok büyük. Lütfen daha küçük bir boyut seçin.</translation>
+    </message>
 </context>
 <context>
     <name>ColorBorderWidget</name>

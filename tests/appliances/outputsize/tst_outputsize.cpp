@@ -71,6 +71,8 @@ private slots:
     void cleanup();
     void oneRule_data();
     void oneRule();
+    void oversizedOutputIsRefused_data();
+    void oversizedOutputIsRefused();
 
 private:
     // A source of that size for the editor: a GIF, a video or a picture.
@@ -315,6 +317,41 @@ void tst_OutputSize::oneRule()
         QCOMPARE(reader.size(), output);
         QCOMPARE(reader.read().size(), output);
     }
+}
+
+void tst_OutputSize::oversizedOutputIsRefused_data()
+{
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    for (int editor : {GifEditor, PhotoEditor, VideoEditor}) {
+        QTest::addRow("%s: 20000x20000", editorNames[editor]) << editor << QStringLiteral("free=20000x20000") << true;
+        QTest::addRow("%s: 4096x4096", editorNames[editor]) << editor << QStringLiteral("free=4096x4096") << false;
+    }
+}
+
+// A size far beyond any picture's is refused before anything of that size is made (the overlay,
+// the frames); the largest preset-sized square still goes to the save dialog.
+void tst_OutputSize::oversizedOutputIsRefused()
+{
+    QFETCH(int, editor);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QVERIFY(openEditor(Editor(editor), QSize(64, 36)));
+    QVERIFY(step(Editor(editor), typed));
+    const qsizetype before = driver->seen.size();
+    if (refused)
+        driver->answer(QMessageBox::Ok);
+    else
+        driver->cancelFileDialog();
+    find<QPushButton>("createButn")->click();
+    QTRY_VERIFY(driver->done());
+    const QStringList seen = driver->seen.mid(before);
+    QCOMPARE(seen.size(), 1);
+    if (refused)
+        QVERIFY2(seen.first().contains(QStringLiteral("too large")), qPrintable(seen.first()));
+    else
+        QCOMPARE(seen.first(), QStringLiteral("file dialog"));
 }
 
 int main(int argc, char **argv)
