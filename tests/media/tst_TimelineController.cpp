@@ -121,9 +121,14 @@ private slots:
         QCOMPARE(shown.at(3).file, anim);
         QVERIFY(near(shown.at(3).color, Qt::magenta));
         QCOMPARE(shown.at(4).frame, 2);
-        for (int i = 0; i < minGaps.size(); ++i)
-            QVERIFY2(shown.at(i + 1).at - shown.at(i).at >= minGaps.at(i) * 0.9,
-                     qPrintable(QStringLiteral("gap %1: %2 ms").arg(i).arg(shown.at(i + 1).at - shown.at(i).at)));
+        // Each image is due at a time counted from the first one: a late image shortens the gap
+        // to the next, but none comes before its time (coarse timers may fire 5 % early).
+        int due = 0;
+        for (int i = 0; i < minGaps.size(); ++i) {
+            due += minGaps.at(i);
+            const qint64 at = shown.at(i + 1).at - shown.at(0).at;
+            QVERIFY2(at >= due * 0.95, qPrintable(QStringLiteral("image %1 at %2 ms, due at %3").arg(i + 1).arg(at).arg(due)));
+        }
     }
 
     void adjustsAndPrefersCachedCopy()
