@@ -1,5 +1,6 @@
 #include "media/GifExporterBase.h"
 
+#include "encoder/gifski.h"
 #include "media/AnimationEncoder.h"
 
 #include <QCoreApplication>
@@ -50,14 +51,43 @@ void GifExporterBase::runInThread()
     QThread::currentThread()->quit();
 }
 
+QString GifExporterBase::writeFailureReason(int result)
+{
+    switch (result) {
+    case GIFSKI_NO_SPACE:
+        return tr("The disk is full.");
+    case GIFSKI_PERMISSION_DENIED:
+        return tr("Permission denied.");
+    case GIFSKI_NOT_FOUND:
+        return tr("No such file or folder.");
+    case GIFSKI_OUT_OF_MEMORY:
+        return tr("Not enough memory.");
+    case GIFSKI_FOREIGN_LINK:
+        return tr("The name is a link that another user made in a shared folder: it is not "
+                  "followed, so that none of your files is replaced through it.");
+    default:
+        return QString();
+    }
+}
+
+void GifExporterBase::reportUnwritable(const BaseExportInfo &info, int result)
+{
+    QString message = translated("The GIF file cannot be written:\n%1").arg(QDir::toNativeSeparators(info.outputPath));
+    const QString reason = writeFailureReason(result);
+    if (!reason.isEmpty())
+        message += QLatin1Char('\n') + reason;
+    emit exportFailed(message);
+}
+
 std::unique_ptr<AnimationEncoder> GifExporterBase::openEncoder(const BaseExportInfo &info)
 {
     std::unique_ptr<AnimationEncoder> encoder(createEncoder(info.encoderType));
-    if (encoder && encoder->open(info.width, info.height, info.quality, info.repeat, info.outputPath) == 0) {
+    const int result = encoder ? encoder->open(info.width, info.height, info.quality, info.repeat, info.outputPath) : -1;
+    if (result == 0) {
         encoder->setOverlay(info.overlay);
         return encoder;
     }
-    emit exportFailed(translated("The GIF file cannot be written:\n%1").arg(QDir::toNativeSeparators(info.outputPath)));
+    reportUnwritable(info, result);
     return nullptr;
 }
 
@@ -71,7 +101,7 @@ void GifExporterBase::finishEncoder(std::unique_ptr<AnimationEncoder> encoder, c
     if (framesAdded == 0 && aborted())
         return;
     if (result != 0 || framesAdded == 0)
-        emit exportFailed(translated("The GIF file cannot be written:\n%1").arg(QDir::toNativeSeparators(info.outputPath)));
+        reportUnwritable(info, result);
 }
 
 void GifExporterBase::reportSourceUnreadable(const QString &sourcePath)

@@ -64,6 +64,9 @@ protected:
     // "Compressing", then finish; reports a file that was not written.
     void finishEncoder(std::unique_ptr<AnimationEncoder> encoder, const BaseExportInfo &info, int framesAdded);
     void reportSourceUnreadable(const QString &sourcePath);
+    // "The GIF file cannot be written", with the reason the encoder's result code gives.
+    void reportUnwritable(const BaseExportInfo &info, int result);
+    static QString writeFailureReason(int result);
     void reportConverting(const QString &name, int done, int total);
 
     std::atomic_bool abortRequested { false };

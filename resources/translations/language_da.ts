@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (uendeligt)</translation>
+        <translation type="vanished">0 (uendeligt)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation type="vanished">Annuller</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksportér</translation>
+        <translation type="vanished">Eksportér</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,29 @@
     <message>
         <source>This is the right Box</source>
         <translation>Dette er det højre felt</translation>
+    </message>
+</context>
+<context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Adgang nægtet.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Filen eller mappen findes ikke.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Der er ikke nok hukommelse.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>Navnet er et link, som en anden bruger har oprettet i en delt mappe: det følges ikke, så ingen af dine filer bliver erstattet gennem det.</translation>
     </message>
 </context>
 <context>
@@ -664,11 +687,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksportér</translation>
+        <translation type="vanished">Eksportér</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuller</translation>
+        <translation type="vanished">Annuller</translation>
     </message>
     <message>
         <source>Quality</source>

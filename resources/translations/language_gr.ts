@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (άπειρες)</translation>
+        <translation type="vanished">0 (άπειρες)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation type="vanished">Ακύρωση</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Εξαγωγή</translation>
+        <translation type="vanished">Εξαγωγή</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,29 @@
     <message>
         <source>This is the right Box</source>
         <translation>Αυτό είναι το δεξί πλαίσιο</translation>
+    </message>
+</context>
+<context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ο δίσκος είναι γεμάτος.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Δεν επιτρέπεται η πρόσβαση.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Δεν υπάρχει τέτοιο αρχείο ή φάκελος.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>Το όνομα είναι σύνδεσμος που δημιούργησε άλλος χρήστης σε κοινόχρηστο φάκελο: δεν ακολουθείται, ώστε να μην αντικατασταθεί μέσω αυτού κανένα από τα αρχεία σας.</translation>
     </message>
 </context>
 <context>
@@ -664,11 +687,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Εξαγωγή</translation>
+        <translation type="vanished">Εξαγωγή</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation type="vanished">Ακύρωση</translation>
     </message>
     <message>
         <source>Quality</source>

@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (infinito)</translation>
+        <translation type="vanished">0 (infinito)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annulla</translation>
+        <translation type="vanished">Annulla</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Esporta</translation>
+        <translation type="vanished">Esporta</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,29 @@
     <message>
         <source>This is the right Box</source>
         <translation>Questa è l&apos;area di destra</translation>
+    </message>
+</context>
+<context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permesso negato.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>File o cartella inesistente.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>Il nome è un collegamento creato da un altro utente in una cartella condivisa: non viene seguito, in modo che nessuno dei tuoi file venga sostituito attraverso di esso.</translation>
     </message>
 </context>
 <context>
@@ -664,11 +687,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Esporta</translation>
+        <translation type="vanished">Esporta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annulla</translation>
+        <translation type="vanished">Annulla</translation>
     </message>
     <message>
         <source>Quality</source>

@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (uendelig)</translation>
+        <translation type="vanished">0 (uendelig)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <translation type="vanished">Avbryt</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksporter</translation>
+        <translation type="vanished">Eksporter</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,29 @@
     <message>
         <source>This is the right Box</source>
         <translation>Dette er det høyre feltet</translation>
+    </message>
+</context>
+<context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er full.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Tilgang nektet.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Filen eller mappen finnes ikke.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Ikke nok minne.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>Navnet er en lenke som en annen bruker har laget i en delt mappe: den følges ikke, slik at ingen av filene dine blir erstattet gjennom den.</translation>
     </message>
 </context>
 <context>
@@ -664,11 +687,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Eksporter</translation>
+        <translation type="vanished">Eksporter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <translation type="vanished">Avbryt</translation>
     </message>
     <message>
         <source>Quality</source>

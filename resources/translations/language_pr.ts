@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (infinito)</translation>
+        <translation type="vanished">0 (infinito)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportar</translation>
+        <translation type="vanished">Exportar</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,29 @@
     <message>
         <source>This is the right Box</source>
         <translation>Esta é a área da direita</translation>
+    </message>
+</context>
+<context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permissão negada.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Ficheiro ou pasta inexistente.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>O nome é uma ligação criada por outro utilizador numa pasta partilhada: não é seguida, para que nenhum dos seus ficheiros seja substituído através dela.</translation>
     </message>
 </context>
 <context>
@@ -664,11 +687,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportar</translation>
+        <translation type="vanished">Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Quality</source>

@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (infinito)</translation>
+        <translation type="vanished">0 (infinito)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportar</translation>
+        <translation type="vanished">Exportar</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,29 @@
     <message>
         <source>This is the right Box</source>
         <translation>Este es el cuadro derecho</translation>
+    </message>
+</context>
+<context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permiso denegado.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>No existe el archivo o la carpeta.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>El nombre es un enlace que otro usuario creó en una carpeta compartida: no se sigue, para que ninguno de sus archivos sea reemplazado a través de él.</translation>
     </message>
 </context>
 <context>
@@ -664,11 +687,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Exportar</translation>
+        <translation type="vanished">Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Quality</source>

@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>0 (Infinite)</source>
-        <translation>0 (sonsuz)</translation>
+        <translation type="vanished">0 (sonsuz)</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
@@ -303,11 +303,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>İptal</translation>
+        <translation type="vanished">İptal</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>Dışa Aktar</translation>
+        <translation type="vanished">Dışa Aktar</translation>
     </message>
 </context>
 <context>
@@ -407,6 +407,29 @@
     <message>
         <source>This is the right Box</source>
         <translation>Bu, sağ kutudur</translation>
+    </message>
+</context>
+<context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>İzin reddedildi.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Böyle bir dosya veya klasör yok.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>Bu ad, başka bir kullanıcının paylaşılan bir klasörde oluşturduğu bir bağlantıdır: hiçbir dosyanızın onun aracılığıyla değiştirilmemesi için izlenmez.</translation>
     </message>
 </context>
 <context>
@@ -664,11 +687,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>Dışa Aktar</translation>
+        <translation type="vanished">Dışa Aktar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>İptal</translation>
+        <translation type="vanished">İptal</translation>
     </message>
     <message>
         <source>Quality</source>
