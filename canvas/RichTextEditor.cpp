@@ -1,8 +1,10 @@
 #include "canvas/RichTextEditor.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 RichTextEditor::RichTextEditor(QWidget *parent)
@@ -91,8 +93,20 @@ void RichTextEditor::wheelEvent(QWheelEvent *event)
     QTextEdit::wheelEvent(event);
 }
 
-QVariant RichTextEditor::loadResource(int, const QUrl &)
+QVariant RichTextEditor::placeholderResource(int type)
 {
-    // The HTML of a text item never pulls in files or network resources.
+    if (type == QTextDocument::ImageResource) {
+        // A QImage rather than a QPixmap: the handler accepts it on every thread.
+        QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    // Not null, so the document does not open the name either.
     return QVariant(QByteArray());
+}
+
+QVariant RichTextEditor::loadResource(int type, const QUrl &)
+{
+    // Pasted or stored HTML never pulls in files or network resources.
+    return placeholderResource(type);
 }

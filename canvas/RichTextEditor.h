@@ -19,6 +19,11 @@ public:
     // focus is set (a control that is being typed into keeps it otherwise).
     void applyToAll(const QTextCharFormat &format, bool focus);
 
+    // What a text answers for every resource its HTML names (image, style sheet): a blank
+    // stand-in, never the file or URL itself. An image must be a real one: for an empty answer
+    // Qt's image handler loads the name itself, and a named pipe would then hang the program.
+    static QVariant placeholderResource(int type);
+
 public slots:
     void setFontBold(bool b);
     void setFontItalic(bool b);

@@ -1,6 +1,7 @@
 #include "canvas/TextContent.h"
 
 #include "canvas/BezierCubicItem.h"
+#include "canvas/RichTextEditor.h"
 #include "canvas/RichTextEditorDialog.h"
 #include "canvas/XmlForm.h"
 #include "widgets/PE_AbstractButton.h"
@@ -152,10 +153,9 @@ TextContent::~TextContent()
     m_text = nullptr;
 }
 
-QVariant TextContent::loadResource(int, const QUrl &)
+QVariant TextContent::loadResource(int type, const QUrl &)
 {
-    // A valid, empty answer: the document then looks no further for the resource.
-    return QVariant(QByteArray());
+    return RichTextEditor::placeholderResource(type);
 }
 
 QString TextContent::contentName() const

@@ -55,18 +55,37 @@ std::string temporaryName(const std::string &folder, const std::string &base, st
     return folder + "/." + base.substr(0, std::min(base.size(), room)) + suffix;
 }
 
+// A link in a sticky folder that anyone may write to (such as /tmp) is followed only when it is
+// the user's own or the folder owner's, the rule the kernel applies to the links it follows
+// there: otherwise another user could point the name at a file of this user's and have it
+// replaced.
+bool mayFollow(const std::string &link, const struct stat &linkStat)
+{
+    const size_t slash = link.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                             : slash == 0 ? std::string("/") : link.substr(0, slash);
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0)
+        return false;
+    const bool shared = (st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH);
+    return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == st.st_uid;
+}
+
 // Where a destination that is a symbolic link really points, as a path of its own: the file is
 // written there and the link stays. Links to links are followed; a loop gives the path itself.
-std::string linkTarget(std::string path)
+// False for a link that may not be followed.
+bool linkTarget(std::string &path)
 {
     for (int depth = 0; depth < 40; ++depth) {
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
+            return true;
+        if (!mayFollow(path, st))
+            return false;
         std::string target(size_t(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
         const ssize_t n = ::readlink(path.c_str(), &target[0], target.size());
         if (n <= 0 || size_t(n) >= target.size())
-            return path;
+            return true;
         target.resize(size_t(n));
         if (target[0] != '/') {
             const size_t slash = path.rfind('/');
@@ -75,7 +94,7 @@ std::string linkTarget(std::string path)
         }
         path = target;
     }
-    return path;
+    return true;
 }
 
 std::mt19937_64 seededGenerator()
@@ -104,7 +123,9 @@ GifskiError GifWriter::open(const std::string &dest)
     struct stat st;
     if (::stat(dest.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return GIFSKI_INVALID_INPUT;
-    destination = linkTarget(dest);
+    destination = dest;
+    if (!linkTarget(destination))
+        return GIFSKI_FOREIGN_LINK;
     const size_t slash = destination.rfind('/');
     folder = slash == std::string::npos ? std::string(".")
            : slash == 0 ? std::string("/") : destination.substr(0, slash);

@@ -42,13 +42,15 @@ typedef enum GifskiError {
     GIFSKI_PERMISSION_DENIED, /* the destination folder or file cannot be written */
     GIFSKI_NOT_FOUND,         /* the destination folder does not exist */
     GIFSKI_OUT_OF_MEMORY,
-    GIFSKI_ABORTED            /* an earlier failure stopped the encode */
+    GIFSKI_ABORTED,           /* an earlier failure stopped the encode */
+    GIFSKI_FOREIGN_LINK       /* the destination is another user's link in a shared folder */
 } GifskiError;
 
 /* Returns null for null settings or a size outside 1..65535. */
 gifski *gifski_new(const GifskiSettings *settings);
 
-/* Chooses the file to write (UTF-8 path). Fails at once when its folder cannot be written. */
+/* Chooses the file to write (UTF-8 path). Fails at once when its folder cannot be written, and
+ * when it is a link that another user made in a shared folder such as /tmp. */
 GifskiError gifski_set_file_output(gifski *handle, const char *destination);
 
 /* Adds a frame of settings->width x settings->height RGBA pixels, rows bytes_per_row apart.

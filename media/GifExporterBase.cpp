@@ -1,5 +1,6 @@
 #include "media/GifExporterBase.h"
 
+#include "encoder/gifski.h"
 #include "media/AnimationEncoder.h"
 
 #include <QCoreApplication>
@@ -71,11 +72,40 @@ void GifExporterBase::EncoderRelease::operator()(AnimationEncoder *encoder) cons
     delete encoder;
 }
 
+QString GifExporterBase::writeFailureReason(int result)
+{
+    switch (result) {
+    case GIFSKI_NO_SPACE:
+        return tr("The disk is full.");
+    case GIFSKI_PERMISSION_DENIED:
+        return tr("Permission denied.");
+    case GIFSKI_NOT_FOUND:
+        return tr("No such file or folder.");
+    case GIFSKI_OUT_OF_MEMORY:
+        return tr("Not enough memory.");
+    case GIFSKI_FOREIGN_LINK:
+        return tr("The name is a link that another user made in a shared folder: it is not "
+                  "followed, so that none of your files is replaced through it.");
+    default:
+        return QString();
+    }
+}
+
+void GifExporterBase::reportUnwritable(const BaseExportInfo &info, int result)
+{
+    QString message = translated("The GIF file cannot be written:\n%1").arg(QDir::toNativeSeparators(info.outputPath));
+    const QString reason = writeFailureReason(result);
+    if (!reason.isEmpty())
+        message += QLatin1Char('\n') + reason;
+    emit exportFailed(message);
+}
+
 GifExporterBase::EncoderHandle GifExporterBase::openEncoder(const BaseExportInfo &info, bool inFileOrder)
 {
     jobProgress = JobProgress();
     EncoderHandle encoder(createEncoder(info.encoderType), EncoderRelease{this});
-    if (encoder && encoder->open(info.width, info.height, info.quality, info.repeat, info.outputPath) == 0) {
+    const int result = encoder ? encoder->open(info.width, info.height, info.quality, info.repeat, info.outputPath) : -1;
+    if (result == 0) {
         encoder->setOverlay(info.overlay);
         jobProgress.encoder = encoder.get();
         jobProgress.followWrites = inFileOrder && encoder->framesWritten() >= 0;
@@ -83,7 +113,7 @@ GifExporterBase::EncoderHandle GifExporterBase::openEncoder(const BaseExportInfo
             setCuttable(encoder.get());
         return encoder;
     }
-    emit exportFailed(translated("The GIF file cannot be written:\n%1").arg(QDir::toNativeSeparators(info.outputPath)));
+    reportUnwritable(info, result);
     return nullptr;
 }
 
@@ -142,7 +172,7 @@ void GifExporterBase::finishEncoder(EncoderHandle encoder, const BaseExportInfo 
     if (kept == 0 && aborted())
         return;
     if (result != 0 || framesAdded == 0)
-        emit exportFailed(translated("The GIF file cannot be written:\n%1").arg(QDir::toNativeSeparators(info.outputPath)));
+        reportUnwritable(info, result);
 }
 
 void GifExporterBase::reportSourceUnreadable(const QString &sourcePath)

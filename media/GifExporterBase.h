@@ -81,6 +81,9 @@ protected:
     // not written.
     void finishEncoder(EncoderHandle encoder, const BaseExportInfo &info, int framesAdded);
     void reportSourceUnreadable(const QString &sourcePath);
+    // "The GIF file cannot be written", with the reason the encoder's result code gives.
+    void reportUnwritable(const BaseExportInfo &info, int result);
+    static QString writeFailureReason(int result);
     // done of total source frames handled so far.
     void reportConverting(const QString &name, int done, int total);
 

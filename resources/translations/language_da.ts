@@ -414,6 +414,29 @@
     </message>
 </context>
 <context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disken er fuld.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Adgang nægtet.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Filen eller mappen findes ikke.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Der er ikke nok hukommelse.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>Navnet er et link, som en anden bruger har oprettet i en delt mappe: det følges ikke, så ingen af dine filer bliver erstattet gennem det.</translation>
+    </message>
+</context>
+<context>
     <name>HomeScene</name>
     <message>
         <source>Photo to GIF</source>

@@ -414,6 +414,29 @@
     </message>
 </context>
 <context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Ο δίσκος είναι γεμάτος.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Δεν επιτρέπεται η πρόσβαση.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Δεν υπάρχει τέτοιο αρχείο ή φάκελος.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>Το όνομα είναι σύνδεσμος που δημιούργησε άλλος χρήστης σε κοινόχρηστο φάκελο: δεν ακολουθείται, ώστε να μην αντικατασταθεί μέσω αυτού κανένα από τα αρχεία σας.</translation>
+    </message>
+</context>
+<context>
     <name>HomeScene</name>
     <message>
         <source>Photo to GIF</source>

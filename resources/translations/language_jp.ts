@@ -414,6 +414,29 @@
     </message>
 </context>
 <context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>そのようなファイルまたはフォルダーはありません。</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>メモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>この名前は、別のユーザーが共有フォルダーに作成したリンクです。あなたのファイルがこのリンクを通じて置き換えられないよう、リンク先は使用しません。</translation>
+    </message>
+</context>
+<context>
     <name>HomeScene</name>
     <message>
         <source>Photo to GIF</source>

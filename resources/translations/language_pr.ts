@@ -414,6 +414,29 @@
     </message>
 </context>
 <context>
+    <name>GifExporterBase</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permissão negada.</translation>
+    </message>
+    <message>
+        <source>No such file or folder.</source>
+        <translation>Ficheiro ou pasta inexistente.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>The name is a link that another user made in a shared folder: it is not followed, so that none of your files is replaced through it.</source>
+        <translation>O nome é uma ligação criada por outro utilizador numa pasta partilhada: não é seguida, para que nenhum dos seus ficheiros seja substituído através dela.</translation>
+    </message>
+</context>
+<context>
     <name>HomeScene</name>
     <message>
         <source>Photo to GIF</source>

@@ -6,18 +6,35 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGraphicsScene>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +82,69 @@ int inkPixels(const QImage &image)
     return n;
 }
 
+bool anyRed(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 0, 0))
+                return true;
+    return false;
+}
+
+// Notes every file opened in a folder, and keeps a named pipe there from blocking its reader:
+// whoever opens the pipe is let through at once, and that is noted too.
+class OpenWatch
+{
+public:
+    OpenWatch(const QString &dir, const QString &pipe)
+        : m_pipe(QFile::encodeName(pipe))
+        , m_inotify(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_inotify, QFile::encodeName(dir).constData(), IN_OPEN | IN_ACCESS);
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    m_pipeOpened = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~OpenWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_inotify);
+    }
+
+    bool pipeOpened() const { return m_pipeOpened; }
+
+    QStringList opened() const
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(m_inotify, buffer, sizeof buffer)) > 0)
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len > 0)
+                    names.append(QFile::decodeName(event->name));
+                p += sizeof(inotify_event) + event->len;
+            }
+        names.removeDuplicates();
+        return names;
+    }
+
+private:
+    QByteArray m_pipe;
+    int m_inotify = -1;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_pipeOpened{false};
+    std::thread m_thread;
+};
+
 } // namespace
 
 class TestText : public QObject
@@ -79,6 +159,7 @@ private slots:
     void clustersWholeOnTheCurve();
     void seededCurve();
     void shapeEditingSignals();
+    void resourcesAreNotFetched_data();
     void resourcesAreNotFetched();
     void sizeBoxTakesTwoDigits();
     void colourBoxesKeepTheFocus_data();
@@ -227,29 +308,93 @@ void TestText::shapeEditingSignals()
     QCOMPARE(heard, QStringList{QStringLiteral("shape 0")});
 }
 
+void TestText::resourcesAreNotFetched_data()
+{
+    // %1 is the folder holding picture.png (40x40 red) and the named pipe "pipe"; %2 the port of
+    // a local server that must never be asked.
+    QTest::addColumn<QString>("html");
+    QTest::newRow("local picture") << QStringLiteral("<p>x<img src=\"%1/picture.png\"></p>");
+    QTest::newRow("file URL") << QStringLiteral("<p>x<img src=\"file://%1/picture.png\"></p>");
+    QTest::newRow("relative name") << QStringLiteral("<p>x<img src=\"picture.png\"></p>");
+    QTest::newRow("named pipe") << QStringLiteral("<p>x<img src=\"%1/pipe\"></p>");
+    QTest::newRow("remote URL")
+        << QStringLiteral("<p>x<img src=\"http://127.0.0.1:%2/picture.png\"></p>");
+    QTest::newRow("table background")
+        << QStringLiteral("<table background=\"%1/picture.png\"><tr><td>x</td></tr></table>");
+    QTest::newRow("style sheet from a pipe")
+        << QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" "
+                          "href=\"%1/pipe\"></head><body>x</body></html>");
+}
+
+// HTML pasted into the editor, shown there, taken by the item, drawn and stored in the XML form
+// and read back opens nothing it names, and a named pipe holds nothing up.
 void TestText::resourcesAreNotFetched()
 {
+    QFETCH(QString, html);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("secret.png"));
     QImage red(40, 40, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QVERIFY(red.save(file));
-    const QUrl url = QUrl::fromLocalFile(file);
+    QVERIFY(red.save(dir.filePath(QStringLiteral("picture.png"))));
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString source = QString(html)
+                               .replace(QStringLiteral("%1"), dir.path())
+                               .replace(QStringLiteral("%2"), QString::number(server.serverPort()));
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path())); // where a relative name would be looked for
+    const auto back = qScopeGuard([&] { QDir::setCurrent(here); });
+    OpenWatch watch(dir.path(), pipe);
+    QElapsedTimer clock;
+    clock.start();
 
     QGraphicsScene scene;
     TextContent item(false, &scene, 0);
-    item.setHtml(QStringLiteral("<p>x<img src=\"%1\"></p>").arg(url.toString()));
-    const QImage drawn = drawnText(item, item.textRect());
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            QVERIFY(QColor(drawn.pixel(x, y)) != QColor(Qt::red));
-    const QVariant resource = item.document()->resource(QTextDocument::ImageResource, url);
-    QVERIFY(resource.typeId() != QMetaType::QImage && resource.typeId() != QMetaType::QPixmap);
+    bool pasted = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<RichTextEditorDialog *>(modal);
+        if (!dialog) {
+            if (modal)
+                modal->close();
+            return;
+        }
+        auto *mime = new QMimeData;
+        mime->setHtml(source);
+        QApplication::clipboard()->setMimeData(mime);
+        dialog->editor()->selectAll();
+        QTest::keyClick(dialog->editor(), Qt::Key_V, Qt::ControlModifier);
+        pasted = dialog->editor()->toHtml().contains(QLatin1Char('x'));
+        dialog->grab(); // the editor shows what it holds
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    item.editText();
+    QVERIFY(pasted);
+    QVERIFY(!anyRed(drawnText(item, item.textRect())));
+    // The item's document laid out and painted whole, images and backgrounds included.
+    QImage page(400, 300, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        item.document()->drawContents(&painter);
+    }
 
-    RichTextEditor editor;
-    editor.setHtml(QStringLiteral("<img src=\"%1\">").arg(url.toString()));
-    const QVariant shown = editor.document()->resource(QTextDocument::ImageResource, url);
-    QVERIFY(shown.typeId() != QMetaType::QImage && shown.typeId() != QMetaType::QPixmap);
+    QDomDocument doc;
+    QDomElement element = doc.createElement(QStringLiteral("text"));
+    QVERIFY(item.writeElement(element, QDir(dir.path())));
+    TextContent restored(false, &scene, 0);
+    QVERIFY(restored.readElement(element, QDir(dir.path())));
+    {
+        QPainter painter(&page);
+        restored.document()->drawContents(&painter);
+    }
+    QVERIFY(!anyRed(page));
+
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(!watch.pipeOpened());
+    QCOMPARE(watch.opened(), QStringList());
+    QVERIFY(!server.waitForNewConnection(50));
 }
 
 void TestText::sizeBoxTakesTwoDigits()

@@ -272,6 +272,8 @@ private slots:
     void newFilePermissions();
     void replacedFiles_data();
     void replacedFiles();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
     void nameTooLongFailsBeforeEncoding();
     void fullPaletteWithTransparencyStaysValid_data();
     void fullPaletteWithTransparencyStaysValid();
@@ -724,6 +726,72 @@ void TestGifski::replacedFiles()
     // Nothing is left beside the file.
     const QStringList hidden = QDir(QFileInfo(target).path()).entryList({".*part"}, QDir::Files | QDir::Hidden);
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(' ')));
+}
+
+void TestGifski::linksInSharedFolders_data()
+{
+    // A link "party.gif" to a file of this user's, made in a folder "shared" of the given mode.
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("othersLink");   // the link belongs to uid 65534, not to this user
+    QTest::addColumn<bool>("othersFolder"); // ... and so does the folder
+    QTest::addColumn<bool>("throughOwnLink"); // reached through a link of the user's own
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("own link, sticky folder") << 01777 << false << false << false << true;
+    QTest::newRow("another's link, sticky folder") << 01777 << true << false << false << false;
+    QTest::newRow("another's link reached through an own link")
+        << 01777 << true << false << true << false;
+    QTest::newRow("another's link in that user's sticky folder")
+        << 01777 << true << true << false << true;
+    QTest::newRow("another's link, folder not sticky") << 0777 << true << false << false << true;
+}
+
+void TestGifski::linksInSharedFolders()
+{
+    QFETCH(int, folderMode);
+    QFETCH(bool, othersLink);
+    QFETCH(bool, othersFolder);
+    QFETCH(bool, throughOwnLink);
+    QFETCH(bool, followed);
+    if (othersLink && geteuid() != 0)
+        QSKIP("making a link of another user needs the super-user");
+    const uid_t other = 65534;
+    const QByteArray old("GIF89a what the user had");
+    const QString mine = dir->filePath("mine.gif");
+    {
+        QFile f(mine);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const QString shared = dir->filePath("shared");
+    QVERIFY(QDir(dir->path()).mkdir("shared"));
+    QCOMPARE(chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)), 0);
+    if (othersFolder)
+        QCOMPARE(chown(QFile::encodeName(shared).constData(), other, gid_t(-1)), 0);
+    const QByteArray link = QFile::encodeName(shared + "/party.gif");
+    QCOMPARE(symlink(QFile::encodeName(mine).constData(), link.constData()), 0);
+    if (othersLink)
+        QCOMPARE(lchown(link.constData(), other, gid_t(-1)), 0);
+    QString output = shared + "/party.gif";
+    if (throughOwnLink) {
+        output = dir->filePath("alias.gif");
+        QCOMPARE(symlink(link.constData(), QFile::encodeName(output).constData()), 0);
+    }
+
+    const GifskiError e = encode(output, movingSquare());
+    struct stat st;
+    QCOMPARE(lstat(link.constData(), &st), 0);
+    QVERIFY(S_ISLNK(st.st_mode)); // the link itself is never replaced
+    if (followed) {
+        QCOMPARE(e, GIFSKI_OK);
+        QCOMPARE(readWithQt(mine).frames.size(), movingSquare().size());
+    } else {
+        QCOMPARE(e, GIFSKI_FOREIGN_LINK);
+        QCOMPARE(fileBytes(mine), old);
+    }
+    for (const QString &folder : {dir->path(), shared}) {
+        const QStringList parts = QDir(folder).entryList({".*part"}, QDir::Files | QDir::Hidden);
+        QVERIFY2(parts.isEmpty(), qPrintable(parts.join(' ')));
+    }
 }
 
 void TestGifski::nameTooLongFailsBeforeEncoding()

@@ -17,6 +17,9 @@
 #include <QToolButton>
 
 #include <csignal>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include "app/HomeAppliance.h"
@@ -622,17 +625,29 @@ void tst_GifEditor::cancelIsDisabledWhileCompressing()
 void tst_GifEditor::failedExportKeepsTheTarget_data()
 {
     QTest::addColumn<bool>("ontoSource");
-    QTest::newRow("full disk, existing file") << false;
-    QTest::newRow("full disk, the source GIF itself") << true;
+    QTest::addColumn<bool>("foreignLink"); // the name chosen is another user's link to the file
+    QTest::addColumn<QString>("reason");
+    const QString full = QStringLiteral("The disk is full.");
+    QTest::newRow("full disk, existing file") << false << false << full;
+    QTest::newRow("full disk, the source GIF itself") << true << false << full;
+    QTest::newRow("another user's link in a shared folder")
+        << false << true
+        << QStringLiteral("The name is a link that another user made in a shared folder: it is not "
+                          "followed, so that none of your files is replaced through it.");
 }
 
 void tst_GifEditor::failedExportKeepsTheTarget()
 {
     QFETCH(bool, ontoSource);
+    QFETCH(bool, foreignLink);
+    QFETCH(QString, reason);
+    if (foreignLink && geteuid() != 0)
+        QSKIP("making a link of another user needs the super-user");
     Settings::instance()->setGif2gifFirst(false);
-    QDir folder(media.filePath(QStringLiteral("full-%1").arg(int(ontoSource))));
+    const QString name = QStringLiteral("full-%1%2").arg(int(ontoSource)).arg(int(foreignLink));
+    QDir folder(media.filePath(name));
     QVERIFY(folder.mkpath(QStringLiteral(".")));
-    const QString gif = makeNoiseGif(QStringLiteral("full-%1/source.gif").arg(int(ontoSource)), QSize(64, 48), 8);
+    const QString gif = makeNoiseGif(name + QStringLiteral("/source.gif"), QSize(64, 48), 8);
     QVERIFY(!gif.isEmpty());
     const QString target = ontoSource ? gif : folder.filePath(QStringLiteral("kept.gif"));
     if (!ontoSource) {
@@ -644,7 +659,19 @@ void tst_GifEditor::failedExportKeepsTheTarget()
     QVERIFY(before.open(QIODevice::ReadOnly));
     const QByteArray bytes = before.readAll();
     before.close();
+    // A folder anyone may write to, such as /tmp, where another user linked party.gif to the file.
+    QString chosen = target;
+    const QString shared = folder.filePath(QStringLiteral("shared"));
+    if (foreignLink) {
+        QVERIFY(folder.mkdir(QStringLiteral("shared")));
+        QCOMPARE(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        chosen = shared + QStringLiteral("/party.gif");
+        const QByteArray link = QFile::encodeName(chosen);
+        QCOMPARE(symlink(QFile::encodeName(target).constData(), link.constData()), 0);
+        QCOMPARE(lchown(link.constData(), 65534, gid_t(-1)), 0);
+    }
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+    const QStringList sharedEntries = QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System);
 
     GifAppliance *editor = openEditor(gif);
     QVERIFY(editor);
@@ -665,20 +692,23 @@ void tst_GifEditor::failedExportKeepsTheTarget()
         rlimit old {};
     };
     {
-        FullDisk full;
+        std::optional<FullDisk> full;
+        if (!foreignLink)
+            full.emplace();
         DialogDriver driver;
-        driver.chooseFile(target, QMessageBox::Yes);
+        driver.chooseFile(chosen, QMessageBox::Yes);
         driver.answer(QMessageBox::Ok);
         QTest::mouseClick(child<QPushButton>(window, "createButn"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
-        QVERIFY2(driver.seen.last().startsWith(QStringLiteral("The GIF file cannot be written:")),
-                 qPrintable(driver.seen.join('|')));
+        QCOMPARE(driver.seen.last(), QStringLiteral("The GIF file cannot be written:\n") + chosen
+                                         + QLatin1Char('\n') + reason);
     }
     QFile after(target);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QVERIFY(after.readAll() == bytes);
-    // No half-written file is left beside it.
+    // No half-written file is left beside it, and the link stays as it was.
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), entries);
+    QCOMPARE(QDir(shared).entryList(QDir::Files | QDir::Hidden | QDir::System), sharedEntries);
 }
 
 void tst_GifEditor::unwritableFolderIsReported()
@@ -695,7 +725,10 @@ void tst_GifEditor::unwritableFolderIsReported()
     driver.answer(QMessageBox::Ok);
     QTest::mouseClick(child<QPushButton>(window, "createButn"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(driver.done() && !editor->isExporting(), 30000);
-    QCOMPARE(driver.seen.last(), QStringLiteral("The GIF file cannot be written:\n") + target);
+    // The system's reason follows the name.
+    QVERIFY2(driver.seen.last().startsWith(QStringLiteral("The GIF file cannot be written:\n") + target
+                                           + QLatin1Char('\n')),
+             qPrintable(driver.seen.last()));
     QVERIFY(!QFile::exists(target));
     QVERIFY(child<QPushButton>(window, "createButn")->isEnabled());
 }
