@@ -13,6 +13,7 @@
 #include "app/UniqueApplication.h"
 #include "imageformats/ImportPlugins.h"
 #include "media/ImageAllocationLimit.h"
+#include "media/MemoryRelease.h"
 #include "media/MPVController.h"
 #include "platform/WindowsVersion.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     // Past a file-size limit a write fails with EFBIG, which the export reports; the signal that
     // comes with it would end the process instead.
     std::signal(SIGXFSZ, SIG_IGN);
+    tuneAllocatorForFrames();
 
     // The version enters the single-instance key, as a version resource would on other systems.
     QCoreApplication::setApplicationVersion(QStringLiteral(VG_VERSION));

@@ -1,5 +1,7 @@
 #include "appliances/CanvasAppliance.h"
 
+#include "media/MemoryRelease.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
@@ -300,6 +302,8 @@ void CanvasAppliance::runExport(GifExporterBase *exporter, CancelMode mode)
     connect(thread, &QThread::finished, dialog, &WorkerProgressDialog::finishWork);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, exporter, &QObject::deleteLater);
+    // What the run held (decoder, frames, encoder buffers) goes back to the system with it.
+    connect(exporter, &QObject::destroyed, qApp, [] { releaseFreedMemory(); });
     // Told once the run has ended, so that no box opens under the progress dialog.
     QPointer<QWidget> owner(parent);
     QPointer<QWidget> button(m_exportButton);

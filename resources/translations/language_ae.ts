@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation type="vanished">إلغاء</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation>تصدير</translation>
+        <translation type="vanished">تصدير</translation>
     </message>
 </context>
 <context>
@@ -656,11 +656,11 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>تصدير</translation>
+        <translation type="vanished">تصدير</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <translation type="vanished">إلغاء</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -1002,6 +1002,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>ينتهي الفيديو مبكرًا عند %1: يحتوي ملف GIF على المقطع من %2 إلى %1 بدلًا من %2 إلى %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1068,6 +1072,14 @@
     <message>
         <source>Quality</source>
         <translation>الجودة</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>ينتهي هذا الفيديو مبكرًا: تتوقف صوره عند %1، مع أن الملف يذكر أن طوله %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>ربما يكون الملف تالفًا أو لم يُنسخ بالكامل. يمكن تحويل الجزء حتى %1 فقط إلى GIF.</translation>
     </message>
 </context>
 <context>
