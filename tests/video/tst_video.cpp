@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -476,6 +477,11 @@ private slots:
             QTest::keyClick(endEdit, Qt::Key_Up); // nothing past the end
             QCOMPARE(endEdit->text(), QStringLiteral("00:00:04.0"));
         }
+        if (const QString dir = qEnvironmentVariable("VG_SCREENSHOT_DIR"); !dir.isEmpty() && fps == 12) {
+            QTest::qWait(500);
+            run(QStringLiteral("import"), { "-window", "root", "-crop", QStringLiteral("%1x%2+0+0").arg(window->width()).arg(window->height()),
+                 dir + QStringLiteral("/trim-%1.png").arg(how.left(5)) });
+        }
         typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QString::number(fps));
         const double start = shownSeconds(startEdit->text());
         const double end = shownSeconds(endEdit->text());
@@ -578,6 +584,54 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith(QStringLiteral("The video ends early, at 00:00:")), qPrintable(messages.first()));
         QVERIFY(QFileInfo(job.outputPath).size() > 0);
+    }
+
+    // A 16:9 video in a square GIF: the bands the GIF leaves transparent show as a
+    // checkerboard in the preview, and in the background colour once that is ticked.
+    void letterboxShowsWhatTheGifHolds()
+    {
+        QVERIFY(openEditor(counterVideo));
+        QAction *square = nullptr;
+        for (QAction *platform : child<QPushButton>("sizeButn")->menu()->actions())
+            if (platform->menu() && platform->text() == QLatin1String("Instagram"))
+                for (QAction *preset : platform->menu()->actions())
+                    if (preset->property("desc").toString() == QLatin1String("Instagram Square"))
+                        square = preset;
+        QVERIFY(square);
+        square->trigger();
+        QCOMPARE(QSize(editor()->job().width, editor()->job().height), QSize(1080, 1080));
+        QOpenGLWidget *gl = viewport();
+        QVERIFY(gl);
+        QTRY_COMPARE_WITH_TIMEOUT(gl->width(), gl->height(), 10000);
+        // The video fills the middle 9/16 of the height; the checkerboard's squares are 8 pixels.
+        const int top = gl->height() * 7 / 32;
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(gl->width() / 2, gl->height() / 2)), QColor(kGrey, kGrey, kGrey)), 30000);
+        const QColor dark(102, 102, 102), light(153, 153, 153);
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(4, 4)), dark, 10), 10000);
+        if (const QString dir = qEnvironmentVariable("VG_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QTest::qWait(500);
+            run(QStringLiteral("import"), { "-window", "root", "-crop", QStringLiteral("%1x%2+0+0").arg(window->width()).arg(window->height()), dir + "/letterbox.png" });
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(12, 4)), light, 10), 10000);
+        QVERIFY(near(sampleViewport(gl, QPoint(4, 12)), light, 10));
+        // The whole band, up to the video's edge.
+        const QColor edge = sampleViewport(gl, QPoint(gl->width() - 5, top - 3));
+        QVERIFY(near(edge, light, 10) || near(edge, dark, 10));
+        QVERIFY(near(sampleViewport(gl, QPoint(gl->width() / 2, gl->height() - 4)), dark, 60));
+
+        // The GIF: transparent there.
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("1"));
+        const QString out = exportTo(media.filePath(QStringLiteral("square.gif")));
+        QImageReader reader(out, "gif");
+        const QImage first = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(first.size(), QSize(1080, 1080));
+        QCOMPARE(qAlpha(first.pixel(540, 20)), 0);
+        QCOMPARE(qAlpha(first.pixel(540, 540)), 255);
+
+        // With the background colour, the bands show it.
+        child<QCheckBox>("bkChck")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(4, 4)), Qt::white, 10), 10000);
+        QVERIFY(near(sampleViewport(gl, QPoint(12, 4)), Qt::white, 10));
     }
 
     // libmpv refusing to start costs the preview only: the user is told, and the editor still
