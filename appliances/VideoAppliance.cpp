@@ -83,11 +83,6 @@ double intervalOf(int rate)
     return double(1.0f / float(rate));
 }
 
-int rateOf(double interval)
-{
-    return int(std::lround(1.0 / interval));
-}
-
 } // namespace
 
 VideoAppliance::VideoAppliance(VideoCanvas *canvas, const QString &file, const tagBaseVideoInfo &info,

@@ -227,9 +227,9 @@ void MPVController::useCNumericLocale()
     std::setlocale(LC_NUMERIC, "C");
 }
 
-MPVController::MPVController(int startPaused)
+MPVController::MPVController(int paused)
     : QObject(nullptr)
-    , startPaused(startPaused)
+    , startPaused(paused)
 {
     qRegisterMetaType<mpv::qt::ErrorReturn>();
 

@@ -5,7 +5,6 @@
 // for later use, so the process would stay at its peak size.
 void releaseFreedMemory();
 
-// Called first thing in main: picture-sized blocks (a megabyte and more: video frames, GIF
-// canvases) are mapped for themselves and unmapped when freed, instead of growing the heaps of
-// the worker threads, which the allocator never shrinks back.
+// Called first thing in main: the heaps of the worker threads give back their free top as soon
+// as it passes a megabyte, instead of keeping the pages of the largest frames for ever.
 void tuneAllocatorForFrames();

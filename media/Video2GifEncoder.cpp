@@ -23,8 +23,8 @@ public:
     // fps: the decoder's rate (0: unknown, then every decoded frame is one GIF frame);
     // offset: how far the first decoded frame lies after the stretch's start, in seconds;
     // length: the stretch in seconds (0 or less: until the frames run out).
-    FrameSampler(double interval, double fps, double offset, double length)
-        : interval(interval > 0 ? interval : 0.1), fps(fps), offset(offset), length(length)
+    FrameSampler(double gifInterval, double videoFps, double firstOffset, double stretchLength)
+        : interval(gifInterval > 0 ? gifInterval : 0.1), fps(videoFps), offset(firstOffset), length(stretchLength)
     {
     }
 
