@@ -70,7 +70,7 @@ bool waitForFramebufferColor(QOpenGLWidget *widget, QPoint at, const QColor &exp
 class FrameScene : public QGraphicsScene
 {
 public:
-    explicit FrameScene(MPVController *player) : player(player) {}
+    explicit FrameScene(MPVController *shown) : player(shown) {}
     // As the video canvas: the owner hands it a null player before deleting the player.
     void setPlayer(MPVController *p) { player = p; update(); }
 
@@ -95,7 +95,8 @@ class FixedSizeRenderer : public QOpenGLWidget
 {
 public:
     static inline const QColor cleared{0, 255, 255};
-    FixedSizeRenderer(MPVController *player, QSize size, double ratio) : player(player), size(size), ratio(ratio) {}
+    FixedSizeRenderer(MPVController *shown, QSize fixedSize, double pixelRatio)
+        : player(shown), size(fixedSize), ratio(pixelRatio) {}
 
 protected:
     void paintGL() override

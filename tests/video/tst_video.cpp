@@ -143,12 +143,6 @@ QColor sampleViewport(QOpenGLWidget *viewport, QPoint at)
     return QColor(rgba[0], rgba[1], rgba[2]);
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Drags a child of a strip by its point `grab` until that point is at x = `toX` of the strip,
 // in small steps as a pointer does: each event is in the child's coordinates where it is then.
 void dragChild(QWidget *child, QPoint grab, int toX)
