@@ -1,5 +1,6 @@
 #include "app/VideoProbe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <opencv2/videoio.hpp>
@@ -69,6 +70,55 @@ bool readStreamTiming(const QByteArray &path, StreamTiming *timing)
     return ok;
 }
 
+// Whether the file holds a picture of the video stream at or after `seconds` (from the stream's
+// start). Packets are only read, not decoded.
+bool holdsPictureAfter(AVFormatContext *format, int index, double seconds)
+{
+    const AVStream *stream = format->streams[index];
+    const int64_t origin = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    const int64_t wanted = origin + av_rescale_q(int64_t(seconds * AV_TIME_BASE), AV_TIME_BASE_Q, stream->time_base);
+    if (av_seek_frame(format, index, wanted, AVSEEK_FLAG_BACKWARD) < 0)
+        return false;
+    AVPacket *packet = av_packet_alloc();
+    if (!packet)
+        return false;
+    bool found = false;
+    // A key frame interval of several seconds with sound between is a few thousand packets.
+    for (int read = 0; read < 20000 && !found && av_read_frame(format, packet) >= 0; ++read) {
+        const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        found = packet->stream_index == index && !(packet->flags & AV_PKT_FLAG_CORRUPT)
+            && time != AV_NOPTS_VALUE && time >= wanted;
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    return found;
+}
+
+// Where the pictures of a file that is cut short end, to a tenth of a second; 0 when the file
+// holds pictures up to its stated duration.
+double readablePictureEnd(const QByteArray &path, double duration)
+{
+    if (!(duration > 1.0))
+        return 0;
+    AVFormatContext *format = nullptr;
+    if (avformat_open_input(&format, path.constData(), nullptr, nullptr) < 0)
+        return 0;
+    double result = 0;
+    const int index = avformat_find_stream_info(format, nullptr) >= 0
+                          ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0) : -1;
+    const double last = duration - 0.5;
+    if (index >= 0 && !holdsPictureAfter(format, index, last)) {
+        double held = 0, missing = last;
+        while (missing - held > 0.1) {
+            const double middle = (held + missing) / 2;
+            (holdsPictureAfter(format, index, middle) ? held : missing) = middle;
+        }
+        result = std::max(0.1, std::floor(held * 10.0) / 10.0);
+    }
+    avformat_close_input(&format);
+    return result;
+}
+
 } // namespace
 
 bool probeVideo(const QString &file, tagBaseVideoInfo *info)
@@ -100,6 +150,7 @@ bool probeVideo(const QString &file, tagBaseVideoInfo *info)
         return false;
     result.duration = timing.duration;
     result.fps = timing.fps;
+    result.readableDuration = readablePictureEnd(path, timing.duration);
     result.frameCount = timing.storedFrames != 0
                             ? timing.storedFrames
                             : qint64(std::floor(timing.duration * timing.fps + 0.5));

@@ -1,5 +1,7 @@
 #include "app/Workflow.h"
 
+#include "media/MemoryRelease.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -89,6 +91,8 @@ bool Workflow::pop(bool ask)
         topAppliance->detachContainer();
     delete topAppliance;
     stack.removeLast();
+    // The editor's player, decoders and caches are gone: give their memory back.
+    releaseFreedMemory();
     if (container && !stack.isEmpty()) {
         stack.last()->attachContainer(container);
         emit applianceChanged(stack.last());

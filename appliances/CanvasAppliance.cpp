@@ -35,6 +35,7 @@
 #include "media/GifExporterBase.h"
 #include "media/IQLoadImageThread.h"
 #include "media/MediaTypes.h"
+#include "media/MemoryRelease.h"
 #include "media/SizeAspect.h"
 #include "widgets/FloatingWidgetContainer.h"
 #include "widgets/QPopupColorWidget.h"
@@ -348,6 +349,8 @@ void CanvasAppliance::runExport(GifExporterBase *exporter, CancelMode mode)
     connect(thread, &QThread::finished, dialog, &WorkerProgressDialog::finishWork);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, exporter, &QObject::deleteLater);
+    // What the run held (decoder, frames, encoder buffers) goes back to the system with it.
+    connect(exporter, &QObject::destroyed, qApp, [] { releaseFreedMemory(); });
     // Told once the run has ended, so that no box opens under the progress dialog.
     QPointer<QWidget> owner(parent);
     QPointer<QWidget> button(m_exportButton);

@@ -40,6 +40,7 @@
 
 #include <opencv2/videoio.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -55,9 +56,21 @@ const char *const kExportButtonStyle =
     "QPushButton{background-color: #439cf3;border: 0px;border-radius:4px}"
     "QPushButton:hover {background-color:#63bcff;}QPushButton:pressed{background-color: #237cd3;}";
 
+// The trim edits and labels show tenths of a second, and the stretch exported is exactly what
+// they show: every start and end is kept in tenths.
+double toTenths(double seconds)
+{
+    return std::round(seconds * 10.0) / 10.0;
+}
+
+int msOf(double seconds)
+{
+    return int(std::lround(std::clamp(seconds, 0.0, 86399.9) * 1000.0));
+}
+
 QTime timeOf(double seconds)
 {
-    return QTime(0, 0, 0, 0).addMSecs(int(seconds * 1000));
+    return QTime::fromMSecsSinceStartOfDay(msOf(seconds));
 }
 
 // 1 / rate in single precision, as the job keeps it.
@@ -74,6 +87,7 @@ VideoAppliance::VideoAppliance(VideoCanvas *canvas, const QString &file, const t
     , formHolder(new QWidget)
     , videoInfo(info)
 {
+    readableEnds.insert(file, info.readableDuration);
     exportJob.width = -1;
     exportJob.height = -1;
     exportJob.quality = 90;
@@ -178,7 +192,17 @@ QGraphicsScene *VideoAppliance::releaseCanvas()
 
 QString VideoAppliance::timeText(double seconds)
 {
-    return timeOf(seconds).toString(QStringLiteral("hh:mm:ss"));
+    // Cut to the tenth: a playing position never shows a time not reached yet.
+    const qint64 tenths = std::clamp<qint64>(qint64(std::floor(seconds * 10.0 + 1e-6)), 0, 863999);
+    return QTime::fromMSecsSinceStartOfDay(int(tenths / 10 * 1000)).toString(QStringLiteral("hh:mm:ss"))
+        + QLatin1Char('.') + QString::number(tenths % 10);
+}
+
+double VideoAppliance::lastEnd() const
+{
+    // The tenth at or after the end of the video: the whole video can be chosen, and the last
+    // frame is held for the few hundredths up to the tenth.
+    return std::max(0.0, std::ceil(m_duration * 10.0 - 0.01) / 10.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,6 +279,9 @@ void VideoAppliance::setupPlayer(const QString &file)
     if (VideoCanvas *canvas = videoCanvas())
         canvas->setPlayer(mpv);
     connectPlayer();
+    // Without a background colour the letterbox is transparent in the GIF: the canvas shows it
+    // as a checkerboard over the player's own letterbox.
+    mpv->setBackgroundColor(exportJob.useBackground ? exportJob.background : VideoCanvas::checkerDark());
     mpv->open(file);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
@@ -353,8 +380,8 @@ void VideoAppliance::setupPlayerControls()
         step.button->setIconSize(QSize(16, 16));
         step.button->setFocusPolicy(Qt::NoFocus);
     }
-    ui->startTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
-    ui->endTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+    ui->startTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss.z"));
+    ui->endTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss.z"));
 }
 
 void VideoAppliance::connectPlayer()
@@ -393,11 +420,11 @@ void VideoAppliance::connectPlayer()
             [this](const QTime &t) { setStartTime(t.msecsSinceStartOfDay() / 1000.0); });
     connect(ui->endTimeEdit, &QTimeEdit::userTimeChanged, this,
             [this](const QTime &t) { setEndTime(t.msecsSinceStartOfDay() / 1000.0); });
-    for (QTimeEdit *edit : { ui->startTimeEdit, ui->endTimeEdit }) {
+    for (QTimeEdit *edit : { static_cast<QTimeEdit *>(ui->startTimeEdit), static_cast<QTimeEdit *>(ui->endTimeEdit) }) {
         const QSignalBlocker blocker(edit);
         edit->setTime(QTime(0, 0));
     }
-    ui->positionLabel->setText(QStringLiteral("00:00:00"));
+    ui->positionLabel->setText(timeText(0));
     ui->trimLabel->setText(timeText(videoInfo.duration));
     connect(mpv, &MPVController::positionChanged, this, [this](double position) {
         ui->positionLabel->setText(timeText(position));
@@ -410,32 +437,54 @@ void VideoAppliance::connectPlayer()
 
 void VideoAppliance::onMPVDurationChanged(double d)
 {
-    {
-        const QSignalBlocker blocker(ui->endTimeEdit);
-        ui->endTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
-        ui->endTimeEdit->setMaximumTime(timeOf(d));
-        ui->endTimeEdit->setTime(timeOf(d));
+    // A file that ends early is trimmed within the part that holds pictures.
+    const QString file = pendingSource.isEmpty() ? exportJob.sourcePath : pendingSource;
+    const double readable = readableEnds.value(file, 0);
+    m_duration = readable > 0 && readable < d ? readable : d;
+    if (readable > 0 && readable < d && !toldEndsEarly.contains(file)) {
+        toldEndsEarly.insert(file);
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Video to GIF"),
+                                    tr("This video ends early: its pictures stop at %1, although the file gives its length as %2.")
+                                        .arg(timeText(readable), timeText(d)),
+                                    QMessageBox::Ok, windowWidget());
+        box->setInformativeText(tr("The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.")
+                                    .arg(timeText(readable)));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
+        box->open();
     }
-    {
-        const QSignalBlocker blocker(ui->startTimeEdit);
-        ui->startTimeEdit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
-        ui->startTimeEdit->setMinimumTime(QTime(0, 0));
-        ui->startTimeEdit->setMaximumTime(d - 0.5 > 0 ? timeOf(d - 0.5) : QTime(0, 0));
-        ui->startTimeEdit->setTime(QTime(0, 0));
-    }
-    const quint64 whole = d > 0 ? quint64(d) : 0;
-    trimWidget->setTimeRange(whole, 0, whole);
+    const double end = lastEnd();
+    trimWidget->setTimeRange(m_duration, 0, end);
     if (Settings::instance()->video2gifFirst()) {
         const QString tip = tr("Drag here to trim video");
         trimWidget->showTimeTip(true, tip);
         trimWidget->showTimeTip(false, tip);
         Settings::instance()->setVideo2gifFirst(false);
     }
-    exportJob.endSec = d;
     exportJob.startSec = 0;
+    exportJob.endSec = end;
+    showStretch();
     ui->positionLabel->setText(timeText(d));
-    ui->trimLabel->setText(timeText(d));
     restoreAfterReload(2);
+}
+
+// The edits, their limits and the length, for the job's stretch.
+void VideoAppliance::showStretch()
+{
+    const double start = exportJob.startSec;
+    const double end = exportJob.endSec;
+    const double last = lastEnd();
+    {
+        const QSignalBlocker blocker(ui->startTimeEdit);
+        ui->startTimeEdit->setLimits(0, msOf(std::max(0.0, end - 0.5)));
+        ui->startTimeEdit->setTime(timeOf(start));
+    }
+    {
+        const QSignalBlocker blocker(ui->endTimeEdit);
+        ui->endTimeEdit->setLimits(msOf(std::min(start + 0.5, last)), msOf(last));
+        ui->endTimeEdit->setTime(timeOf(end));
+    }
+    ui->trimLabel->setText(timeText(toTenths(end - start)));
 }
 
 void VideoAppliance::onMPVFileLoad()
@@ -517,43 +566,37 @@ void VideoAppliance::restoreAfterReload(int part)
 
 void VideoAppliance::setStartTime(double x)
 {
-    if (sender() != ui->startTimeEdit) {
-        const QSignalBlocker blocker(ui->startTimeEdit);
-        ui->startTimeEdit->setTime(timeOf(x));
-    }
-    if (sender() != trimWidget)
-        trimWidget->setBeginTime(x);
-    ui->endTimeEdit->setMinimumTime(timeOf(x + 0.5));
+    // On the tenth the edit shows, at least half a second before the end.
+    const double latest = std::max(0.0, toTenths(std::min(exportJob.endSec, lastEnd()) - 0.5));
+    const double start = std::clamp(toTenths(x), 0.0, latest);
+    exportJob.startSec = start;
+    trimWidget->setBeginTime(start);
+    showStretch();
     if (mpv) {
         const double duration = mpv->duration();
         if (mpv->loopB() == 0)
-            mpv->setLoopB(duration);
-        if (x > mpv->position())
-            mpv->seek(qMin(x + 0.5, duration));
-        mpv->setLoopA(x);
+            mpv->setLoopB(std::min(exportJob.endSec, duration));
+        if (start > mpv->position())
+            mpv->seek(qMin(start + 0.5, duration));
+        mpv->setLoopA(start);
     }
-    exportJob.startSec = x;
-    ui->trimLabel->setText(timeText(std::fabs(x - exportJob.endSec)));
 }
 
 void VideoAppliance::setEndTime(double x)
 {
-    if (sender() != ui->endTimeEdit) {
-        const QSignalBlocker blocker(ui->endTimeEdit);
-        ui->endTimeEdit->setTime(timeOf(x));
-    }
-    if (sender() != trimWidget)
-        trimWidget->setEndTime(x);
-    ui->startTimeEdit->setMaximumTime(x - 0.5 > 0 ? timeOf(x - 0.5) : QTime(0, 0));
+    const double last = lastEnd();
+    const double earliest = std::min(toTenths(exportJob.startSec + 0.5), last);
+    const double end = std::clamp(toTenths(x), earliest, last);
+    exportJob.endSec = end;
+    trimWidget->setEndTime(end);
+    showStretch();
     if (mpv) {
-        if (mpv->position() > x)
+        if (mpv->position() > end)
             mpv->seek(exportJob.startSec);
         if (mpv->loopA() == 0)
             mpv->setLoopA(0);
-        mpv->setLoopB(x);
+        mpv->setLoopB(std::min(end, mpv->duration()));
     }
-    exportJob.endSec = x;
-    ui->trimLabel->setText(timeText(std::fabs(exportJob.startSec - x)));
 }
 
 void VideoAppliance::setupAdjustments()
@@ -631,6 +674,7 @@ void VideoAppliance::slotLoadVideo()
         showToast(tr("The current file cannot be opened. It is either damaged or unsupported."), 1000, 0.5, 0.5, parent);
         return;
     }
+    readableEnds.insert(path, probed.readableDuration);
     pendingSource = path;
     // A refused file is reported through videoFailed; one that vanished since the probe is not.
     if (!mpv->open(path) && !pendingSource.isEmpty())
@@ -734,7 +778,7 @@ void VideoAppliance::onBackgroundToggled(bool on)
 {
     exportJob.useBackground = on;
     if (mpv)
-        mpv->setBackgroundColor(on ? exportJob.background : QColor(QStringLiteral("#222222")));
+        mpv->setBackgroundColor(on ? exportJob.background : VideoCanvas::checkerDark());
     if (VideoCanvas *canvas = videoCanvas()) {
         CanvasBackground background = canvas->background();
         background.mode = on ? 1 : 0;

@@ -4,6 +4,8 @@
 #include "media/BaseVideoInfo.h"
 #include "media/ExportInfo.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -45,7 +47,10 @@ public:
     void setMirror(bool horizontal, bool vertical);
     void setAdjustments(int saturation, int contrast, int brightness);
 
+    // "hh:mm:ss.z": the trim times and lengths are tenths of a second.
     static QString timeText(double seconds);
+    // The latest end the stretch can have: the video's end, on the tenth at or after it.
+    double lastEnd() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,6 +79,7 @@ private:
     void onVideoFailed(const QString &file);
     void restoreAfterReload(int part);
     void fitViewToOutput();
+    void showStretch();
     QMenu *createSizeMenu();
     void onFrameRateText(const QString &text);
     void restoreFrameRateText();
@@ -98,4 +104,11 @@ private:
     int restoreParts = 0;
     bool reopening = false;
     bool previewFailed = false;
+    // The length the stretch is chosen in: the player's duration, or where the file's pictures
+    // end when the probe found it cut short.
+    double m_duration = 0;
+    // Per probed file: where its pictures end when it is cut short (0: all there), and whether
+    // the user has been told.
+    QHash<QString, double> readableEnds;
+    QSet<QString> toldEndsEarly;
 };

@@ -20,6 +20,11 @@ public:
 
     bool wheelZoomEnabled() const override;
 
+    // The look of a transparent area in the preview: a grey checkerboard of 8-pixel squares, the
+    // darker of whose colours the player's own letterbox takes.
+    static const QColor &checkerDark();
+    static void paintCheckerboard(QPainter *painter, const QRect &area);
+
 protected:
     void drawBackground(QPainter *painter, const QRectF &exposed) override;
 

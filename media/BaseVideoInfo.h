@@ -12,4 +12,6 @@ struct tagBaseVideoInfo
     qint64 frameCount = 0;
     double duration = 0;   // seconds
     double fps = 0;
+    // Where the file's pictures end when it is cut short (seconds); 0 when they are all there.
+    double readableDuration = 0;
 };

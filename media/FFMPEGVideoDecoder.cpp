@@ -137,6 +137,17 @@ double FFMPEGVideoDecoder::firstFrameTime(double start)
     return double(rangeOf(*capture, start, 0).first) / fps;
 }
 
+double FFMPEGVideoDecoder::duration()
+{
+    if (!capture)
+        return 0;
+    const double fps = rateOf(*capture);
+    const double total = capture->get(cv::CAP_PROP_FRAME_COUNT);
+    if (fps > 0 && total > 0)
+        return total / fps;
+    return containerDuration;
+}
+
 FFMPEGVideoDecoder::Range FFMPEGVideoDecoder::rangeOf(cv::VideoCapture &cap, double start, double end) const
 {
     double total = cap.get(cv::CAP_PROP_FRAME_COUNT);

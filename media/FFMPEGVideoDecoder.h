@@ -33,6 +33,9 @@ public:
     // with index i of that range is shown from firstFrameTime + i / frameRate on.
     double frameRate();
     double firstFrameTime(double start);
+    // The video's length in seconds as the file states it (its frame count over its rate, or
+    // the container's duration); 0 when unknown.
+    double duration();
 
 private:
     struct Range

@@ -24,6 +24,7 @@ GifExporterBase::GifExporterBase(QObject *parent)
     QT_TRANSLATE_NOOP("Video2GifEncoder", "Compressing %1"),
     QT_TRANSLATE_NOOP("Video2GifEncoder", "The GIF file cannot be written:\n%1"),
     QT_TRANSLATE_NOOP("Video2GifEncoder", "The current file cannot be opened. It is either damaged or unsupported."),
+    QT_TRANSLATE_NOOP("Video2GifEncoder", "The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3."),
     QT_TRANSLATE_NOOP("Photos2GIFEncoder", "Converting %1"),
     QT_TRANSLATE_NOOP("Photos2GIFEncoder", "Compressing %1"),
     QT_TRANSLATE_NOOP("Photos2GIFEncoder", "The GIF file cannot be written:\n%1"),

@@ -22,6 +22,9 @@ public:
     explicit GifExporterBase(QObject *parent = nullptr);
 
     void resetAbort();
+    // On the worker, while a job runs: hands a frame to the job's encoder (from openEncoder);
+    // the encoder's result.
+    int submitFrame(unsigned number, const QImage &frame, const QColor &background, double time);
 
 public slots:
     // Any thread.
@@ -74,8 +77,6 @@ protected:
     // handed over out of order can only be written at the end, so the progress follows the
     // frames handed over, and a cancel keeps all of them.
     EncoderHandle openEncoder(const BaseExportInfo &info, bool inFileOrder);
-    // Hands a frame to the job's encoder (from openEncoder); the encoder's result.
-    int submitFrame(unsigned number, const QImage &frame, const QColor &background, double time);
     // Follows the encoder's writing until it has every frame, still heeding Cancel (after which
     // frames not written are left out); then "Compressing" and finish. Reports a file that was
     // not written.

@@ -247,13 +247,20 @@ MPVController::MPVController(int paused)
         {"loop-file", "inf"},
         {"ab-loop-count", "inf"},
         {"hr-seek", "yes"},
-        {"terminal", "yes"},
+        // Nothing goes to the terminal: the player's warnings and errors reach the program's
+        // log through the log-message events below.
+        {"terminal", "no"},
+        // Frames are decoded in software: loading the hardware interops only prints their
+        // failure to find a driver.
+        {"gpu-hwdec-interop", "no"},
         {"keep-open", "yes"},
         {"background", "#222222"},
         {"video-rotate", "0"},
     };
     for (const auto &option : options)
         mpv_set_option_string(mpv, option[0], option[1]);
+
+    mpv_request_log_messages(mpv, "warn");
 
     mpv_observe_property(mpv, 0, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
@@ -614,6 +621,15 @@ void MPVController::on_mpv_events()
                     emit stateChanged(Ended);
                 }
             }
+            break;
+        }
+        case MPV_EVENT_LOG_MESSAGE: {
+            const auto *message = static_cast<const mpv_event_log_message *>(event->data);
+            const QByteArray text = QByteArray(message->text).trimmed();
+            if (message->log_level <= MPV_LOG_LEVEL_ERROR)
+                qCritical("mpv [%s]: %s", message->prefix, text.constData());
+            else if (message->log_level <= MPV_LOG_LEVEL_WARN)
+                qWarning("mpv [%s]: %s", message->prefix, text.constData());
             break;
         }
         case MPV_EVENT_END_FILE: {

@@ -15,6 +15,7 @@
 #include "appliances/EditorFactory.h"
 #include "imageformats/ImportPlugins.h"
 #include "media/ImageAllocationLimit.h"
+#include "media/MemoryRelease.h"
 #include "media/MPVController.h"
 #include "platform/WindowsVersion.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
     // Past a file-size limit a write fails with EFBIG, which the export reports; the signal that
     // comes with it would end the process instead.
     std::signal(SIGXFSZ, SIG_IGN);
+    tuneAllocatorForFrames();
 
     // The version enters the single-instance key, as a version resource would on other systems.
     QCoreApplication::setApplicationVersion(QStringLiteral(VG_VERSION));

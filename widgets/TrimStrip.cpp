@@ -78,8 +78,8 @@ void TrimStrip::onMoveIndicator(double)
 void TrimStrip::relayout()
 {
     const int h = height();
-    m_left->setGeometry(int(xAt(m_begin) - 10), 12, 10, h - 12);
-    m_right->setGeometry(int(xAt(m_end)), 12, 10, h - 12);
+    m_left->setGeometry(int(handleX(m_begin) - 10), 12, 10, h - 12);
+    m_right->setGeometry(int(handleX(m_end)), 12, 10, h - 12);
     m_indicator->setGeometry(int(xAt(m_position)) - 10, 12, 20, h);
 }
 
@@ -172,16 +172,20 @@ bool TrimStrip::eventFilter(QObject *watched, QEvent *event)
                 emit indicatorTimeChanged(m_position);
             }
         } else if (child == m_left) {
-            const int nx = m_left->x() + dx;
-            if (nx >= 0 && nx + 10 <= m_right->x() - s) {
+            // A move past a bound stops at the bound, so that a quick drag still reaches the
+            // start of the range.
+            const int nx = std::clamp(m_left->x() + dx, 0, std::max(0, int(m_right->x() - s) - 10));
+            if (nx + 10 <= m_right->x() - s && nx != m_left->x()) {
                 m_left->move(nx, m_left->y());
                 m_begin = reported((m_left->x() + 10 - m_margin) / s);
                 update();
                 emit beginTimeChanged(m_begin);
             }
         } else {
-            const int nx = m_right->x() + dx;
-            if (nx <= width() - m_margin && nx >= m_margin && nx >= m_left->x() + 10 + s) {
+            // Likewise the end of the range, however quickly the pointer passes it.
+            const int lowest = std::max(int(m_margin), int(std::ceil(m_left->x() + 10 + s)));
+            const int nx = std::clamp(m_right->x() + dx, lowest, std::max(lowest, int(width() - m_margin)));
+            if (nx <= width() - m_margin && nx != m_right->x()) {
                 m_right->move(nx, m_right->y());
                 m_end = reported((m_right->x() - m_margin) / s);
                 update();

@@ -79,6 +79,8 @@ protected:
     virtual void released() {}
     // The position a click between the handles at x seeks to.
     virtual double clickPosition(int x) const = 0;
+    // Where a cut handle for `position` stands: on the scale's line by default.
+    virtual double handleX(double position) const { return xAt(position); }
 
     void relayout();
     void placeIndicator(double position);

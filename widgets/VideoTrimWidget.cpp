@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cmath>
 
 #include "widgets/TrimIndicator.h"
 
@@ -26,12 +27,13 @@ TrimStrip::DragState &VideoTrimWidget::dragState() const
     return state;
 }
 
-void VideoTrimWidget::setTimeRange(quint64 duration, quint64 begin, quint64 end)
+void VideoTrimWidget::setTimeRange(double duration, double begin, double end)
 {
-    m_count = double(duration);
-    m_begin = double(begin);
-    m_end = double(end);
-    m_zoom = std::min(m_count, 12.0);
+    m_count = std::max(0.0, duration);
+    m_begin = begin;
+    m_end = end;
+    // Whole tick intervals, as the scale draws them.
+    m_zoom = std::min(std::floor(m_count), 12.0);
     relayout();
     update();
 }
@@ -62,6 +64,11 @@ void VideoTrimWidget::zoomOut()
 double VideoTrimWidget::reported(double position) const
 {
     return std::clamp(position, 0.0, m_count);
+}
+
+double VideoTrimWidget::handleX(double position) const
+{
+    return step() * std::clamp(position, 0.0, m_count) + m_margin;
 }
 
 double VideoTrimWidget::clickPosition(int x) const

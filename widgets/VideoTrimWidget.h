@@ -12,7 +12,8 @@ class VideoTrimWidget : public TrimStrip
 public:
     explicit VideoTrimWidget(QWidget *parent = nullptr, int unit = 1000);
 
-    void setTimeRange(quint64 duration, quint64 begin, quint64 end);
+    // In seconds; the duration need not be whole, so that the handle reaches the video's end.
+    void setTimeRange(double duration, double begin, double end);
     void setIndicatorTime(double seconds);
     double duration() const { return m_count; }
     double zoom() const { return m_zoom; }
@@ -30,6 +31,8 @@ protected:
     void paintScale(QPainter &painter) override;
     QList<ScaleLabel> offeredLabels(const QFontMetrics &metrics) const override;
     double clickPosition(int x) const override;
+    // The handles stand at their exact times, not on the whole second.
+    double handleX(double position) const override;
 };
 
 } // namespace Timeline

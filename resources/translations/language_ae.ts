@@ -1053,6 +1053,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>ينتهي الفيديو مبكرًا عند %1: يحتوي ملف GIF على المقطع من %2 إلى %1 بدلًا من %2 إلى %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1119,6 +1123,14 @@
     <message>
         <source>Quality</source>
         <translation>الجودة</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>ينتهي هذا الفيديو مبكرًا: تتوقف صوره عند %1، مع أن الملف يذكر أن طوله %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>ربما يكون الملف تالفًا أو لم يُنسخ بالكامل. يمكن تحويل الجزء حتى %1 فقط إلى GIF.</translation>
     </message>
 </context>
 <context>

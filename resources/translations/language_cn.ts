@@ -1048,6 +1048,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>影片提前結束於 %1：GIF 包含 %2 至 %1，而非 %2 至 %3。</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1114,6 +1118,14 @@
     <message>
         <source>Quality</source>
         <translation>品質</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>此影片提前結束：畫面停在 %1，但檔案標示的長度為 %2。</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>檔案可能已損毀或未完整複製。只有 %1 之前的部分可以製成 GIF。</translation>
     </message>
 </context>
 <context>

@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Die Datei kann nicht geöffnet werden. Sie ist beschädigt oder wird nicht unterstützt.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>Das Video endet vorzeitig bei %1: Das GIF enthält %2 bis %1 statt %2 bis %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Dieses Video endet vorzeitig: Seine Bilder enden bei %1, obwohl die Datei eine Länge von %2 angibt.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Die Datei ist möglicherweise beschädigt oder unvollständig kopiert. Nur der Teil bis %1 kann zu einem GIF werden.</translation>
     </message>
 </context>
 <context>

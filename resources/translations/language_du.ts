@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>De video eindigt vroeg, op %1: de GIF bevat %2 tot %1 in plaats van %2 tot %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Deze video eindigt vroeg: de beelden stoppen op %1, hoewel het bestand een lengte van %2 opgeeft.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Het bestand is mogelijk beschadigd of onvolledig gekopieerd. Alleen het deel tot %1 kan een GIF worden.</translation>
     </message>
 </context>
 <context>

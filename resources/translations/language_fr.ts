@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Impossible d&apos;ouvrir le fichier. Il est endommagé ou n&apos;est pas pris en charge.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>La vidéo se termine plus tôt, à %1 : le GIF contient %2 à %1 au lieu de %2 à %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Cette vidéo se termine plus tôt : ses images s&apos;arrêtent à %1, alors que le fichier indique une durée de %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Le fichier est peut-être endommagé ou copié de façon incomplète. Seule la partie jusqu&apos;à %1 peut devenir un GIF.</translation>
     </message>
 </context>
 <context>

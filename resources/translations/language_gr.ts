@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είτε είναι κατεστραμμένο είτε δεν υποστηρίζεται.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>Το βίντεο τελειώνει νωρίτερα, στο %1: το GIF περιέχει %2 έως %1 αντί για %2 έως %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Ποιότητα</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Αυτό το βίντεο τελειώνει νωρίτερα: οι εικόνες του σταματούν στο %1, αν και το αρχείο δηλώνει διάρκεια %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Το αρχείο ίσως είναι κατεστραμμένο ή αντιγράφηκε ελλιπώς. Μόνο το τμήμα έως το %1 μπορεί να γίνει GIF.</translation>
     </message>
 </context>
 <context>

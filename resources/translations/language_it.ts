@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Impossibile aprire il file. È danneggiato o non è supportato.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>Il video finisce prima, a %1: la GIF contiene da %2 a %1 invece che da %2 a %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Questo video finisce prima: le immagini si fermano a %1, anche se il file indica una durata di %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Il file potrebbe essere danneggiato o copiato in modo incompleto. Solo la parte fino a %1 può diventare una GIF.</translation>
     </message>
 </context>
 <context>

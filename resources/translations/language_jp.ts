@@ -1048,6 +1048,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>このファイルを開けません。ファイルが破損しているか、対応していない形式です。</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>動画は %1 で途中終了しています。GIF には %2 から %3 ではなく、%2 から %1 までが含まれます。</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1114,6 +1118,14 @@
     <message>
         <source>Quality</source>
         <translation>品質</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>この動画は途中で終わっています。ファイル上の長さは %2 ですが、映像は %1 で止まります。</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>ファイルが破損しているか、コピーが不完全な可能性があります。GIF にできるのは %1 までの部分だけです。</translation>
     </message>
 </context>
 <context>

@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Filen kan ikke åpnes. Den er enten skadet eller støttes ikke.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>Videoen slutter tidlig, ved %1: GIF-en inneholder %2 til %1 i stedet for %2 til %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Denne videoen slutter tidlig: bildene stopper ved %1, selv om filen oppgir lengden %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Filen kan være skadet eller ufullstendig kopiert. Bare delen fram til %1 kan gjøres om til en GIF.</translation>
     </message>
 </context>
 <context>

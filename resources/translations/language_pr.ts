@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Não é possível abrir o ficheiro atual. Está danificado ou não é suportado.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>O vídeo termina mais cedo, em %1: o GIF contém %2 a %1 em vez de %2 a %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Este vídeo termina mais cedo: as imagens param em %1, embora o ficheiro indique a duração de %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>O ficheiro pode estar danificado ou copiado de forma incompleta. Só a parte até %1 pode ser transformada em GIF.</translation>
     </message>
 </context>
 <context>

@@ -1050,6 +1050,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Не удалось открыть файл. Он повреждён или не поддерживается.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>Видео обрывается раньше, на %1: GIF содержит отрезок с %2 по %1 вместо %2 – %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1116,6 +1120,14 @@
     <message>
         <source>Quality</source>
         <translation>Качество</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Это видео обрывается раньше: изображение заканчивается на %1, хотя в файле указана длина %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Возможно, файл повреждён или скопирован не полностью. В GIF можно превратить только часть до %1.</translation>
     </message>
 </context>
 <context>

@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>El vídeo termina antes, en %1: el GIF contiene de %2 a %1 en lugar de %2 a %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Este vídeo termina antes: sus imágenes se detienen en %1, aunque el archivo indica una duración de %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Puede que el archivo esté dañado o copiado de forma incompleta. Solo la parte hasta %1 puede convertirse en GIF.</translation>
     </message>
 </context>
 <context>

@@ -1049,6 +1049,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Filen kan inte öppnas. Den är skadad eller stöds inte.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>Videon tar slut i förtid, vid %1: GIF-filen innehåller %2 till %1 i stället för %2 till %3.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1115,6 +1119,14 @@
     <message>
         <source>Quality</source>
         <translation>Kvalitet</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Den här videon tar slut i förtid: bilderna slutar vid %1, fast filen anger längden %2.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Filen kan vara skadad eller ofullständigt kopierad. Bara delen fram till %1 kan bli en GIF.</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,10 @@
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Geçerli dosya açılamıyor. Dosya hasarlı ya da desteklenmiyor.</translation>
     </message>
+    <message>
+        <source>The video ends early, at %1: the GIF holds %2 to %1 instead of %2 to %3.</source>
+        <translation>Video erken bitiyor, %1 konumunda: GIF, %2 – %3 yerine %2 – %1 aralığını içeriyor.</translation>
+    </message>
 </context>
 <context>
     <name>VideoAppliance</name>
@@ -1114,6 +1118,14 @@
     <message>
         <source>Quality</source>
         <translation>Kalite</translation>
+    </message>
+    <message>
+        <source>This video ends early: its pictures stop at %1, although the file gives its length as %2.</source>
+        <translation>Bu video erken bitiyor: görüntüler %1 konumunda duruyor, ancak dosya uzunluğu %2 olarak belirtiyor.</translation>
+    </message>
+    <message>
+        <source>The file may be damaged or incompletely copied. Only the part up to %1 can be made into a GIF.</source>
+        <translation>Dosya hasarlı ya da eksik kopyalanmış olabilir. Yalnızca %1 konumuna kadarki bölüm GIF&apos;e dönüştürülebilir.</translation>
     </message>
 </context>
 <context>

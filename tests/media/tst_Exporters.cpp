@@ -317,7 +317,7 @@ private slots:
     }
 
     // A cut-off video announces more frames than it holds: the reversed file still starts at
-    // frame number 0 and has every frame that was there.
+    // frame number 0 and has every frame that was there, and the user is told it is short.
     void videoReverseOfCutOffFile()
     {
         const QString full = out(QStringLiteral("full.mkv"));
@@ -335,7 +335,9 @@ private slots:
         Video2GifEncoder exporter;
         exporter.setJobs({ job });
         const Reports reports = runExporter(exporter);
-        QVERIFY(reports.failures.isEmpty());
+        QCOMPARE(reports.failures.size(), 1);
+        QVERIFY2(reports.failures.first().startsWith(QStringLiteral("The video ends early, at 00:00:0")),
+                 qPrintable(reports.failures.first()));
         const int delivered = int(reports.convertingValues().size());
         QVERIFY(delivered > 0 && delivered < 40);
         const GifsicleInfo facts = readWithGifsicle(job.outputPath);

@@ -17,7 +17,10 @@
 #include <QtTest>
 
 #include <clocale>
+#include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -213,6 +216,7 @@ private slots:
     void openFailures_data();
     void openFailures();
     void refusedLoadfileIsNoSuccess();
+    void messagesGoToTheLogNotTheTerminal();
     void playsInOrderAndShowsPicture();
     void settingsReachPlayer_data();
     void settingsReachPlayer();
@@ -389,6 +393,70 @@ void TestMpv::refusedLoadfileIsNoSuccess()
     QVERIFY(!player.open(video));
     QCOMPARE(log.log, QStringList({"stateChanged(4)", "videoFailed(quarters.mp4)"}));
     QCOMPARE(player.state(), MPVController::Loading);
+}
+
+// Standard error of the whole process, led into a file while the object lives.
+struct StderrCapture
+{
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        saved = dup(2);
+        const int fd = ::open(file.fileName().toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+        ::close(fd);
+    }
+    QByteArray end()
+    {
+        std::fflush(stderr);
+        dup2(saved, 2);
+        ::close(saved);
+        QFile f(file.fileName());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+    QFile file{dir.filePath("stderr.txt")};
+    int saved = -1;
+};
+
+QStringList loggedMessages;
+void collectMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    loggedMessages << QStringLiteral("%1 %2").arg(type == QtCriticalMsg ? "critical" : type == QtWarningMsg ? "warning" : "other", text);
+}
+
+// Playing prints nothing (libmpv's status line included); the player's errors reach Qt's log.
+void TestMpv::messagesGoToTheLogNotTheTerminal()
+{
+    qputenv("VG_TEST_MPV_MSG_LEVEL", "all=status");
+    const QString damaged = dir.filePath("noise.mp4");
+    {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(32 * 1024, '\x5a'));
+    }
+    loggedMessages.clear();
+    StderrCapture capture;
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    {
+        Viewer viewer(QSize(320, 240));
+        viewer.exposed();
+        viewer.player->open(video);
+        QTest::qWait(1500);
+        QSignalSpy failed(viewer.player.get(), &MPVController::videoFailed);
+        viewer.player->open(damaged);
+        failed.wait(8000);
+    }
+    qInstallMessageHandler(previous);
+    const QByteArray printed = capture.end();
+    qunsetenv("VG_TEST_MPV_MSG_LEVEL");
+    QVERIFY2(printed.isEmpty(), printed.left(400).constData());
+    bool reported = false;
+    for (const QString &message : loggedMessages) {
+        QVERIFY2(!message.startsWith("other"), qPrintable(message));
+        reported = reported || (message.startsWith("critical mpv [") || message.startsWith("warning mpv ["));
+    }
+    QVERIFY2(reported, qPrintable(loggedMessages.join('|')));
 }
 
 void TestMpv::playsInOrderAndShowsPicture()

@@ -8,6 +8,7 @@
 #include "appliances/VideoAppliance.h"
 #include "canvas/VideoCanvas.h"
 #include "media/MPVController.h"
+#include "media/Video2GifEncoder.h"
 #include "widgets/QSliderWidget.h"
 #include "widgets/QToast.h"
 #include "widgets/VideoTrimWidget.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGraphicsView>
@@ -31,6 +33,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -158,6 +161,58 @@ void dragChild(QWidget *child, QPoint grab, int toX)
     QTest::mouseRelease(child, Qt::LeftButton, Qt::NoModifier, local);
 }
 
+// The frame number of the long test video: sixteen blocks across, most significant first,
+// white for 1.
+int readBlocks(const QImage &frame)
+{
+    int n = 0;
+    for (int bit = 0; bit < 16; ++bit) {
+        const int x = (2 * bit + 1) * frame.width() / 32;
+        n = n * 2 + (qGray(frame.pixel(x, frame.height() / 2)) > 128 ? 1 : 0);
+    }
+    return n;
+}
+
+// Seconds of a time shown as "hh:mm:ss.z".
+double shownSeconds(const QString &text)
+{
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[:.]")));
+    if (parts.size() != 4)
+        return -1;
+    return parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() + parts[3].toInt() / 10.0;
+}
+
+// A GIF of a stretch S..S+L at `interval` from a video of `videoFps` whose last frame is `last`:
+// its frames show the video frame on screen every interval from S, the last one until S+L
+// (none shorter than 2 hundredths), and its delays add up to L.
+QString checkStretch(const QString &gif, double start, double length, double interval, double videoFps, int last,
+                     int (*counter)(const QImage &))
+{
+    QList<int> expected;
+    for (int k = 0; k * interval + 0.02 <= length + 1e-6; ++k) {
+        const int frame = std::min(last, int(std::floor((start + k * interval) * videoFps + 1e-3)));
+        if (expected.isEmpty() || expected.last() != frame) // a repeated picture lengthens the one before
+            expected << frame;
+    }
+    QList<int> shown;
+    for (const QImage &frame : readFrames(gif))
+        shown << counter(frame);
+    const GifsicleInfo facts = readWithGifsicle(gif);
+    int total = 0;
+    for (int d : facts.delaysCs)
+        total += d;
+    QStringList faults;
+    if (shown.isEmpty() || expected.isEmpty() || shown.first() != expected.first())
+        faults << QStringLiteral("first frame %1, expected %2").arg(shown.value(0, -1)).arg(expected.value(0, -1));
+    if (shown.isEmpty() || expected.isEmpty() || shown.last() != expected.last())
+        faults << QStringLiteral("last frame %1, expected %2").arg(shown.value(shown.size() - 1, -1)).arg(expected.value(expected.size() - 1, -1));
+    if (shown != expected)
+        faults << QStringLiteral("%1 frames, expected %2").arg(shown.size()).arg(expected.size());
+    if (total != int(std::lround(length * 100)))
+        faults << QStringLiteral("lasts %1 cs, expected %2").arg(total).arg(std::lround(length * 100));
+    return faults.join(QStringLiteral("; "));
+}
+
 void typeInto(QWidget *widget, const QString &text)
 {
     widget->setFocus();
@@ -177,6 +232,7 @@ class tst_Video : public QObject
 
     QTemporaryDir media;
     QString counterVideo, rotatedVideo;
+    QString longVideo; // 160 x 16, 25 fps, 1504 frames: 60.16 s, frame numbers in sixteen blocks
     std::unique_ptr<MainWindow> window;
     DialogDriver *driver = nullptr;
 
@@ -250,6 +306,11 @@ private slots:
         rotatedVideo = media.filePath(QStringLiteral("rotated.mp4"));
         QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-i", counterVideo, "-c", "copy",
                  "-metadata:s:v:0", "rotate=90", rotatedVideo }));
+        longVideo = media.filePath(QStringLiteral("long.mp4"));
+        QVERIFY(run(QStringLiteral("ffmpeg"), { "-v", "error", "-y", "-f", "lavfi", "-i",
+                 "color=c=black:s=160x16:r=25,geq=lum='255*mod(floor(N/pow(2\\,15-floor(X/10)))\\,2)':cb=128:cr=128",
+                 "-frames:v", "1504", "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-g", "50",
+                 "-pix_fmt", "yuv420p", "-movflags", "+faststart", longVideo }));
         Settings::instance()->setVideo2gifFirst(false);
     }
 
@@ -300,8 +361,8 @@ private slots:
         dragChild(right, QPoint(5, 10), rightTarget + 5);
         const double length = video->job().endSec - video->job().startSec;
         QVERIFY2(length > 1.99 && length <= 2.0, qPrintable(QString::number(length)));
-        QCOMPARE(child<QTimeEdit>("startTimeEdit")->text(), QStringLiteral("00:00:01"));
-        QCOMPARE(child<QTimeEdit>("endTimeEdit")->text(), QStringLiteral("00:00:03"));
+        QCOMPARE(child<QTimeEdit>("startTimeEdit")->text(), QStringLiteral("00:00:01.0"));
+        QCOMPARE(child<QTimeEdit>("endTimeEdit")->text(), QStringLiteral("00:00:03.0"));
         QCOMPARE(child<QLabel>("trimLabel")->text(), VideoAppliance::timeText(length));
 
         // For the README: the editor playing, with its panels set up.
@@ -361,6 +422,210 @@ private slots:
 
         // The player stays paused after an export.
         QCOMPARE(video->player()->state(), MPVController::Paused);
+    }
+
+    // What the edits and the length show is what the GIF holds: its first frame at the start,
+    // its last frame the one on screen just before the end, its length the shown length.
+    void shownStretchIsExported_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("fps");
+        for (const char *how : { "dragged, then Up", "typed", "to the video's end" })
+            for (int fps : { 10, 12, 25 })
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 fps").arg(how).arg(fps))) << QString::fromLatin1(how) << fps;
+    }
+
+    void shownStretchIsExported()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, fps);
+        QVERIFY(openEditor(counterVideo));
+        auto *strip = window->findChild<Timeline::VideoTrimWidget *>();
+        auto *startEdit = child<QTimeEdit>("startTimeEdit");
+        auto *endEdit = child<QTimeEdit>("endTimeEdit");
+        const double step = (strip->width() - 20) / 4.0;
+        if (how == "dragged, then Up") {
+            dragChild(strip->leftHandle(), QPoint(5, 10), int(10 + step * 1.27) - 10 + 5);
+            dragChild(strip->rightHandle(), QPoint(5, 10), int(10 + step * 2.56) + 5);
+            QCOMPARE(endEdit->text(), QStringLiteral("00:00:02.6"));
+            endEdit->setFocus();
+            endEdit->setCurrentSection(QDateTimeEdit::SecondSection);
+            QTest::keyClick(endEdit, Qt::Key_Up);
+            QCOMPARE(endEdit->text(), QStringLiteral("00:00:03.6"));
+        } else if (how == "typed") {
+            typeInto(startEdit, QStringLiteral("00:00:00.7"));
+            typeInto(endEdit, QStringLiteral("00:00:03.3"));
+        } else {
+            typeInto(startEdit, QStringLiteral("00:00:02.5"));
+            // A quick drag past the strip's end still puts the handle on the video's end.
+            const QPoint grab(5, 10);
+            QTest::mousePress(strip->rightHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+            QTest::mouseMove(strip->rightHandle(), QPoint(-60, 10));
+            QMouseEvent flick(QEvent::MouseMove, grab + QPoint(400, 0), strip->rightHandle()->mapToGlobal(grab + QPoint(400, 0)),
+                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(strip->rightHandle(), &flick);
+            QTest::mouseRelease(strip->rightHandle(), Qt::LeftButton, Qt::NoModifier, grab);
+            QCOMPARE(endEdit->text(), QStringLiteral("00:00:04.0"));
+            endEdit->setFocus();
+            endEdit->setCurrentSection(QDateTimeEdit::MSecSection);
+            QTest::keyClick(endEdit, Qt::Key_Up); // nothing past the end
+            QCOMPARE(endEdit->text(), QStringLiteral("00:00:04.0"));
+        }
+        if (const QString dir = qEnvironmentVariable("VG_SCREENSHOT_DIR"); !dir.isEmpty() && fps == 12) {
+            QTest::qWait(500);
+            run(QStringLiteral("import"), { "-window", "root", "-crop", QStringLiteral("%1x%2+0+0").arg(window->width()).arg(window->height()),
+                 dir + QStringLiteral("/trim-%1.png").arg(how.left(5)) });
+        }
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QString::number(fps));
+        const double start = shownSeconds(startEdit->text());
+        const double end = shownSeconds(endEdit->text());
+        const double length = shownSeconds(child<QLabel>("trimLabel")->text());
+        QVERIFY2(qAbs(end - start - length) < 1e-6, qPrintable(startEdit->text() + " " + endEdit->text()));
+        QCOMPARE(editor()->job().startSec, start);
+        QCOMPARE(editor()->job().endSec, end);
+        const QString out = exportTo(media.filePath(QStringLiteral("stretch-%1-%2.gif").arg(how.left(5)).arg(fps)));
+        const QString faults = checkStretch(out, start, length, 1.0 / fps, 30, kFrames - 1,
+                                            [](const QImage &f) { return readCounter(f, false); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+
+    // A video whose length is no whole number of tenths, over a minute: the whole of it can be
+    // chosen, the edits step across the minutes, and the GIF ends with the video's last frame.
+    void endOfALongVideo()
+    {
+        QVERIFY(openEditor(longVideo));
+        auto *strip = window->findChild<Timeline::VideoTrimWidget *>();
+        auto *startEdit = child<QTimeEdit>("startTimeEdit");
+        auto *endEdit = child<QTimeEdit>("endTimeEdit");
+        QCOMPARE(endEdit->text(), QStringLiteral("00:01:00.2"));
+        dragChild(strip->rightHandle(), QPoint(5, 10), strip->width() / 2);
+        QVERIFY(editor()->job().endSec < 40);
+        dragChild(strip->rightHandle(), QPoint(5, 10), strip->width() + 200);
+        QCOMPARE(endEdit->text(), QStringLiteral("00:01:00.2"));
+
+        // Down in the seconds carries into the minutes, and back up.
+        typeInto(endEdit, QStringLiteral("00:01:00.0"));
+        endEdit->setCurrentSection(QDateTimeEdit::SecondSection);
+        QTest::keyClick(endEdit, Qt::Key_Down);
+        QCOMPARE(endEdit->text(), QStringLiteral("00:00:59.0"));
+        QTest::keyClick(endEdit, Qt::Key_Up);
+        QCOMPARE(endEdit->text(), QStringLiteral("00:01:00.0"));
+        // A minute typed over the seconds' carry is taken, and held to the video's end.
+        typeInto(endEdit, QStringLiteral("00:00:45.0"));
+        endEdit->setFocus();
+        endEdit->setSelectedSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClicks(endEdit, QStringLiteral("01"));
+        QTest::keyClick(endEdit, Qt::Key_Return);
+        QCOMPARE(endEdit->text(), QStringLiteral("00:01:00.2"));
+        typeInto(startEdit, QStringLiteral("00:00:58.0"));
+
+        for (int fps : { 10, 12, 25 }) {
+            typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QString::number(fps));
+            const QString out = exportTo(media.filePath(QStringLiteral("end-%1.gif").arg(fps)));
+            const QString faults = checkStretch(out, 58.0, 2.2, 1.0 / fps, 25, 1503, readBlocks);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 fps: %2").arg(fps).arg(faults)));
+        }
+        // Its last frame is the video's last.
+        QCOMPARE(readBlocks(readFrames(media.filePath(QStringLiteral("end-25.gif"))).last()), 1503);
+    }
+
+    // A file cut short: the user is told at once where its pictures end, and the stretch is
+    // chosen within them; an export that runs out of pictures says where.
+    void truncatedVideoIsReported()
+    {
+        const QString cut = media.filePath(QStringLiteral("cut.mp4"));
+        QFile::remove(cut);
+        QVERIFY(QFile::copy(longVideo, cut));
+        QFile file(cut);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() * 2 / 5));
+        file.close();
+
+        driver->chooseFile(cut);
+        driver->answer(QMessageBox::Ok);
+        Workflow::instance()->startVideoGif();
+        QTRY_VERIFY_WITH_TIMEOUT(editor() && editor()->player() && editor()->job().endSec > 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(driver->done(), 30000);
+        QVERIFY2(driver->seen.last().startsWith(QStringLiteral("This video ends early: its pictures stop at ")),
+                 qPrintable(driver->seen.join('|')));
+        const double end = editor()->job().endSec;
+        QVERIFY2(end > 5 && end < 50, qPrintable(QString::number(end)));
+        QVERIFY(driver->seen.last().contains(VideoAppliance::timeText(end)));
+        QCOMPARE(child<QTimeEdit>("endTimeEdit")->text(), VideoAppliance::timeText(end));
+
+        // Exported within what it holds: complete, without a message.
+        typeInto(child<QTimeEdit>("startTimeEdit"), VideoAppliance::timeText(end - 1.5));
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("10"));
+        const QString out = exportTo(media.filePath(QStringLiteral("cut.gif")));
+        const int before = driver->seen.size();
+        QTest::qWait(300);
+        QCOMPARE(driver->seen.size(), before);
+        QVERIFY(!window->findChild<QMessageBox *>());
+        const QString faults = checkStretch(out, end - 1.5, 1.5, 0.1, 25, 1503, readBlocks);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+
+        // The same file asked for its whole stated length, as a file the probe cannot see into
+        // would be: the export says where the pictures ran out.
+        VideoExportInfo job = editor()->job();
+        job.startSec = 0;
+        job.endSec = 60.2;
+        job.outputPath = media.filePath(QStringLiteral("cut-all.gif"));
+        Video2GifEncoder exporter;
+        QStringList messages;
+        connect(&exporter, &GifExporterBase::exportFailed, this, [&](const QString &m) { messages << m; });
+        exporter.setJobs({ job });
+        exporter.run();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("The video ends early, at 00:00:")), qPrintable(messages.first()));
+        QVERIFY(QFileInfo(job.outputPath).size() > 0);
+    }
+
+    // A 16:9 video in a square GIF: the bands the GIF leaves transparent show as a
+    // checkerboard in the preview, and in the background colour once that is ticked.
+    void letterboxShowsWhatTheGifHolds()
+    {
+        QVERIFY(openEditor(counterVideo));
+        QAction *square = nullptr;
+        for (QAction *platform : child<QPushButton>("sizeButn")->menu()->actions())
+            if (platform->menu() && platform->text() == QLatin1String("Instagram"))
+                for (QAction *preset : platform->menu()->actions())
+                    if (preset->property("desc").toString() == QLatin1String("Instagram Square"))
+                        square = preset;
+        QVERIFY(square);
+        square->trigger();
+        QCOMPARE(QSize(editor()->job().width, editor()->job().height), QSize(1080, 1080));
+        QOpenGLWidget *gl = viewport();
+        QVERIFY(gl);
+        QTRY_COMPARE_WITH_TIMEOUT(gl->width(), gl->height(), 10000);
+        // The video fills the middle 9/16 of the height; the checkerboard's squares are 8 pixels.
+        const int top = gl->height() * 7 / 32;
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(gl->width() / 2, gl->height() / 2)), QColor(kGrey, kGrey, kGrey)), 30000);
+        const QColor dark(102, 102, 102), light(153, 153, 153);
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(4, 4)), dark, 10), 10000);
+        if (const QString dir = qEnvironmentVariable("VG_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QTest::qWait(500);
+            run(QStringLiteral("import"), { "-window", "root", "-crop", QStringLiteral("%1x%2+0+0").arg(window->width()).arg(window->height()), dir + "/letterbox.png" });
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(12, 4)), light, 10), 10000);
+        QVERIFY(near(sampleViewport(gl, QPoint(4, 12)), light, 10));
+        // The whole band, up to the video's edge.
+        const QColor edge = sampleViewport(gl, QPoint(gl->width() - 5, top - 3));
+        QVERIFY(near(edge, light, 10) || near(edge, dark, 10));
+        QVERIFY(near(sampleViewport(gl, QPoint(gl->width() / 2, gl->height() - 4)), dark, 60));
+
+        // The GIF: transparent there.
+        typeInto(child<QComboBox>("framerateComboBox")->lineEdit(), QStringLiteral("1"));
+        const QString out = exportTo(media.filePath(QStringLiteral("square.gif")));
+        QImageReader reader(out, "gif");
+        const QImage first = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(first.size(), QSize(1080, 1080));
+        QCOMPARE(qAlpha(first.pixel(540, 20)), 0);
+        QCOMPARE(qAlpha(first.pixel(540, 540)), 255);
+
+        // With the background colour, the bands show it.
+        child<QCheckBox>("bkChck")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(4, 4)), Qt::white, 10), 10000);
+        QVERIFY(near(sampleViewport(gl, QPoint(12, 4)), Qt::white, 10));
     }
 
     // libmpv refusing to start costs the preview only: the user is told, and the editor still

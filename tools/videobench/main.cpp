@@ -6,8 +6,12 @@
 //
 // Without --video a 640x360 24 fps clip with moving content is made by ffmpeg. The export is
 // also run over twice the stretch, to show that its memory does not grow with the length.
+// Last, a session: --exports N exports one after the other in this process, each on a worker
+// thread as the editor runs them, with the resident size after each (before and after the
+// freed heap is handed back), to show that a session goes back near its start.
 
 #include "media/ExportInfo.h"
+#include "media/MemoryRelease.h"
 #include "media/Video2GifEncoder.h"
 
 #include <QCommandLineParser>
@@ -18,6 +22,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QFile>
 
 #include <cstdio>
 #include <spawn.h>
@@ -110,6 +116,34 @@ int exportOnce(const QStringList &args)
     return failed ? 1 : 0;
 }
 
+// The resident size of this process in MiB.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * 4096 / (1024.0 * 1024.0) : 0;
+}
+
+// One export on a worker thread, as the editor runs it; the exporter is gone when it returns.
+bool exportOnThread(const VideoExportInfo &job)
+{
+    auto *exporter = new Video2GifEncoder;
+    bool failed = false;
+    QObject::connect(exporter, &GifExporterBase::exportFailed, exporter, [&](const QString &) { failed = true; },
+                     Qt::DirectConnection);
+    exporter->setJobs({ job });
+    QThread thread;
+    exporter->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::started, exporter, &GifExporterBase::runInThread);
+    QObject::connect(&thread, &QThread::finished, exporter, &QObject::deleteLater);
+    thread.start();
+    thread.wait();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !failed;
+}
+
 void report(const char *what, double stretch, const Measured &m, const QString &file)
 {
     std::printf("%-34s %5.1f s stretch  %7.2f s wall  %8.1f MiB peak  %8.1f KiB file\n", what, stretch,
@@ -122,6 +156,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    tuneAllocatorForFrames();
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments();
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--export-once"))
@@ -136,6 +171,7 @@ int main(int argc, char **argv)
         { "width", "GIF width; the height follows the video's aspect.", "w", "480" },
         { "quality", "Quality 50..100.", "q", "90" },
         { "fps", "GIF frame rate.", "f", "24" },
+        { "exports", "Exports in the session run in this process.", "n", "3" },
     });
     parser.process(app);
 
@@ -186,5 +222,27 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("export / ffmpeg wall time: %.2f\n", ours.seconds / ff.seconds);
-    return 0;
+
+    VideoExportInfo job;
+    job.sourcePath = video;
+    job.startSec = start;
+    job.endSec = start + seconds;
+    job.width = width;
+    job.height = height;
+    job.quality = quality.toInt();
+    job.interval = double(1.0f / fps.toFloat());
+    job.overlay = textOverlay(width, height);
+    job.outputPath = temp.filePath(QStringLiteral("session.gif"));
+    const double atStart = residentMiB();
+    std::printf("session: %.1f MiB resident at start\n", atStart);
+    const int exports = parser.value("exports").toInt();
+    for (int i = 1; i <= exports; ++i) {
+        ok = exportOnThread(job) && ok;
+        const double held = residentMiB();
+        releaseFreedMemory();
+        std::printf("session: after export %d %8.1f MiB resident, %8.1f MiB once the freed heap is given back\n", i,
+                    held, residentMiB());
+    }
+    std::printf("session: %+.1f MiB against the start\n", residentMiB() - atStart);
+    return ok ? 0 : 1;
 }
