@@ -90,6 +90,7 @@ private slots:
     void unansweringPrimaryTimesOut();
     void takeOverAfterCrash();
     void simultaneousLaunches();
+    void otherUserCannotSquat_data();
     void otherUserCannotSquat();
     void longPrivateFolder_data();
     void longPrivateFolder();
@@ -466,8 +467,17 @@ void tst_SingleInstance::simultaneousLaunches()
     killAll();
 }
 
+void tst_SingleInstance::otherUserCannotSquat_data()
+{
+    // The home folder's length (0: the test's own short one); the guard then lives there.
+    QTest::addColumn<int>("homeLength");
+    QTest::newRow("short home") << 0;
+    QTest::newRow("home of 80 characters") << 80;
+}
+
 void tst_SingleInstance::otherUserCannotSquat()
 {
+    QFETCH(int, homeLength);
     if (::geteuid() != 0)
         QSKIP("a squatter under another user id needs root to start");
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
@@ -503,15 +513,28 @@ time.sleep(60)
                              folder, programKey});
     QVERIFY(squatter.waitForStarted(30000));
     QVERIFY2(squatter.waitForReadyRead(30000), squatter.readAllStandardError().constData());
+    const auto stopSquatter = qScopeGuard([&squatter] {
+        squatter.kill();
+        squatter.waitForFinished(30000);
+    });
 
     QProcessEnvironment env;
     env.insert(QStringLiteral("TMPDIR"), shared.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString()); // removed: the temporary folder is used
+    QTemporaryDir longHomeBase(QStringLiteral("/tmp/vgXXXXXX"));
+    QString homePath = home.path();
+    if (homeLength > 0) {
+        homePath = longHomeBase.path() + QLatin1Char('/')
+            + QString(homeLength - int(longHomeBase.path().size()) - 1, QLatin1Char('h'));
+        QVERIFY(QDir().mkdir(homePath));
+        env.insert(QStringLiteral("HOME"), homePath);
+    }
     QProcess *first = launch(env);
     QVERIFY(first->waitForStarted());
     // The launch comes up with its guard in a folder of its own user ...
-    const QString ownSocket = home.filePath(QStringLiteral(".cache/vandrelgif-runtime/")) + programKey
-        + QStringLiteral(".socket");
+    const QString ownFolder = homePath + QStringLiteral("/.cache/vandrelgif-runtime");
+    QTRY_VERIFY_WITH_TIMEOUT(isPrivateFolder(ownFolder), 30000);
+    const QString ownSocket = privateSocketPath(ownFolder, programKey + QStringLiteral(".socket"));
     QVERIFY(waitForPrimary(30000, ownSocket));
     QCOMPARE(first->state(), QProcess::Running);
     // ... and a second launch exits 0 to that real primary.
@@ -520,8 +543,6 @@ time.sleep(60)
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
     killAll();
-    squatter.kill();
-    squatter.waitForFinished(30000);
 }
 
 void tst_SingleInstance::longPrivateFolder_data()
