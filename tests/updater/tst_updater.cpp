@@ -593,10 +593,10 @@ private slots:
             cap = body.size();
         } else if (how == "deadline") {
             // More than the stall check asks for in every period, for longer than the deadline.
-            route.dripMs = 300;
+            route.dripMs = 200;
             route.dripSize = 1100;
             cap = body.size();
-            deadlineMs = 2500;
+            deadlineMs = 3000;
         }
         m_server.setRoute("/feed.json", LocalHttpServer::ok(feed("2.0.0", m_server.url(path), sha256Of(body))));
         m_server.setRoute(path, route);
