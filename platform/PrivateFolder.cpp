@@ -77,7 +77,8 @@ QString privateSocketPath(const QString &folder, const QString &name)
     if (fd < 0)
         return QString();
     const QString handlePath = QStringLiteral("/proc/self/fd/%1").arg(fd);
-    // The handle's path must lead to the folder that was opened (no /proc, no alias).
+    // The path through the handle must lead to the folder that was opened (it does not where
+    // /proc is missing or shows another process).
     struct stat viaHandle;
     struct stat opened;
     if (::stat(QFile::encodeName(handlePath).constData(), &viaHandle) != 0
