@@ -227,7 +227,10 @@ void UniqueApplicationPrivate::start(bool allowSecondaries, int timeoutMs)
         qCritical("UniqueApplication: no private folder for the instance guard; running without it");
         return;
     }
-    serverName = folder + QLatin1Char('/') + key + QStringLiteral(".socket");
+    // However long the folder's path, the server's name fits a socket address.
+    serverName = privateSocketPath(folder, key + QStringLiteral(".socket"));
+    if (serverName.isEmpty())
+        serverName = folder + QLatin1Char('/') + key + QStringLiteral(".socket");
     memory = new SharedBlockFile;
     bool created = false;
     if (!memory->open(folder + QLatin1Char('/') + key + QStringLiteral(".block"), FileSize, &created))
@@ -330,8 +333,12 @@ bool UniqueApplicationPrivate::connectToPrimary(int timeoutMs, ContactKind kind)
     timer.start();
     if (!socket)
         socket = new QLocalSocket;
-    if (socket->state() == QLocalSocket::ConnectedState)
-        return true;
+    if (socket->state() == QLocalSocket::ConnectedState) {
+        // The primary ends a connection once a message is said: notice that, and connect anew.
+        socket->waitForReadyRead(0);
+        if (socket->state() == QLocalSocket::ConnectedState)
+            return true;
+    }
     forever {
         randomPause();
         if (socket->state() != QLocalSocket::ConnectingState)
@@ -381,6 +388,11 @@ void UniqueApplicationPrivate::slotConnectionEstablished()
         return;
     if (options.testFlag(UniqueApplication::PerUser)
         && peerUserId(peer->socketDescriptor()) != currentUserId()) {
+        peer->abort();
+        peer->deleteLater();
+        return;
+    }
+    if (peers.size() >= MaxPeers) {
         peer->abort();
         peer->deleteLater();
         return;
@@ -484,6 +496,9 @@ void UniqueApplicationPrivate::slotDataAvailable(QLocalSocket *peer, uint instan
     acknowledge(peer);
     if (peers.contains(peer))
         peers[peer].stage = AwaitMessageHeader;
+    // A peer that has said its message gives its place back: the connection ends once the
+    // acknowledgement is out (queued, as this may run while the socket closes).
+    QMetaObject::invokeMethod(peer, &QLocalSocket::disconnectFromServer, Qt::QueuedConnection);
 }
 
 void UniqueApplicationPrivate::slotClientConnectionClosed(QLocalSocket *peer, uint instanceId)

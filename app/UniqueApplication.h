@@ -35,7 +35,8 @@ public:
     QStringList keyExtras() const;
     // The name of the shared block and of the local server.
     QString instanceKey() const;
-    // The local server's full path in the user's private folder.
+    // The name of the local server: its path in the user's private folder, or a short path to
+    // the same file through this process's handle on that folder when the path is too long.
     QString serverName() const;
 
     bool sendToPrimary(const QByteArray &message, int timeoutMs);

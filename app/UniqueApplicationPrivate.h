@@ -59,6 +59,9 @@ namespace InstanceProtocol {
 // Longest hello and message a peer may announce; a larger or negative length drops the peer.
 constexpr qint64 MaxHelloLength = 1024;
 constexpr qint64 MaxMessageLength = 1 << 20;
+// Most peers held at once: each holds a file handle, and a launch needs only one for a moment. A
+// connection beyond them is closed at once.
+constexpr int MaxPeers = 32;
 
 quint16 blockChecksum(const InstanceBlock &block);
 void initialiseBlock(InstanceBlock *block);
@@ -108,7 +111,7 @@ public:
     QLocalServer *server = nullptr;
     quint32 instanceNumber = 0;
     QString key;
-    QString serverName; // the local server's full path in the private folder
+    QString serverName; // the local server's name (see UniqueApplication::serverName)
     int contactTimeoutMs = 1000;
     UniqueApplication::InstanceOptions options;
     QHash<QLocalSocket *, PeerConnection> peers;

@@ -37,6 +37,9 @@ Downloader::Downloader(QWidget *parent)
     connect(ui->openButton, &QPushButton::clicked, this, &Downloader::installUpdate);
     m_stallTimer = new QTimer(this);
     connect(m_stallTimer, &QTimer::timeout, this, &Downloader::checkStall);
+    m_deadlineTimer = new QTimer(this);
+    m_deadlineTimer->setSingleShot(true);
+    connect(m_deadlineTimer, &QTimer::timeout, this, &Downloader::checkDeadline);
     setFixedSize(minimumSizeHint());
 }
 
@@ -109,6 +112,8 @@ bool Downloader::isDownloading() const
 void Downloader::startDownload(const QUrl &url)
 {
     m_restarts = 0;
+    // One deadline for the whole download, redirects included.
+    m_deadlineTimer->start(m_deadlineMs);
     begin(url);
 }
 
@@ -224,6 +229,12 @@ void Downloader::checkStall()
     m_writtenAtLastCheck = m_written;
 }
 
+void Downloader::checkDeadline()
+{
+    if (isDownloading())
+        stopWith(tr("The download timed out."));
+}
+
 void Downloader::stopWith(const QString &text)
 {
     clearUp();
@@ -326,6 +337,7 @@ void Downloader::finished()
         return;
     }
 
+    m_deadlineTimer->stop();
     emit downloadFinished(m_urlId, finalFilePath());
     m_declined = false;
     installUpdate();
@@ -359,6 +371,7 @@ bool Downloader::completeFile()
 void Downloader::failDownload(const QString &text)
 {
     m_stallTimer->stop();
+    m_deadlineTimer->stop();
     clearUp();
     // Nothing of a failed download stays on disk.
     removeFiles();
@@ -458,6 +471,7 @@ void Downloader::cancelDownload()
     hide();
     m_stopped = true;
     m_stallTimer->stop();
+    m_deadlineTimer->stop();
     if (m_reply)
         m_reply->abort();
     removeFiles();
@@ -471,7 +485,9 @@ void Downloader::clearUp()
     if (!m_reply)
         return;
     disconnect(m_reply, nullptr, this, nullptr);
-    m_reply->close();
+    // Closing would only stop the reading: the transfer would go on in the background, for as
+    // long as a message about it stays open. A refused download ends here.
+    m_reply->abort();
     m_reply->deleteLater();
     m_reply = nullptr;
 }

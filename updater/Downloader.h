@@ -35,6 +35,8 @@ public:
     // A download that brings fewer bytes than this within one stall period has stalled.
     static constexpr qint64 StallBytes = 1024;
     static constexpr int StallPeriodMs = 30000;
+    // However steadily the bytes come, an installer that is not in after this is given up.
+    static constexpr int DeadlineMs = 30 * 60 * 1000;
 
     static QString sizeText(qint64 bytes);
     static QString timeRemainingText(double seconds);
@@ -48,8 +50,9 @@ public:
     // The file that receives the body until it is complete: a short name of its own, so that a
     // long installer name still leaves room for it.
     QString partialFilePath() const;
-    // For tests: a shorter stall period and a smaller cap.
+    // For tests: a shorter stall period, deadline and a smaller cap.
     void setStallPeriod(int ms) { m_stallPeriodMs = ms; }
+    void setDeadline(int ms) { m_deadlineMs = ms; }
     void setSizeCap(qint64 bytes) { m_sizeCap = bytes; }
     bool useCustomInstallProcedures() const { return m_useCustomInstallProcedures; }
     bool isDownloading() const;
@@ -86,6 +89,7 @@ private:
     void stopWith(const QString &text);
     void removeFiles();
     void checkStall();
+    void checkDeadline();
     void showError(const QString &text);
     void quitWhenMandatory();
     bool completeFile();
@@ -113,4 +117,6 @@ private:
     int m_stallPeriodMs = StallPeriodMs;
     qint64 m_sizeCap = MaxInstallerBytes;
     QTimer *m_stallTimer = nullptr;
+    int m_deadlineMs = DeadlineMs;
+    QTimer *m_deadlineTimer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 #include <QDataStream>
 #include <QLocalSocket>
@@ -47,6 +48,13 @@ struct Peer
         char ack = 0;
         return socket.getChar(&ack) && ack == '\n';
     }
+    // The hello of a peer that means to send messages.
+    bool greet()
+    {
+        const QByteArray hello =
+            helloBody(application()->instanceKey(), ContactKind::MessageSender, 0);
+        return sendFrame(lengthHeader(hello.size())) && sendFrame(hello);
+    }
     bool closedByPeer()
     {
         return QTest::qWaitFor(
@@ -75,12 +83,17 @@ private slots:
     void oversizedLengthDropsThePeer_data();
     void oversizedLengthDropsThePeer();
     void messageWaitingAtCloseIsDelivered();
+    void peerIsClosedAfterItsMessage();
+    void peersBeyondTheCapAreClosed();
 
     void secondLaunchExits();
     void unansweringPrimaryTimesOut();
     void takeOverAfterCrash();
     void simultaneousLaunches();
+    void otherUserCannotSquat_data();
     void otherUserCannotSquat();
+    void longPrivateFolder_data();
+    void longPrivateFolder();
     void idlePeerIsDropped();
 
 private:
@@ -106,7 +119,7 @@ void tst_SingleInstance::initTestCase()
     parts.filePath = QFileInfo(program).canonicalFilePath();
     parts.userName = currentUserName();
     programKey = deriveKey(parts);
-    programSocket = privateRuntimeFolder() + QLatin1Char('/') + programKey + QStringLiteral(".socket");
+    programSocket = privateSocketPath(privateRuntimeFolder(), programKey + QStringLiteral(".socket"));
 }
 
 void tst_SingleInstance::cleanupTestCase()
@@ -289,6 +302,50 @@ void tst_SingleInstance::messageWaitingAtCloseIsDelivered()
     QCOMPARE(received.first().at(1).toByteArray(), QByteArray("last"));
 }
 
+void tst_SingleInstance::peerIsClosedAfterItsMessage()
+{
+    QSignalSpy received(application(), &UniqueApplication::receivedMessage);
+    Peer peer;
+    QVERIFY(peer.open());
+    QVERIFY(peer.greet());
+    // Greeted, the peer may still send its message ...
+    QTest::qWait(200);
+    QCOMPARE(peer.socket.state(), QLocalSocket::ConnectedState);
+    // ... and once it is said and acknowledged, its connection ends.
+    QVERIFY(peer.sendFrame(lengthHeader(3)));
+    QVERIFY(peer.sendFrame("one"));
+    QVERIFY(peer.closedByPeer());
+    QCOMPARE(received.size(), 1);
+}
+
+void tst_SingleInstance::peersBeyondTheCapAreClosed()
+{
+    // Peers of earlier cases are gone once their sockets are.
+    QTest::qWait(300);
+    std::vector<std::unique_ptr<Peer>> held;
+    for (int i = 0; i < MaxPeers; ++i) {
+        held.push_back(std::make_unique<Peer>());
+        QVERIFY2(held.back()->open() && held.back()->greet(), qPrintable(QString::number(i)));
+    }
+    // One more is closed at once, before it can say anything ...
+    Peer extra;
+    QVERIFY(extra.open() || extra.socket.state() == QLocalSocket::UnconnectedState);
+    QVERIFY(extra.closedByPeer());
+    // ... while the held ones stay, and a place given back is taken again.
+    for (const auto &peer : held)
+        QCOMPARE(peer->socket.state(), QLocalSocket::ConnectedState);
+    held.front()->socket.disconnectFromServer();
+    held.erase(held.begin());
+    QTest::qWait(200);
+    Peer next;
+    QVERIFY(next.open());
+    QVERIFY(next.greet());
+    // The places are free again for later cases.
+    held.clear();
+    next.socket.disconnectFromServer();
+    QTest::qWait(300);
+}
+
 QProcess *tst_SingleInstance::launch(const QProcessEnvironment &extra)
 {
     auto *process = new QProcess(this);
@@ -410,8 +467,17 @@ void tst_SingleInstance::simultaneousLaunches()
     killAll();
 }
 
+void tst_SingleInstance::otherUserCannotSquat_data()
+{
+    // The home folder's length (0: the test's own short one); the guard then lives there.
+    QTest::addColumn<int>("homeLength");
+    QTest::newRow("short home") << 0;
+    QTest::newRow("home of 80 characters") << 80;
+}
+
 void tst_SingleInstance::otherUserCannotSquat()
 {
+    QFETCH(int, homeLength);
     if (::geteuid() != 0)
         QSKIP("a squatter under another user id needs root to start");
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
@@ -447,15 +513,28 @@ time.sleep(60)
                              folder, programKey});
     QVERIFY(squatter.waitForStarted(30000));
     QVERIFY2(squatter.waitForReadyRead(30000), squatter.readAllStandardError().constData());
+    const auto stopSquatter = qScopeGuard([&squatter] {
+        squatter.kill();
+        squatter.waitForFinished(30000);
+    });
 
     QProcessEnvironment env;
     env.insert(QStringLiteral("TMPDIR"), shared.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString()); // removed: the temporary folder is used
+    QTemporaryDir longHomeBase(QStringLiteral("/tmp/vgXXXXXX"));
+    QString homePath = home.path();
+    if (homeLength > 0) {
+        homePath = longHomeBase.path() + QLatin1Char('/')
+            + QString(homeLength - int(longHomeBase.path().size()) - 1, QLatin1Char('h'));
+        QVERIFY(QDir().mkdir(homePath));
+        env.insert(QStringLiteral("HOME"), homePath);
+    }
     QProcess *first = launch(env);
     QVERIFY(first->waitForStarted());
     // The launch comes up with its guard in a folder of its own user ...
-    const QString ownSocket = home.filePath(QStringLiteral(".cache/vandrelgif-runtime/")) + programKey
-        + QStringLiteral(".socket");
+    const QString ownFolder = homePath + QStringLiteral("/.cache/vandrelgif-runtime");
+    QTRY_VERIFY_WITH_TIMEOUT(isPrivateFolder(ownFolder), 30000);
+    const QString ownSocket = privateSocketPath(ownFolder, programKey + QStringLiteral(".socket"));
     QVERIFY(waitForPrimary(30000, ownSocket));
     QCOMPARE(first->state(), QProcess::Running);
     // ... and a second launch exits 0 to that real primary.
@@ -464,8 +543,45 @@ time.sleep(60)
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
     killAll();
-    squatter.kill();
-    squatter.waitForFinished(30000);
+}
+
+void tst_SingleInstance::longPrivateFolder_data()
+{
+    // With its 52-character socket name, a folder path of 54 characters is the longest that a
+    // socket address holds directly.
+    QTest::addColumn<int>("length");
+    QTest::newRow("54 characters") << 54;
+    QTest::newRow("55 characters") << 55;
+    QTest::newRow("80 characters") << 80;
+}
+
+void tst_SingleInstance::longPrivateFolder()
+{
+    QFETCH(int, length);
+    QTemporaryDir base(QStringLiteral("/tmp/vgXXXXXX"));
+    QVERIFY(base.isValid());
+    const QString folder = base.path() + QLatin1Char('/')
+        + QString(length - int(base.path().size()) - 1, QLatin1Char('r'));
+    QCOMPARE(folder.size(), length);
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+    const QString socketName = programKey + QStringLiteral(".socket");
+    const QString socket = privateSocketPath(folder, socketName);
+    QVERIFY(!socket.isEmpty());
+    QVERIFY(QFile::encodeName(socket).size() <= maxSocketPathLength());
+
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    QProcess *first = launch(env);
+    QVERIFY(first->waitForStarted());
+    QVERIFY(waitForPrimary(30000, socket));
+    // The server lives in the private folder itself.
+    QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + socketName));
+    QProcess *second = launch(env);
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+    killAll();
 }
 
 void tst_SingleInstance::idlePeerIsDropped()

@@ -35,6 +35,14 @@ QString LocalHttpServer::url(const QByteArray &path) const
             + QString::fromLatin1(path);
 }
 
+int LocalHttpServer::openConnections() const
+{
+    int open = 0;
+    for (const QPointer<QTcpSocket> &socket : m_open)
+        open += socket && socket->state() == QAbstractSocket::ConnectedState;
+    return open;
+}
+
 void LocalHttpServer::reset()
 {
     m_routes.clear();
@@ -107,13 +115,19 @@ void LocalHttpServer::serve(QTcpSocket *socket)
         auto *drip = new QTimer(socket);
         auto sent = std::make_shared<qsizetype>(0);
         const QByteArray body = route.body;
-        QObject::connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body] {
+        const int size = qMax(1, route.dripSize);
+        QObject::connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body, size] {
+            if (socket->state() != QAbstractSocket::ConnectedState) {
+                drip->stop();
+                return;
+            }
             if (*sent >= body.size()) {
                 drip->stop();
                 socket->disconnectFromHost();
                 return;
             }
-            socket->write(body.mid((*sent)++, 1));
+            socket->write(body.mid(*sent, size));
+            *sent += size;
             socket->flush();
         });
         drip->start(route.dripMs);

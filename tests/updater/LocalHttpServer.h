@@ -30,7 +30,8 @@ public:
         Length length = ExactLength;
         bool stall = false; // send the body, then keep the connection open
         int tailDelayMs = 0; // when set, the second half of the body follows after this delay
-        int dripMs = 0;      // when set, the body goes out one byte per this many milliseconds
+        int dripMs = 0;      // when set, the body goes out dripSize bytes per this many milliseconds
+        int dripSize = 1;
     };
 
     struct Request {
@@ -46,6 +47,8 @@ public:
     void reset();
 
     QList<Request> requests() const { return m_requests; }
+    // Connections that neither end has closed yet.
+    int openConnections() const;
 
     static Route ok(const QByteArray &body, Length length = ExactLength);
     static Route redirect(int status, const QByteArray &location);

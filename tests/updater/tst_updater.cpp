@@ -21,6 +21,8 @@
 #include <QSslCertificate>
 #include <QSslKey>
 
+#include <functional>
+
 namespace {
 struct SeenBox {
     QMessageBox::Icon icon;
@@ -63,6 +65,8 @@ class tst_Updater : public QObject
     QString m_marker;
     QByteArray m_installer;
     QByteArray m_sentinel = "[app]\nlanguage=7\n";
+    // Run while a message box is open, as the user reads it.
+    std::function<void(const SeenBox &)> m_whileOpen;
 
     enum RouteKind { NoRoute, Installer, InstallerNoLength, Truncated, FollowedRedirect, RedirectLoop,
                      SelfRedirect, SelfLocation, LocationToFile, FallbackInstaller };
@@ -70,6 +74,8 @@ class tst_Updater : public QObject
     int answer(QMessageBox &box)
     {
         m_boxes.append({box.icon(), box.windowTitle(), box.text(), box.informativeText()});
+        if (m_whileOpen)
+            m_whileOpen(m_boxes.last());
         if (!m_answers.isEmpty())
             return m_answers.takeFirst();
         const QMessageBox::StandardButtons buttons = box.standardButtons();
@@ -178,6 +184,7 @@ private slots:
         m_boxes.clear();
         m_answers.clear();
         m_quits = 0;
+        m_whileOpen = {};
         m_sink.opened.clear();
         m_server.reset();
         m_tlsServer.reset();
@@ -549,6 +556,86 @@ private slots:
             for (const auto &request : m_server.requests())
                 QVERIFY(request.path != path);
         }
+    }
+
+    // A refused download ends its transfer before the message about it is shown, and one that
+    // keeps coming, however steadily, ends at its deadline.
+    void refusalEndsTheTransfer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no length, streaming past the cap") << "overNoLength" << "The update is larger than expected.";
+        QTest::newRow("stated length over the cap") << "overStated" << "The update is larger than expected.";
+        QTest::newRow("stalled") << "stall" << "The download timed out.";
+        QTest::newRow("steady drip past the deadline") << "deadline" << "The download timed out.";
+    }
+
+    void refusalEndsTheTransfer()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        const QByteArray path = "/dl/v.sh";
+        const QByteArray body = m_installer + "#" + QByteArray(1 << 20, 'x') + "\n";
+        LocalHttpServer::Route route = LocalHttpServer::ok(body);
+        // The server never ends the body on its own: only the client can end the transfer.
+        route.stall = true;
+        qint64 cap = 2000;
+        int stallMs = 1000;
+        int deadlineMs = Downloader::DeadlineMs;
+        if (how == "overNoLength" || how == "overStated") {
+            // Still coming when it is refused.
+            route.length = how == "overNoLength" ? LocalHttpServer::NoLength : LocalHttpServer::ExactLength;
+            route.dripMs = 20;
+            route.dripSize = 4096;
+            cap = 20000;
+        } else if (how == "stall") {
+            route.dripMs = 100; // a few bytes per stall period
+            cap = body.size();
+        } else if (how == "deadline") {
+            // More than the stall check asks for in every period, for longer than the deadline.
+            route.dripMs = 200;
+            route.dripSize = 1100;
+            cap = body.size();
+            deadlineMs = 3000;
+        }
+        m_server.setRoute("/feed.json", LocalHttpServer::ok(feed("2.0.0", m_server.url(path), sha256Of(body))));
+        m_server.setRoute(path, route);
+
+        Updater updater;
+        setUp(updater, m_server.url("/feed.json"));
+        updater.downloader()->setSizeCap(cap);
+        updater.downloader()->setStallPeriod(stallMs);
+        updater.downloader()->setDeadline(deadlineMs);
+        bool endedWhileOpen = false;
+        QStringList leftWhileOpen{"not seen"};
+        const auto forget = qScopeGuard([this] { m_whileOpen = {}; });
+        m_whileOpen = [&](const SeenBox &box) {
+            if (box.text != message)
+                return;
+            // A loop of its own, as a modal box runs (QTest's waits would also run deferred
+            // deletions, which a box does not).
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (m_server.openConnections() == 0)
+                    loop.quit();
+            });
+            QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+            poll.start(20);
+            loop.exec();
+            endedWhileOpen = m_server.openConnections() == 0;
+            leftWhileOpen = QDir(updatesDir()).entryList(QDir::Files | QDir::Hidden);
+        };
+        QElapsedTimer timer;
+        timer.start();
+        updater.checkForUpdates();
+        QTRY_VERIFY_WITH_TIMEOUT(criticalBoxes(message) == 1, 30000);
+        QVERIFY(endedWhileOpen);
+        QCOMPARE(leftWhileOpen, QStringList());
+        // (A coarse timer may fire up to 5% early.)
+        if (how == "deadline")
+            QVERIFY2(timer.elapsed() >= deadlineMs * 9 / 10, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!QFile::exists(m_marker));
     }
 
     void stalledFeedEnds()
