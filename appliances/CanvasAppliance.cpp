@@ -273,7 +273,7 @@ void CanvasAppliance::loadPictures(const QStringList &files, const pictureLoaded
 
 bool CanvasAppliance::isExporting() const
 {
-    return m_exportThread && m_exportThread->isRunning();
+    return m_exportRunning;
 }
 
 QImage CanvasAppliance::renderOverlay() const
@@ -327,6 +327,10 @@ void CanvasAppliance::runExport(GifExporterBase *exporter, CancelMode mode)
     auto *thread = new QThread;
     exporter->moveToThread(thread);
     m_exportThread = thread;
+    // Over once its end is seen here, before the dialog closes: the thread itself may still be
+    // winding down for a moment, and the user may already start the next export.
+    m_exportRunning = true;
+    connect(thread, &QThread::finished, this, [this] { m_exportRunning = false; });
     connect(exporter, &GifExporterBase::progress, dialog, [dialog](const QString &text, int value) {
         if (dialog->cancelRequested())
             return;

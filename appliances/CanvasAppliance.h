@@ -156,6 +156,7 @@ private:
     ZoomIndicator *m_zoomIndicator = nullptr;
     QPointer<QPopupColorWidget> m_colorPopup;
     QPointer<QThread> m_exportThread;
+    bool m_exportRunning = false;
     QPointer<QWidget> m_exportButton;
     QLayout *m_panelLayout = nullptr;
     QWidget *m_panelBox = nullptr;
