@@ -122,7 +122,12 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
       // grainy video gave an SSIM 0.04 below ffmpeg's at the same size.
       threshold(quality >= 100 ? 0
                 : 16 + (100 - quality) * 15 / 8 + (100 - quality) * (100 - quality) / 45),
-      margin(quality >= 100 ? 0 : 16)
+      margin(quality >= 100 ? 0 : 16),
+      // A lone pixel of grain between kept ones (see runWrite) is kept up to the threshold at
+      // quality 50, 1.3 times it from 70; not at all from 90, whose files already beat the
+      // other encoders'. Measured on grainy video with a still camera at quality 70 (and the
+      // quantizer's lower target below): 17 % smaller for an SSIM 0.007 lower.
+      loneLimit(quality >= 90 ? -1 : threshold * std::clamp(100 + (quality - 50) * 3 / 2, 100, 130) / 100)
 {
     if (threads <= 0)
         threads = usableCpus();
@@ -410,10 +415,12 @@ void Encoder::runWrite(const Task &task)
             if (y + 1 < h) take(p + row);
             return most;
         };
+        std::vector<Rgba> before(size_t(std::max(0, r.w)));  // the row on screen before
         for (int y = 0; y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
             uint8_t *o = out.data() + size_t(y) * r.w;
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
+            std::copy(s, s + r.w, before.begin());
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
             int first = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
@@ -447,10 +454,24 @@ void Encoder::runWrite(const Task &task)
                 }
                 o[x] = idx[x];
                 s[x] = c;
-                if (first < 0)
-                    first = x;
-                lastX = x;
             }
+            // A lone pixel drawn between kept ones breaks two runs of "unchanged" for one
+            // pixel of grain: kept too while it is within a wider limit.
+            for (int x = 1; loneLimit >= 0 && x + 1 < r.w; ++x) {
+                if (o[x] == keep || o[x - 1] != keep || o[x + 1] != keep || !before[x].a)
+                    continue;
+                const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
+                if (distance(source, before[x]) <= loneLimit) {
+                    o[x] = keep;
+                    s[x] = before[x];
+                }
+            }
+            for (int x = 0; x < r.w; ++x)
+                if (o[x] != keep) {
+                    if (first < 0)
+                        first = x;
+                    lastX = x;
+                }
             if (first >= 0)
                 drawn.addRow(y, first, lastX);
         }

@@ -114,6 +114,7 @@ private:
     const int repeat;
     const int threshold;
     const int margin;
+    const int loneLimit;  // -1: none
     size_t limit = 4;
 
     mutable std::mutex mutex;

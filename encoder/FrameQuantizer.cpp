@@ -145,6 +145,20 @@ int qualityFor(double sigma, int quality)
     return q;
 }
 
+// The quality asked of the quantizer for the frames after the first, below 90: a much coarser
+// target as the quality falls (30 at 70, 7 at 50). Measured on grainy video at quality 50, a
+// target of 30 below the quality took 8 % off the file for an SSIM 0.006 lower, where a
+// higher stale-pixel threshold, a looser LZW or less dithering cost two to four times as much
+// fidelity for the same size.
+int laterQuality(int quality)
+{
+    if (quality >= 90)
+        return quality;
+    if (quality >= 70)
+        return 30 + (quality - 70) * 3;
+    return std::max(1, 7 + (quality - 50) * 23 / 20);
+}
+
 // A table of the opaque colours of `pixels` in the order they first appear, and each pixel's
 // index in it (transparent pixels get the table's size); false when there are more than
 // `limit`. Past `most` colours (flat art: a few flat colours and the blends antialiasing draws
@@ -344,7 +358,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // What the first frame draws stays on screen until it changes, for static parts the whole
     // clip: it gets the colours of a high quality (a small accent colour would otherwise be
     // lost to the palette for good).
-    liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? quality : std::max(quality, 90)));
+    liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality) : std::max(quality, 90)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
     // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
