@@ -442,9 +442,21 @@ void Encoder::runWrite(const Task &task)
                     // drawing it too goes on with their run, which compresses better than a
                     // break into "unchanged", and it is the frame's own colour. A single pixel
                     // is no run: in grain, continuing it only draws more noise.
-                    const bool extends = x > 1 && o[x - 1] == idx[x] && o[x - 2] == idx[x]
+                    const bool fresh = q.fresh.empty() || q.fresh[size_t(y) * r.w + x];
+                    const bool extends = fresh && x > 1 && o[x - 1] == idx[x] && o[x - 2] == idx[x]
                                       && idx[x] != keep;
-                    if (!extends
+                    // An unchanged pixel is redrawn only where the new colour is clearly closer
+                    // (squared errors summed over the channels).
+                    if (!fresh) {
+                        auto squared = [&source](const Rgba &a) {
+                            return (a.r - source.r) * (a.r - source.r) + (a.g - source.g) * (a.g - source.g)
+                                 + (a.b - source.b) * (a.b - source.b);
+                        };
+                        if (squared(s[x]) <= squared(c) + refineGain) {
+                            o[x] = keep;
+                            continue;
+                        }
+                    } else if (!extends
                         && (stale <= distance(source, c) + margin
                             || (stale <= threshold
                                 && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y)))) {

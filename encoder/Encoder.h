@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/types.h>
 #include <map>
 #include <memory>
@@ -114,6 +115,8 @@ private:
     const int repeat;
     const int threshold;
     const int margin;
+    // How much smaller the squared error of the new colour of an unchanged pixel must be.
+    static constexpr int refineGain = 2;
     const int loneLimit;  // -1: none
     size_t limit = 4;
 

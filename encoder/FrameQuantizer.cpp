@@ -112,6 +112,48 @@ Neighbours compareNeighbours(const std::vector<uint8_t> &pixels, int width)
     return n;
 }
 
+// Which 16x16 tiles of `pixels` (`width` x `height`, RGBA) hold a smooth gradient: most of the
+// steps between neighbours (across and down) are of one to three levels, few larger ones (edges,
+// text, grain) and enough of them to be a gradient rather than a flat field. A quantizer bands
+// there; dithering is what hides it, whatever the rest of the frame is like.
+constexpr int gradientTile = 16;
+
+std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, int height)
+{
+    const int tx = (width + gradientTile - 1) / gradientTile, ty = (height + gradientTile - 1) / gradientTile;
+    std::vector<int> small(size_t(tx) * ty, 0), large(size_t(tx) * ty, 0);
+    auto step = [](const uint8_t *a, const uint8_t *b) {
+        return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+    };
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *row = pixels.data() + size_t(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            const uint8_t *p = row + size_t(x) * 4;
+            if (!p[3])
+                continue;
+            const size_t t = size_t(y / gradientTile) * tx + size_t(x / gradientTile);
+            auto count = [&](const uint8_t *n) {
+                if (!n[3])
+                    return;
+                const int d = step(p, n);
+                if (d > 3)
+                    ++large[t];
+                else if (d > 0)
+                    ++small[t];
+            };
+            if (x + 1 < width)
+                count(p + 4);
+            if (y + 1 < height)
+                count(p + size_t(width) * 4);
+        }
+    }
+    std::vector<uint8_t> smooth(small.size(), 0);
+    const int enough = gradientTile * gradientTile * 2 / 16;
+    for (size_t t = 0; t < smooth.size(); ++t)
+        smooth[t] = small[t] >= enough && large[t] * 4 <= small[t];
+    return smooth;
+}
+
 // The standard deviation of the luma of the drawn pixels of `pixels` (RGBA); -1 for none.
 double lumaDeviation(const std::vector<uint8_t> &pixels)
 {
@@ -286,8 +328,12 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     out.needsClear = !out.clearBox.empty();
 
     // Opaque pixels that must be drawn: those that changed. When transparency appears, the frame
-    // before is cleared over an area only the writer knows, so every opaque pixel is drawn.
-    const uint8_t *base = out.needsClear ? nullptr : previous;
+    // before is cleared over an area only the writer knows, so every opaque pixel is drawn. At
+    // the top quality every frame is quantized whole, and the writer also redraws an unchanged
+    // pixel that the new colours show clearly better: the screen draws nearer the input with
+    // every frame, more shades than one table holds (a smooth wallpaper behind a terminal).
+    const bool refine = options.quality >= 100 && previous && !out.needsClear;
+    const uint8_t *base = out.needsClear || refine ? nullptr : previous;
     Bounds active;
     for (int y = 0; y < height; ++y) {
         const uint8_t *c = current + size_t(y) * width * 4;
@@ -311,6 +357,15 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
 
     std::vector<uint8_t> pixels(size_t(crop.w) * crop.h * 4);
     bool hasTransparent = false;
+    if (refine) {
+        out.fresh.assign(size_t(crop.w) * crop.h, 0);
+        for (int y = 0; y < crop.h; ++y) {
+            const size_t at = size_t(crop.y + y) * width + crop.x;
+            for (int x = 0; x < crop.w; ++x)
+                out.fresh[size_t(y) * crop.w + x]
+                    = loadPixel(current + (at + x) * 4) != loadPixel(previous + (at + x) * 4);
+        }
+    }
     for (int y = 0; y < crop.h; ++y) {
         const int cy = crop.y + y;
         const uint8_t *c = current + (size_t(cy) * width + crop.x) * 4;
@@ -362,9 +417,11 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
     // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
-    // every setting slower: there 8 is a third faster for 0.2-0.3 dB.
+    // every setting slower: there 8 is a third faster for 0.2-0.3 dB. The first frame, which
+    // stays on screen wherever nothing moves, gets 3 in any case: on a dark wallpaper behind a
+    // terminal its SSIM went from 0.988 (at 8) to 0.992.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
-    liq_set_speed(attr.p, options.fast || lowContrast ? 8 : (quality >= 90 ? 6 : 7));
+    liq_set_speed(attr.p, options.fast ? 8 : !previous ? 3 : lowContrast ? 8 : (quality >= 90 ? 6 : 7));
     LiqImage image;
     image.p = liq_image_create_rgba(attr.p, pixels.data(), crop.w, crop.h, 0);
     if (!image.p)
@@ -391,6 +448,30 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     if (liq_write_remapped_image(result.p, image.p, out.indices.data(), out.indices.size())
         != LIQ_OK)
         return GIFSKI_QUANT;
+    // Smooth gradients get the full strength in any case, also in a frame that is flat or
+    // grainy elsewhere (a wallpaper behind a terminal, a sky over textured ground): a second
+    // remap, used in their tiles.
+    const float gradientDither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f);
+    if (gradientDither > dither) {
+        // A remap of the whole image: the quantizer refines its palette for the image it remaps,
+        // so a part remapped alone would leave the palette fitted to that part. Worth its time
+        // only where gradients cover a sixteenth of the picture or more.
+        const std::vector<uint8_t> smooth = smoothTiles(pixels, crop.w, crop.h);
+        const size_t count = size_t(std::count(smooth.begin(), smooth.end(), 1));
+        if (count * 16 >= smooth.size()) {
+            std::vector<uint8_t> dithered(out.indices.size());
+            liq_set_dithering_level(result.p, gradientDither);
+            if (liq_write_remapped_image(result.p, image.p, dithered.data(), dithered.size()) != LIQ_OK)
+                return GIFSKI_QUANT;
+            const int tx = (crop.w + gradientTile - 1) / gradientTile;
+            for (int y = 0; y < crop.h; ++y) {
+                const uint8_t *flags = smooth.data() + size_t(y / gradientTile) * tx;
+                for (int x = 0; x < crop.w; ++x)
+                    if (flags[x / gradientTile])
+                        out.indices[size_t(y) * crop.w + x] = dithered[size_t(y) * crop.w + x];
+            }
+        }
+    }
     const liq_palette *palette = liq_get_palette(result.p);
     if (!palette || palette->count == 0 || palette->count > 256)
         return GIFSKI_QUANT;
@@ -508,22 +589,24 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
 
 std::vector<uint8_t> QuantizedFrame::serialize() const
 {
-    const int32_t head[11] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
+    const int32_t head[12] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
                               clearBox.x, clearBox.y, clearBox.w, clearBox.h,
-                              int32_t(palette.size())};
+                              int32_t(palette.size()), fresh.empty() ? 0 : 1};
     const size_t colours = palette.size() * sizeof(Rgba);
-    std::vector<uint8_t> data(sizeof head + colours + indices.size());
+    std::vector<uint8_t> data(sizeof head + colours + indices.size() + fresh.size());
     std::memcpy(data.data(), head, sizeof head);
     if (colours)
         std::memcpy(data.data() + sizeof head, palette.data(), colours);
     if (!indices.empty())
         std::memcpy(data.data() + sizeof head + colours, indices.data(), indices.size());
+    if (!fresh.empty())
+        std::memcpy(data.data() + sizeof head + colours + indices.size(), fresh.data(), fresh.size());
     return data;
 }
 
 bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
 {
-    int32_t head[11];
+    int32_t head[12];
     if (size < sizeof head)
         return false;
     std::memcpy(head, data, sizeof head);
@@ -533,11 +616,14 @@ bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
     clearBox = Rect{head[6], head[7], head[8], head[9]};
     const size_t colours = size_t(head[10]);
     const size_t count = rect.empty() ? 0 : size_t(rect.w) * rect.h;
-    if (colours > 256 || size != sizeof head + colours * sizeof(Rgba) + count)
+    const size_t flags = head[11] ? count : 0;
+    if (colours > 256 || size != sizeof head + colours * sizeof(Rgba) + count + flags)
         return false;
     palette.resize(colours);
     std::memcpy(palette.data(), data + sizeof head, colours * sizeof(Rgba));
-    indices.assign(data + sizeof head + colours * sizeof(Rgba), data + size);
+    const uint8_t *at = data + sizeof head + colours * sizeof(Rgba);
+    indices.assign(at, at + count);
+    fresh.assign(at + count, at + count + flags);
     return true;
 }
 

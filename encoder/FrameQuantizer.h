@@ -52,6 +52,9 @@ struct QuantizedFrame
     int transparent = 0;           // index that shows what is already on screen
     bool needsClear = false;       // pixels turn transparent that were opaque before
     Rect clearBox;                 // bounds of those pixels
+    // At the top quality, where the whole frame is quantized: per index, whether the input
+    // changed there since the frame before. Empty: every drawn pixel changed.
+    std::vector<uint8_t> fresh;
 
     std::vector<uint8_t> serialize() const;
     bool deserialize(const uint8_t *data, size_t size);
