@@ -389,8 +389,11 @@ void Encoder::runWrite(const Task &task)
                 std::fill_n(screen.begin() + long(size_t(grown.y + y) * w + grown.x), grown.w, Rgba{});
         }
 
+        // Flat art in colours of its own is kept exact from quality 90: it compresses as well
+        // as any near copy, and a higher quality must not look worse than a lower one.
+        const bool exactArt = q.exact && quality >= 90;
         if (!first)
-            adoptTable(q, input, w, screenTable, screenTransparent, quality);
+            adoptTable(q, input, w, screenTable, screenTransparent, quality, exactArt);
 
         // Compare with what is on screen, not with the previous input: the error of a kept
         // pixel is measured afresh on every frame and can never build up.
@@ -453,6 +456,11 @@ void Encoder::runWrite(const Task &task)
                                  + (a.b - source.b) * (a.b - source.b);
                         };
                         if (squared(s[x]) <= squared(c) + refineGain) {
+                            o[x] = keep;
+                            continue;
+                        }
+                    } else if (exactArt) {
+                        if (stale == 0) {
                             o[x] = keep;
                             continue;
                         }

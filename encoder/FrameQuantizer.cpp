@@ -210,7 +210,7 @@ int laterQuality(int quality)
 // on average over the drawn pixels). A quantizer would average each flat colour with its blends
 // and move it off its exact value; here the frequent ones stay exact and only rare blends move.
 bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most, double budget,
-                   std::vector<Rgba> &palette, std::vector<uint8_t> &indices)
+                   std::vector<Rgba> &palette, std::vector<uint8_t> &indices, bool &merged)
 {
     constexpr size_t slots = 4096;  // a power of two well above `limit`: short probes
     if (limit * 2 > slots)
@@ -268,7 +268,8 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
         findNearest(i);
     size_t left = n;
     double spent = 0;
-    while (left > 1) {
+    // A frame that fits the table keeps every colour.
+    while (left > 1 && n > most) {
         size_t cheapest = n;
         double cost = 0;
         for (size_t i = 0; i < n; ++i)
@@ -286,6 +287,7 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
             if (kept[i] && nearest[i] == cheapest)
                 findNearest(i);
     }
+    merged = left < n;
     // Every colour goes to its nearest among those kept.
     std::vector<uint8_t> to(n, 0);
     palette.clear();
@@ -388,10 +390,17 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // edges, where they show more than the quantizer's error spread over the whole frame;
     // measured on flat art with transparency, a thirty-second of the quality's error target
     // keeps the fidelity a quantizer gives at quality 98 in a file of the size it gives at 92.
+    // Not so a smooth gradient (a dark wallpaper of a few hundred shades): merged colours band
+    // there, so it loses no more colours than the table needs.
     const double sigma = lumaDeviation(pixels);
     const bool high = options.quality >= 90;
-    const double budget = high ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 / 32 : 0;
-    if (prunedColours(pixels, high ? 1024 : 255, 255, budget, out.palette, out.indices)) {
+    const std::vector<uint8_t> smooth = smoothTiles(pixels, crop.w, crop.h);
+    const bool gradients = size_t(std::count(smooth.begin(), smooth.end(), 1)) * 16 >= smooth.size();
+    const double budget = high && !gradients
+        ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 / 32 : 0;
+    bool merged = false;
+    if (prunedColours(pixels, high ? 1024 : 255, 255, budget, out.palette, out.indices, merged)) {
+        out.exact = !merged;
         out.transparent = int(out.palette.size());
         out.palette.push_back(Rgba{});
         out.rect = crop;
@@ -456,9 +465,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         // A remap of the whole image: the quantizer refines its palette for the image it remaps,
         // so a part remapped alone would leave the palette fitted to that part. Worth its time
         // only where gradients cover a sixteenth of the picture or more.
-        const std::vector<uint8_t> smooth = smoothTiles(pixels, crop.w, crop.h);
-        const size_t count = size_t(std::count(smooth.begin(), smooth.end(), 1));
-        if (count * 16 >= smooth.size()) {
+        if (gradients) {
             std::vector<uint8_t> dithered(out.indices.size());
             liq_set_dithering_level(result.p, gradientDither);
             if (liq_write_remapped_image(result.p, image.p, dithered.data(), dithered.size()) != LIQ_OK)
@@ -509,7 +516,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
 }
 
 bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
-                const std::vector<Rgba> &table, int tableTransparent, int quality)
+                const std::vector<Rgba> &table, int tableTransparent, int quality, bool exactly)
 {
     if (frame.rect.empty() || table.empty() || tableTransparent < 0
         || tableTransparent >= int(table.size()) || table.size() > 256)
@@ -540,7 +547,7 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
                 to[i] = uint8_t(j);
             }
         }
-        if (best < 0)
+        if (best < 0 || (exactly && best > 0))
             return false;
         moved[i] = best;
         const double n = double(uses[i]), y = (2 * c.r + 5 * c.g + c.b) / 8.0;
@@ -589,9 +596,9 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
 
 std::vector<uint8_t> QuantizedFrame::serialize() const
 {
-    const int32_t head[12] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
+    const int32_t head[13] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
                               clearBox.x, clearBox.y, clearBox.w, clearBox.h,
-                              int32_t(palette.size()), fresh.empty() ? 0 : 1};
+                              int32_t(palette.size()), fresh.empty() ? 0 : 1, exact ? 1 : 0};
     const size_t colours = palette.size() * sizeof(Rgba);
     std::vector<uint8_t> data(sizeof head + colours + indices.size() + fresh.size());
     std::memcpy(data.data(), head, sizeof head);
@@ -606,9 +613,10 @@ std::vector<uint8_t> QuantizedFrame::serialize() const
 
 bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
 {
-    int32_t head[12];
+    int32_t head[13];
     if (size < sizeof head)
         return false;
+    exact = head[12] != 0;
     std::memcpy(head, data, sizeof head);
     rect = Rect{head[0], head[1], head[2], head[3]};
     transparent = head[4];

@@ -55,6 +55,7 @@ struct QuantizedFrame
     // At the top quality, where the whole frame is quantized: per index, whether the input
     // changed there since the frame before. Empty: every drawn pixel changed.
     std::vector<uint8_t> fresh;
+    bool exact = false;            // the palette holds every colour of the input exactly
 
     std::vector<uint8_t> serialize() const;
     bool deserialize(const uint8_t *data, size_t size);
@@ -79,7 +80,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
 // little more error against `current` (the whole input frame, `width` pixels wide) than the
 // frame's own colours, for `quality`: a frame in the colours of the screen's table needs no
 // table of its own. False, and `frame` unchanged, otherwise.
+// With `exactly`, only when every colour in use is in the table as it is.
 bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
-                const std::vector<Rgba> &table, int tableTransparent, int quality);
+                const std::vector<Rgba> &table, int tableTransparent, int quality, bool exactly = false);
 
 } // namespace vgif
