@@ -201,6 +201,16 @@ int laterQuality(int quality)
     return std::max(1, 7 + (quality - 50) * 23 / 20);
 }
 
+// The quality asked of the quantizer for the first frame, whose colours stay on screen wherever
+// nothing changes (a small accent colour would be lost for good): 90 from quality 70 up, falling
+// to the quality itself at 50, where the file's size counts more. Measured on a terminal over a
+// dark wallpaper at 320x180, quality 50: 38,045 B / SSIM 0.9857 with 90 for the first frame,
+// 36,278 B / 0.9820 with 50 (the reference 37,427 B / 0.9466).
+int firstQuality(int quality)
+{
+    return quality >= 70 ? std::max(quality, 90) : std::max(quality, 90 - 2 * (70 - quality));
+}
+
 // A table of the opaque colours of `pixels` in the order they first appear, and each pixel's
 // index in it (transparent pixels get the table's size); false when there are more than
 // `limit`. Past `most` colours (flat art: a few flat colours and the blends antialiasing draws
@@ -398,8 +408,11 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const bool gradients = size_t(std::count(smooth.begin(), smooth.end(), 1)) * 16 >= smooth.size();
     const double budget = high && !gradients
         ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 / 32 : 0;
+    // Below quality 90 such a gradient is left to the quantizer even when it would fit the
+    // table: its target may take shades a file that small cannot afford.
     bool merged = false;
-    if (prunedColours(pixels, high ? 1024 : 255, 255, budget, out.palette, out.indices, merged)) {
+    if ((high || !gradients)
+        && prunedColours(pixels, high ? 1024 : 255, 255, budget, out.palette, out.indices, merged)) {
         out.exact = !merged;
         out.transparent = int(out.palette.size());
         out.palette.push_back(Rgba{});
@@ -420,9 +433,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // One index stays free for "unchanged" when the frame itself has no transparent pixel.
     liq_set_max_colors(attr.p, hasTransparent ? 256 : 255);
     // What the first frame draws stays on screen until it changes, for static parts the whole
-    // clip: it gets the colours of a high quality (a small accent colour would otherwise be
-    // lost to the palette for good).
-    liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality) : std::max(quality, 90)));
+    // clip: it gets the colours of a higher quality (see firstQuality).
+    liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality) : firstQuality(quality)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
     // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
