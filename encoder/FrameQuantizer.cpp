@@ -469,8 +469,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     if (liq_write_remapped_image(result.p, image.p, out.indices.data(), out.indices.size())
         != LIQ_OK)
         return GIFSKI_QUANT;
-    // Smooth gradients get the full strength in any case, also in a frame that is flat or
-    // grainy elsewhere (a wallpaper behind a terminal, a sky over textured ground): a second
+    // Smooth gradients are dithered as the quality asks in any case, also in a frame that is
+    // flat or grainy elsewhere (a wallpaper behind a terminal, a sky over textured ground): a second
     // remap, used in their tiles.
     const float gradientDither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f);
     if (gradientDither > dither) {
@@ -628,8 +628,8 @@ bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
     int32_t head[13];
     if (size < sizeof head)
         return false;
-    exact = head[12] != 0;
     std::memcpy(head, data, sizeof head);
+    exact = head[12] != 0;
     rect = Rect{head[0], head[1], head[2], head[3]};
     transparent = head[4];
     needsClear = head[5] != 0;

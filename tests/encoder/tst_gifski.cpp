@@ -266,6 +266,7 @@ private slots:
     void missingNumbersAreLeftOut();
     void lastFrameKeepsItsDuration_data();
     void lastFrameKeepsItsDuration();
+    void memoryStaysBounded_data();
     void memoryStaysBounded();
     void failuresLeaveExistingFile_data();
     void failuresLeaveExistingFile();
@@ -547,8 +548,17 @@ void TestGifski::lastFrameKeepsItsDuration()
     QCOMPARE(readWithQt(path).delaysMs, delaysMs);
 }
 
+void TestGifski::memoryStaysBounded_data()
+{
+    // At 100 a parked frame carries which of its pixels changed, too.
+    QTest::addColumn<int>("quality");
+    QTest::newRow("90") << 90;
+    QTest::newRow("100") << 100;
+}
+
 void TestGifski::memoryStaysBounded()
 {
+    QFETCH(int, quality);
     const int w = 48, h = 32, n = 40;
     auto frameAt = [&](int i) {
         std::vector<uint8_t> px(size_t(w) * h * 4);
@@ -564,7 +574,7 @@ void TestGifski::memoryStaysBounded()
         return px;
     };
     auto run = [&](bool reverse, const QString &path, size_t &peak, size_t &spilled) {
-        vgif::Encoder encoder(settings(w, h), 2);
+        vgif::Encoder encoder(settings(w, h, quality), 2);
         if (encoder.setOutput(path.toStdString()) != GIFSKI_OK)
             return false;
         for (int k = 0; k < n; ++k) {
