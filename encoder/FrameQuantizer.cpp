@@ -439,10 +439,15 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
     // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
     // every setting slower: there 8 is a third faster for 0.2-0.3 dB. The first frame, which
-    // stays on screen wherever nothing moves, gets 3 in any case: on a dark wallpaper behind a
-    // terminal its SSIM went from 0.988 (at 8) to 0.992.
+    // stays on screen wherever nothing moves, gets 6 in any case: on a dark wallpaper behind a
+    // terminal its SSIM went from 0.988 (at 8) to 0.991 (3 gave 0.992 at a much higher cost).
+    // Below quality 70, where its own target is coarser, 3: at 6 a small orange logo on a grey
+    // screen came back #d29c86.
+    // Quality 90 takes 7 for the later frames: half the time on grainy video, for an SSIM
+    // 0.0007-0.0017 lower, still well above other encoders' at that size.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
-    liq_set_speed(attr.p, options.fast ? 8 : !previous ? 3 : lowContrast ? 8 : (quality >= 90 ? 6 : 7));
+    liq_set_speed(attr.p, options.fast ? 8 : !previous ? (quality < 70 ? 3 : 6) : lowContrast ? 8
+                                                  : quality >= 100 ? 6 : 7);
     LiqImage image;
     image.p = liq_image_create_rgba(attr.p, pixels.data(), crop.w, crop.h, 0);
     if (!image.p)
