@@ -399,6 +399,13 @@ void Encoder::runWrite(const Task &task)
         // pixel is measured afresh on every frame and can never build up.
         const Rect &r = q.rect;
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
+        // Below quality 60, a frame of which under 3 % moved (a camera standing still, grain
+        // and compression noise changing every pixel a little) keeps pixels half as far off
+        // again. Measured at quality 50 on grainy footage from a still camera: 12 % smaller for
+        // an SSIM 0.008 lower; frames that move keep the usual limits.
+        const bool still = quality < 60 && q.moved < 30;
+        const int staleLimit = still ? threshold * 3 / 2 : threshold;
+        const int loneStale = still && loneLimit >= 0 ? loneLimit * 3 / 2 : loneLimit;
         Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
         // How much the input varies around the pixel at `p` (canvas x, y): the largest distance
@@ -466,7 +473,7 @@ void Encoder::runWrite(const Task &task)
                         }
                     } else if (!extends
                         && (stale <= distance(source, c) + margin
-                            || (stale <= threshold
+                            || (stale <= staleLimit
                                 && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y)))) {
                         o[x] = keep;
                         continue;
@@ -477,11 +484,11 @@ void Encoder::runWrite(const Task &task)
             }
             // A lone pixel drawn between kept ones breaks two runs of "unchanged" for one
             // pixel of grain: kept too while it is within a wider limit.
-            for (int x = 1; loneLimit >= 0 && x + 1 < r.w; ++x) {
+            for (int x = 1; loneStale >= 0 && x + 1 < r.w; ++x) {
                 if (o[x] == keep || o[x - 1] != keep || o[x + 1] != keep || !before[x].a)
                     continue;
                 const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
-                if (distance(source, before[x]) <= loneLimit) {
+                if (distance(source, before[x]) <= loneStale) {
                     o[x] = keep;
                     s[x] = before[x];
                 }

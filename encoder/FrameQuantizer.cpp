@@ -188,7 +188,7 @@ int qualityFor(double sigma, int quality)
 }
 
 // The quality asked of the quantizer for the frames after the first, below 90: a much coarser
-// target as the quality falls (30 at 70, 7 at 50). Measured on grainy video at quality 50, a
+// target as the quality falls (30 at 70, 12 at 50). Measured on grainy video at quality 50, a
 // target of 30 below the quality took 8 % off the file for an SSIM 0.006 lower, where a
 // higher stale-pixel threshold, a looser LZW or less dithering cost two to four times as much
 // fidelity for the same size.
@@ -198,7 +198,7 @@ int laterQuality(int quality)
         return quality;
     if (quality >= 70)
         return 30 + (quality - 70) * 3;
-    return std::max(1, 7 + (quality - 50) * 23 / 20);
+    return std::max(1, 12 + (quality - 50) * 18 / 20);
 }
 
 // The quality asked of the quantizer for the first frame, whose colours stay on screen wherever
@@ -366,6 +366,18 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     Rect crop = active.rect().united(out.clearBox);
     if (crop.empty())
         return GIFSKI_OK;  // nothing to draw
+    if (previous) {
+        // How much of the picture moved: pixels off the frame before by more than grain is.
+        size_t moved = 0, both = 0;
+        for (size_t i = 0; i < size_t(width) * height; ++i) {
+            const uint8_t *c = current + i * 4, *p = previous + i * 4;
+            if (!c[3] || !p[3])
+                continue;
+            ++both;
+            moved += std::max({std::abs(c[0] - p[0]), std::abs(c[1] - p[1]), std::abs(c[2] - p[2])}) > 24;
+        }
+        out.moved = both ? int(moved * 1000 / both) : 1000;
+    }
 
     std::vector<uint8_t> pixels(size_t(crop.w) * crop.h * 4);
     bool hasTransparent = false;
@@ -631,9 +643,9 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
 
 std::vector<uint8_t> QuantizedFrame::serialize() const
 {
-    const int32_t head[13] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
+    const int32_t head[14] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
                               clearBox.x, clearBox.y, clearBox.w, clearBox.h,
-                              int32_t(palette.size()), fresh.empty() ? 0 : 1, exact ? 1 : 0};
+                              int32_t(palette.size()), fresh.empty() ? 0 : 1, exact ? 1 : 0, moved};
     const size_t colours = palette.size() * sizeof(Rgba);
     std::vector<uint8_t> data(sizeof head + colours + indices.size() + fresh.size());
     std::memcpy(data.data(), head, sizeof head);
@@ -648,11 +660,12 @@ std::vector<uint8_t> QuantizedFrame::serialize() const
 
 bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
 {
-    int32_t head[13];
+    int32_t head[14];
     if (size < sizeof head)
         return false;
     std::memcpy(head, data, sizeof head);
     exact = head[12] != 0;
+    moved = head[13];
     rect = Rect{head[0], head[1], head[2], head[3]};
     transparent = head[4];
     needsClear = head[5] != 0;

@@ -56,6 +56,7 @@ struct QuantizedFrame
     // changed there since the frame before. Empty: every drawn pixel changed.
     std::vector<uint8_t> fresh;
     bool exact = false;            // the palette holds every colour of the input exactly
+    int moved = 1000;              // per mille of the picture that moved since the frame before
 
     std::vector<uint8_t> serialize() const;
     bool deserialize(const uint8_t *data, size_t size);
