@@ -432,7 +432,7 @@ void Encoder::runWrite(const Task &task)
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
             std::copy(s, s + r.w, before.begin());
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
-            int first = -1, lastX = -1;
+            int firstX = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
                 const Rgba &c = q.palette[idx[x]];
                 if (c.a == 0) {
@@ -495,12 +495,12 @@ void Encoder::runWrite(const Task &task)
             }
             for (int x = 0; x < r.w; ++x)
                 if (o[x] != keep) {
-                    if (first < 0)
-                        first = x;
+                    if (firstX < 0)
+                        firstX = x;
                     lastX = x;
                 }
-            if (first >= 0)
-                drawn.addRow(y, first, lastX);
+            if (firstX >= 0)
+                drawn.addRow(y, firstX, lastX);
         }
 
         const Rect d = drawn.rect();

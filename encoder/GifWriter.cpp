@@ -86,7 +86,8 @@ std::mt19937_64 seededGenerator()
 
 } // namespace
 
-GifWriter::GifWriter(int width, int height, int repeat) : width(width), height(height), repeat(repeat)
+GifWriter::GifWriter(int screenWidth, int screenHeight, int loops)
+    : width(screenWidth), height(screenHeight), repeat(loops)
 {
 }
 

@@ -6,7 +6,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace {

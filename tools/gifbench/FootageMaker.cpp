@@ -11,8 +11,8 @@
 #include <cmath>
 #include <random>
 
-FootageMaker::FootageMaker(const QString &folder, int width, int height, int frames, double fps)
-    : folder(folder), width(width), height(height), frames(frames), fps(fps)
+FootageMaker::FootageMaker(const QString &into, int frameWidth, int frameHeight, int count, double rate)
+    : folder(into), width(frameWidth), height(frameHeight), frames(count), fps(rate)
 {
 }
 
