@@ -9,13 +9,16 @@
 //            [--video FILE] [--ffmpeg] [--reference-cli PROGRAM] [--twice] [--keep DIR]
 //            [--film-frames DIR] [--wallpaper FILE]
 //
-// Kinds: mandelbrot, life, testsrc2, grain, pan, dark, sticker, film, desk, doodle, screen
+// Kinds: mandelbrot, life, testsrc2, grain, pan, dark, sticker, film, still, desk, doodle, screen
 // (recorded with x11grab, needs DISPLAY); --video adds a video file as one more kind.
 // --reference-cli runs a command-line encoder taking
 // "--quiet --quality Q --fps F --width W --height H -o OUT frame0000.png ..." on the same frames
 // written as PNG (not timed). The reference used so far is the gifski program from npm:
 //   cd /tmp/ref && npm install gifski
 //   gifbench --reference-cli /tmp/ref/node_modules/gifski/bin/debian/gifski
+// The film and still kinds pan and sit over the two film frames of the shared fixtures
+// (--film-frames); the desk kind's wallpaper (--wallpaper) is one of Debian's gnome-backgrounds
+// package, installed for the benchmark only (apt-get install gnome-backgrounds).
 // Each encode runs in a process of its own, so that its peak memory is its own. With --keep the
 // footage stays, and a later run with the same folder measures the same frames again.
 
