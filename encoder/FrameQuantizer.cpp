@@ -367,16 +367,20 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     if (crop.empty())
         return GIFSKI_OK;  // nothing to draw
     if (previous) {
-        // How much of the picture moved: pixels off the frame before by more than grain is.
+        // How much of the picture moved: pixels off the frame before by more than grain is. A
+        // fade moves every pixel a little the same way, which grain does not: it counts as all.
         size_t moved = 0, both = 0;
+        long long shift = 0;
         for (size_t i = 0; i < size_t(width) * height; ++i) {
             const uint8_t *c = current + i * 4, *p = previous + i * 4;
             if (!c[3] || !p[3])
                 continue;
             ++both;
             moved += std::max({std::abs(c[0] - p[0]), std::abs(c[1] - p[1]), std::abs(c[2] - p[2])}) > 24;
+            shift += (c[0] - p[0]) + (c[1] - p[1]) + (c[2] - p[2]);
         }
-        out.moved = both ? int(moved * 1000 / both) : 1000;
+        const bool fading = both && std::abs(double(shift)) / double(both * 3) > 1.0;
+        out.moved = both && !fading ? int(moved * 1000 / both) : 1000;
     }
 
     std::vector<uint8_t> pixels(size_t(crop.w) * crop.h * 4);
