@@ -125,8 +125,8 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
       margin(quality >= 100 ? 0 : 16),
       // A lone pixel of grain between kept ones (see runWrite) is kept up to the threshold at
       // quality 50, 1.3 times it from 70; not at all from 90, whose files already beat the
-      // other encoders'. Measured on grainy video with a still camera at quality 70 (and the
-      // quantizer's lower target below): 17 % smaller for an SSIM 0.007 lower.
+      // other encoders'. Measured at quality 70 on grainy video from a still camera: 17 %
+      // smaller for an SSIM 0.007 lower.
       loneLimit(quality >= 90 ? -1 : threshold * std::clamp(100 + (quality - 50) * 3 / 2, 100, 130) / 100)
 {
     if (threads <= 0)

@@ -5,7 +5,6 @@
 
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <sys/types.h>
 #include <map>
 #include <memory>

@@ -57,6 +57,7 @@ struct QuantizedFrame
     std::vector<uint8_t> fresh;
     bool exact = false;            // the palette holds every colour of the input exactly
     int moved = 1000;              // per mille of the picture that moved since the frame before
+                                   // (all of it in a fade)
 
     std::vector<uint8_t> serialize() const;
     bool deserialize(const uint8_t *data, size_t size);
