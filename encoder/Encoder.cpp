@@ -122,7 +122,12 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
       // grainy video gave an SSIM 0.04 below ffmpeg's at the same size.
       threshold(quality >= 100 ? 0
                 : 16 + (100 - quality) * 15 / 8 + (100 - quality) * (100 - quality) / 45),
-      margin(quality >= 100 ? 0 : 16)
+      margin(quality >= 100 ? 0 : 16),
+      // A lone pixel of grain between kept ones (see runWrite) is kept up to the threshold at
+      // quality 50, 1.3 times it from 70; not at all from 90, whose files already beat the
+      // other encoders'. Measured at quality 70 on grainy video from a still camera: 17 %
+      // smaller for an SSIM 0.007 lower.
+      loneLimit(quality >= 90 ? -1 : threshold * std::clamp(100 + (quality - 50) * 3 / 2, 100, 130) / 100)
 {
     if (threads <= 0)
         threads = usableCpus();
@@ -384,13 +389,23 @@ void Encoder::runWrite(const Task &task)
                 std::fill_n(screen.begin() + long(size_t(grown.y + y) * w + grown.x), grown.w, Rgba{});
         }
 
+        // Flat art in colours of its own is kept exact from quality 90: it compresses as well
+        // as any near copy, and a higher quality must not look worse than a lower one.
+        const bool exactArt = q.exact && quality >= 90;
         if (!first)
-            adoptTable(q, input, w, screenTable, screenTransparent, quality);
+            adoptTable(q, input, w, screenTable, screenTransparent, quality, exactArt);
 
         // Compare with what is on screen, not with the previous input: the error of a kept
         // pixel is measured afresh on every frame and can never build up.
         const Rect &r = q.rect;
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
+        // Below quality 60, a frame of which under 3 % moved (a camera standing still, grain
+        // and compression noise changing every pixel a little) keeps pixels half as far off
+        // again. Measured at quality 50 on grainy footage from a still camera: 12 % smaller for
+        // an SSIM 0.008 lower; frames that move keep the usual limits.
+        const bool still = quality < 60 && q.moved < 30;
+        const int staleLimit = still ? threshold * 3 / 2 : threshold;
+        const int loneStale = still && loneLimit >= 0 ? loneLimit * 3 / 2 : loneLimit;
         Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
         // How much the input varies around the pixel at `p` (canvas x, y): the largest distance
@@ -410,10 +425,12 @@ void Encoder::runWrite(const Task &task)
             if (y + 1 < h) take(p + row);
             return most;
         };
+        std::vector<Rgba> before(size_t(std::max(0, r.w)));  // the row on screen before
         for (int y = 0; y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
             uint8_t *o = out.data() + size_t(y) * r.w;
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
+            std::copy(s, s + r.w, before.begin());
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
             int firstX = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
@@ -435,11 +452,28 @@ void Encoder::runWrite(const Task &task)
                     // drawing it too goes on with their run, which compresses better than a
                     // break into "unchanged", and it is the frame's own colour. A single pixel
                     // is no run: in grain, continuing it only draws more noise.
-                    const bool extends = x > 1 && o[x - 1] == idx[x] && o[x - 2] == idx[x]
+                    const bool fresh = q.fresh.empty() || q.fresh[size_t(y) * r.w + x];
+                    const bool extends = fresh && x > 1 && o[x - 1] == idx[x] && o[x - 2] == idx[x]
                                       && idx[x] != keep;
-                    if (!extends
+                    // An unchanged pixel is redrawn only where the new colour is clearly closer
+                    // (squared errors summed over the channels).
+                    if (!fresh) {
+                        auto squared = [&source](const Rgba &a) {
+                            return (a.r - source.r) * (a.r - source.r) + (a.g - source.g) * (a.g - source.g)
+                                 + (a.b - source.b) * (a.b - source.b);
+                        };
+                        if (squared(s[x]) <= squared(c) + refineGain) {
+                            o[x] = keep;
+                            continue;
+                        }
+                    } else if (exactArt) {
+                        if (stale == 0) {
+                            o[x] = keep;
+                            continue;
+                        }
+                    } else if (!extends
                         && (stale <= distance(source, c) + margin
-                            || (stale <= threshold
+                            || (stale <= staleLimit
                                 && stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y)))) {
                         o[x] = keep;
                         continue;
@@ -447,10 +481,24 @@ void Encoder::runWrite(const Task &task)
                 }
                 o[x] = idx[x];
                 s[x] = c;
-                if (firstX < 0)
-                    firstX = x;
-                lastX = x;
             }
+            // A lone pixel drawn between kept ones breaks two runs of "unchanged" for one
+            // pixel of grain: kept too while it is within a wider limit.
+            for (int x = 1; loneStale >= 0 && x + 1 < r.w; ++x) {
+                if (o[x] == keep || o[x - 1] != keep || o[x + 1] != keep || !before[x].a)
+                    continue;
+                const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
+                if (distance(source, before[x]) <= loneStale) {
+                    o[x] = keep;
+                    s[x] = before[x];
+                }
+            }
+            for (int x = 0; x < r.w; ++x)
+                if (o[x] != keep) {
+                    if (firstX < 0)
+                        firstX = x;
+                    lastX = x;
+                }
             if (firstX >= 0)
                 drawn.addRow(y, firstX, lastX);
         }

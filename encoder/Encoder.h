@@ -117,6 +117,9 @@ private:
     const int repeat;
     const int threshold;
     const int margin;
+    // How much smaller the squared error of the new colour of an unchanged pixel must be.
+    static constexpr int refineGain = 2;
+    const int loneLimit;  // -1: none
     size_t limit = 4;
 
     mutable std::mutex mutex;

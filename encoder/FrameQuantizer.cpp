@@ -112,6 +112,48 @@ Neighbours compareNeighbours(const std::vector<uint8_t> &pixels, int width)
     return n;
 }
 
+// Which 16x16 tiles of `pixels` (`width` x `height`, RGBA) hold a smooth gradient: most of the
+// steps between neighbours (across and down) are of one to three levels, few larger ones (edges,
+// text, grain) and enough of them to be a gradient rather than a flat field. A quantizer bands
+// there; dithering is what hides it, whatever the rest of the frame is like.
+constexpr int gradientTile = 16;
+
+std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, int height)
+{
+    const int tx = (width + gradientTile - 1) / gradientTile, ty = (height + gradientTile - 1) / gradientTile;
+    std::vector<int> small(size_t(tx) * ty, 0), large(size_t(tx) * ty, 0);
+    auto step = [](const uint8_t *a, const uint8_t *b) {
+        return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+    };
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *row = pixels.data() + size_t(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            const uint8_t *p = row + size_t(x) * 4;
+            if (!p[3])
+                continue;
+            const size_t t = size_t(y / gradientTile) * tx + size_t(x / gradientTile);
+            auto count = [&](const uint8_t *n) {
+                if (!n[3])
+                    return;
+                const int d = step(p, n);
+                if (d > 3)
+                    ++large[t];
+                else if (d > 0)
+                    ++small[t];
+            };
+            if (x + 1 < width)
+                count(p + 4);
+            if (y + 1 < height)
+                count(p + size_t(width) * 4);
+        }
+    }
+    std::vector<uint8_t> smooth(small.size(), 0);
+    const int enough = gradientTile * gradientTile * 2 / 16;
+    for (size_t t = 0; t < smooth.size(); ++t)
+        smooth[t] = small[t] >= enough && large[t] * 4 <= small[t];
+    return smooth;
+}
+
 // The standard deviation of the luma of the drawn pixels of `pixels` (RGBA); -1 for none.
 double lumaDeviation(const std::vector<uint8_t> &pixels)
 {
@@ -145,6 +187,30 @@ int qualityFor(double sigma, int quality)
     return q;
 }
 
+// The quality asked of the quantizer for the frames after the first, below 90: a much coarser
+// target as the quality falls (30 at 70, 12 at 50). Measured on grainy video at quality 50, a
+// target of 30 below the quality took 8 % off the file for an SSIM 0.006 lower, where a
+// higher stale-pixel threshold, a looser LZW or less dithering cost two to four times as much
+// fidelity for the same size.
+int laterQuality(int quality)
+{
+    if (quality >= 90)
+        return quality;
+    if (quality >= 70)
+        return 30 + (quality - 70) * 3;
+    return std::max(1, 12 + (quality - 50) * 18 / 20);
+}
+
+// The quality asked of the quantizer for the first frame, whose colours stay on screen wherever
+// nothing changes (a small accent colour would be lost for good): 90 from quality 70 up, falling
+// to the quality itself at 50, where the file's size counts more. Measured on a terminal over a
+// dark wallpaper at 320x180, quality 50: 38,045 B / SSIM 0.9857 with 90 for the first frame,
+// 36,278 B / 0.9820 with 50 (the reference 37,427 B / 0.9466).
+int firstQuality(int quality)
+{
+    return quality >= 70 ? std::max(quality, 90) : std::max(quality, 90 - 2 * (70 - quality));
+}
+
 // A table of the opaque colours of `pixels` in the order they first appear, and each pixel's
 // index in it (transparent pixels get the table's size); false when there are more than
 // `limit`. Past `most` colours (flat art: a few flat colours and the blends antialiasing draws
@@ -154,7 +220,7 @@ int qualityFor(double sigma, int quality)
 // on average over the drawn pixels). A quantizer would average each flat colour with its blends
 // and move it off its exact value; here the frequent ones stay exact and only rare blends move.
 bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most, double budget,
-                   std::vector<Rgba> &palette, std::vector<uint8_t> &indices)
+                   std::vector<Rgba> &palette, std::vector<uint8_t> &indices, bool &merged)
 {
     constexpr size_t slots = 4096;  // a power of two well above `limit`: short probes
     if (limit * 2 > slots)
@@ -212,7 +278,8 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
         findNearest(i);
     size_t left = n;
     double spent = 0;
-    while (left > 1) {
+    // A frame that fits the table keeps every colour.
+    while (left > 1 && n > most) {
         size_t cheapest = n;
         double cost = 0;
         for (size_t i = 0; i < n; ++i)
@@ -230,6 +297,7 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
             if (kept[i] && nearest[i] == cheapest)
                 findNearest(i);
     }
+    merged = left < n;
     // Every colour goes to its nearest among those kept.
     std::vector<uint8_t> to(n, 0);
     palette.clear();
@@ -272,8 +340,12 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     out.needsClear = !out.clearBox.empty();
 
     // Opaque pixels that must be drawn: those that changed. When transparency appears, the frame
-    // before is cleared over an area only the writer knows, so every opaque pixel is drawn.
-    const uint8_t *base = out.needsClear ? nullptr : previous;
+    // before is cleared over an area only the writer knows, so every opaque pixel is drawn. At
+    // the top quality every frame is quantized whole, and the writer also redraws an unchanged
+    // pixel that the new colours show clearly better: the screen draws nearer the input with
+    // every frame, more shades than one table holds (a smooth wallpaper behind a terminal).
+    const bool refine = options.quality >= 100 && previous && !out.needsClear;
+    const uint8_t *base = out.needsClear || refine ? nullptr : previous;
     Bounds active;
     for (int y = 0; y < height; ++y) {
         const uint8_t *c = current + size_t(y) * width * 4;
@@ -294,9 +366,34 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     Rect crop = active.rect().united(out.clearBox);
     if (crop.empty())
         return GIFSKI_OK;  // nothing to draw
+    if (previous) {
+        // How much of the picture moved: pixels off the frame before by more than grain is. A
+        // fade moves every pixel a little the same way, which grain does not: it counts as all.
+        size_t moved = 0, both = 0;
+        long long shift = 0;
+        for (size_t i = 0; i < size_t(width) * height; ++i) {
+            const uint8_t *c = current + i * 4, *p = previous + i * 4;
+            if (!c[3] || !p[3])
+                continue;
+            ++both;
+            moved += std::max({std::abs(c[0] - p[0]), std::abs(c[1] - p[1]), std::abs(c[2] - p[2])}) > 24;
+            shift += (c[0] - p[0]) + (c[1] - p[1]) + (c[2] - p[2]);
+        }
+        const bool fading = both && std::abs(double(shift)) / double(both * 3) > 1.0;
+        out.moved = both && !fading ? int(moved * 1000 / both) : 1000;
+    }
 
     std::vector<uint8_t> pixels(size_t(crop.w) * crop.h * 4);
     bool hasTransparent = false;
+    if (refine) {
+        out.fresh.assign(size_t(crop.w) * crop.h, 0);
+        for (int y = 0; y < crop.h; ++y) {
+            const size_t at = size_t(crop.y + y) * width + crop.x;
+            for (int x = 0; x < crop.w; ++x)
+                out.fresh[size_t(y) * crop.w + x]
+                    = loadPixel(current + (at + x) * 4) != loadPixel(previous + (at + x) * 4);
+        }
+    }
     for (int y = 0; y < crop.h; ++y) {
         const int cy = crop.y + y;
         const uint8_t *c = current + (size_t(cy) * width + crop.x) * 4;
@@ -319,10 +416,20 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // edges, where they show more than the quantizer's error spread over the whole frame;
     // measured on flat art with transparency, a thirty-second of the quality's error target
     // keeps the fidelity a quantizer gives at quality 98 in a file of the size it gives at 92.
+    // Not so a smooth gradient (a dark wallpaper of a few hundred shades): merged colours band
+    // there, so it loses no more colours than the table needs.
     const double sigma = lumaDeviation(pixels);
     const bool high = options.quality >= 90;
-    const double budget = high ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 / 32 : 0;
-    if (prunedColours(pixels, high ? 1024 : 255, 255, budget, out.palette, out.indices)) {
+    const std::vector<uint8_t> smooth = smoothTiles(pixels, crop.w, crop.h);
+    const bool gradients = size_t(std::count(smooth.begin(), smooth.end(), 1)) * 16 >= smooth.size();
+    const double budget = high && !gradients
+        ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 / 32 : 0;
+    // Below quality 90 such a gradient is left to the quantizer even when it would fit the
+    // table: its target may take shades a file that small cannot afford.
+    bool merged = false;
+    if ((high || !gradients)
+        && prunedColours(pixels, high ? 1024 : 255, 255, budget, out.palette, out.indices, merged)) {
+        out.exact = !merged;
         out.transparent = int(out.palette.size());
         out.palette.push_back(Rgba{});
         out.rect = crop;
@@ -342,21 +449,45 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // One index stays free for "unchanged" when the frame itself has no transparent pixel.
     liq_set_max_colors(attr.p, hasTransparent ? 256 : 255);
     // What the first frame draws stays on screen until it changes, for static parts the whole
-    // clip: it gets the colours of a high quality (a small accent colour would otherwise be
-    // lost to the palette for good).
-    liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? quality : std::max(quality, 90)));
+    // clip: it gets the colours of a higher quality (see firstQuality).
+    liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality) : firstQuality(quality)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
     // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
-    // every setting slower: there 8 is a third faster for 0.2-0.3 dB.
+    // every setting slower: there 8 is a third faster for 0.2-0.3 dB. The first frame, which
+    // stays on screen wherever nothing moves, gets 6 in any case: on a dark wallpaper behind a
+    // terminal its SSIM went from 0.988 (at 8) to 0.991 (3 gave 0.992 at a much higher cost).
+    // Below quality 70, where its own target is coarser, 3: at 6 a small orange logo on a grey
+    // screen came back #d29c86.
+    // Quality 90 takes 7 for the later frames: half the time on grainy video, for an SSIM
+    // 0.0007-0.0017 lower, still well above other encoders' at that size.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
-    liq_set_speed(attr.p, options.fast || lowContrast ? 8 : (quality >= 90 ? 6 : 7));
+    liq_set_speed(attr.p, options.fast ? 8 : !previous ? (quality < 70 ? 3 : 6) : lowContrast ? 8
+                                                  : quality >= 100 ? 6 : 7);
     LiqImage image;
     image.p = liq_image_create_rgba(attr.p, pixels.data(), crop.w, crop.h, 0);
     if (!image.p)
         return GIFSKI_QUANT;
     LiqResult result;
-    if (liq_image_quantize(image.p, attr.p, &result.p) != LIQ_OK || !result.p)
+    // The palette of a later frame is searched on a quarter of its pixels (one of each 2x2
+    // block, the choice alternating), the whole frame remapped to it: on grainy video 35-42 %
+    // less time and a fifth less peak memory, within 0.001 SSIM and 1 % in size either way.
+    // The first frame, whose colours stay longest, is searched whole.
+    const int step = previous && crop.w >= 64 && crop.h >= 64 ? 2 : 1;
+    std::vector<uint8_t> sample;
+    LiqImage sampled;
+    if (step > 1) {
+        const int sw = crop.w / step, sh = crop.h / step;
+        sample.resize(size_t(sw) * sh * 4);
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw; ++x)
+                std::memcpy(sample.data() + (size_t(y) * sw + x) * 4,
+                            pixels.data() + (size_t(y * step + (x + y) % step) * crop.w + x * step) * 4, 4);
+        sampled.p = liq_image_create_rgba(attr.p, sample.data(), sw, sh, 0);
+        if (!sampled.p)
+            return GIFSKI_QUANT;
+    }
+    if (liq_image_quantize(step > 1 ? sampled.p : image.p, attr.p, &result.p) != LIQ_OK || !result.p)
         return GIFSKI_QUANT;
     // Dithering hides banding in gradients but its noise defeats both the compression and the
     // reuse of unchanged pixels. Half strength is enough to keep smooth gradients free of bands
@@ -377,6 +508,28 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     if (liq_write_remapped_image(result.p, image.p, out.indices.data(), out.indices.size())
         != LIQ_OK)
         return GIFSKI_QUANT;
+    // Smooth gradients are dithered as the quality asks in any case, also in a frame that is
+    // flat or grainy elsewhere (a wallpaper behind a terminal, a sky over textured ground): a second
+    // remap, used in their tiles.
+    const float gradientDither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f);
+    if (gradientDither > dither) {
+        // A remap of the whole image: the quantizer refines its palette for the image it remaps,
+        // so a part remapped alone would leave the palette fitted to that part. Worth its time
+        // only where gradients cover a sixteenth of the picture or more.
+        if (gradients) {
+            std::vector<uint8_t> dithered(out.indices.size());
+            liq_set_dithering_level(result.p, gradientDither);
+            if (liq_write_remapped_image(result.p, image.p, dithered.data(), dithered.size()) != LIQ_OK)
+                return GIFSKI_QUANT;
+            const int tx = (crop.w + gradientTile - 1) / gradientTile;
+            for (int y = 0; y < crop.h; ++y) {
+                const uint8_t *flags = smooth.data() + size_t(y / gradientTile) * tx;
+                for (int x = 0; x < crop.w; ++x)
+                    if (flags[x / gradientTile])
+                        out.indices[size_t(y) * crop.w + x] = dithered[size_t(y) * crop.w + x];
+            }
+        }
+    }
     const liq_palette *palette = liq_get_palette(result.p);
     if (!palette || palette->count == 0 || palette->count > 256)
         return GIFSKI_QUANT;
@@ -414,7 +567,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
 }
 
 bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
-                const std::vector<Rgba> &table, int tableTransparent, int quality)
+                const std::vector<Rgba> &table, int tableTransparent, int quality, bool exactly)
 {
     if (frame.rect.empty() || table.empty() || tableTransparent < 0
         || tableTransparent >= int(table.size()) || table.size() > 256)
@@ -445,7 +598,7 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
                 to[i] = uint8_t(j);
             }
         }
-        if (best < 0)
+        if (best < 0 || (exactly && best > 0))
             return false;
         moved[i] = best;
         const double n = double(uses[i]), y = (2 * c.r + 5 * c.g + c.b) / 8.0;
@@ -494,36 +647,43 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
 
 std::vector<uint8_t> QuantizedFrame::serialize() const
 {
-    const int32_t head[11] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
+    const int32_t head[14] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
                               clearBox.x, clearBox.y, clearBox.w, clearBox.h,
-                              int32_t(palette.size())};
+                              int32_t(palette.size()), fresh.empty() ? 0 : 1, exact ? 1 : 0, moved};
     const size_t colours = palette.size() * sizeof(Rgba);
-    std::vector<uint8_t> data(sizeof head + colours + indices.size());
+    std::vector<uint8_t> data(sizeof head + colours + indices.size() + fresh.size());
     std::memcpy(data.data(), head, sizeof head);
     if (colours)
         std::memcpy(data.data() + sizeof head, palette.data(), colours);
     if (!indices.empty())
         std::memcpy(data.data() + sizeof head + colours, indices.data(), indices.size());
+    if (!fresh.empty())
+        std::memcpy(data.data() + sizeof head + colours + indices.size(), fresh.data(), fresh.size());
     return data;
 }
 
 bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
 {
-    int32_t head[11];
+    int32_t head[14];
     if (size < sizeof head)
         return false;
     std::memcpy(head, data, sizeof head);
+    exact = head[12] != 0;
+    moved = head[13];
     rect = Rect{head[0], head[1], head[2], head[3]};
     transparent = head[4];
     needsClear = head[5] != 0;
     clearBox = Rect{head[6], head[7], head[8], head[9]};
     const size_t colours = size_t(head[10]);
     const size_t count = rect.empty() ? 0 : size_t(rect.w) * rect.h;
-    if (colours > 256 || size != sizeof head + colours * sizeof(Rgba) + count)
+    const size_t flags = head[11] ? count : 0;
+    if (colours > 256 || size != sizeof head + colours * sizeof(Rgba) + count + flags)
         return false;
     palette.resize(colours);
     std::memcpy(palette.data(), data + sizeof head, colours * sizeof(Rgba));
-    indices.assign(data + sizeof head + colours * sizeof(Rgba), data + size);
+    const uint8_t *at = data + sizeof head + colours * sizeof(Rgba);
+    indices.assign(at, at + count);
+    fresh.assign(at + count, at + count + flags);
     return true;
 }
 

@@ -52,6 +52,12 @@ struct QuantizedFrame
     int transparent = 0;           // index that shows what is already on screen
     bool needsClear = false;       // pixels turn transparent that were opaque before
     Rect clearBox;                 // bounds of those pixels
+    // At the top quality, where the whole frame is quantized: per index, whether the input
+    // changed there since the frame before. Empty: every drawn pixel changed.
+    std::vector<uint8_t> fresh;
+    bool exact = false;            // the palette holds every colour of the input exactly
+    int moved = 1000;              // per mille of the picture that moved since the frame before
+                                   // (all of it in a fade)
 
     std::vector<uint8_t> serialize() const;
     bool deserialize(const uint8_t *data, size_t size);
@@ -76,7 +82,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
 // little more error against `current` (the whole input frame, `width` pixels wide) than the
 // frame's own colours, for `quality`: a frame in the colours of the screen's table needs no
 // table of its own. False, and `frame` unchanged, otherwise.
+// With `exactly`, only when every colour in use is in the table as it is.
 bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
-                const std::vector<Rgba> &table, int tableTransparent, int quality);
+                const std::vector<Rgba> &table, int tableTransparent, int quality, bool exactly = false);
 
 } // namespace vgif

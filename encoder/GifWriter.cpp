@@ -105,7 +105,8 @@ std::mt19937_64 seededGenerator()
 
 } // namespace
 
-GifWriter::GifWriter(int w, int h, int loops) : width(w), height(h), repeat(loops)
+GifWriter::GifWriter(int screenWidth, int screenHeight, int loops)
+    : width(screenWidth), height(screenHeight), repeat(loops)
 {
 }
 

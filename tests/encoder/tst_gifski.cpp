@@ -169,10 +169,11 @@ Error compareFrames(const QImage &input, const QImage &decoded)
     for (int y = 0; y < input.height(); ++y)
         for (int x = 0; x < input.width(); ++x) {
             const QRgb a = input.pixel(x, y), b = decoded.pixel(x, y);
-            const bool opaqueIn = qAlpha(a) >= 128, opaqueOut = qAlpha(b) == 255;
-            if (opaqueIn != opaqueOut || (qAlpha(b) != 0 && qAlpha(b) != 255))
+            // A pixel of partial alpha may come out either way (it is dithered).
+            const bool partial = qAlpha(a) != 0 && qAlpha(a) != 255, opaqueOut = qAlpha(b) == 255;
+            if ((!partial && (qAlpha(a) == 255) != opaqueOut) || (qAlpha(b) != 0 && qAlpha(b) != 255))
                 ++e.alphaMismatches;
-            if (opaqueIn && opaqueOut) {
+            if (qAlpha(a) && opaqueOut) {
                 sum += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
                 count += 3;
             }
@@ -266,6 +267,7 @@ private slots:
     void keepWrittenEndsTheFileThere();
     void lastFrameKeepsItsDuration_data();
     void lastFrameKeepsItsDuration();
+    void memoryStaysBounded_data();
     void memoryStaysBounded();
     void failuresLeaveExistingFile_data();
     void failuresLeaveExistingFile();
@@ -283,6 +285,10 @@ private slots:
     void firstFrameKeepsAccentColours();
     void flatArtKeepsItsColours_data();
     void flatArtKeepsItsColours();
+    void softShadowKeepsItsCoverage_data();
+    void softShadowKeepsItsCoverage();
+    void flatArtIsExactFromQuality90_data();
+    void flatArtIsExactFromQuality90();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
 
@@ -459,22 +465,34 @@ void TestGifski::smallChangesOnFlatFieldsAreDrawn()
 void TestGifski::gradientsShowNoBands_data()
 {
     QTest::addColumn<int>("quality");
-    QTest::addColumn<int>("furthest");  // the largest error of a blend, in levels of all channels
-    QTest::newRow("90") << 90 << 24;
-    QTest::newRow("100") << 100 << 12;
+    QTest::addColumn<bool>("panel");  // a dark gradient beside a flat panel with text lines
+    QTest::addColumn<double>("limit");
+    // Measured: about 0.65 with half-strength diffusion, 1.6 when the steps show; beside the
+    // panel under 0.01, and 0.68 when its few hundred shades were merged as if it were flat art.
+    QTest::newRow("90") << 90 << false << 1.0;
+    QTest::newRow("100") << 100 << false << 1.0;
+    QTest::newRow("dark beside a panel 90") << 90 << true << 0.33;
+    QTest::newRow("dark beside a panel 100") << 100 << true << 0.33;
 }
 
 void TestGifski::gradientsShowNoBands()
 {
     // A gradient with far more colours than a palette holds: without error diffusion the picture
     // falls into flat steps, which shows as an error of the local average (what the eye sees),
-    // not only of single pixels.
+    // not only of single pixels. So does a dark wallpaper behind a terminal, though most of the
+    // frame is flat.
     QFETCH(int, quality);
-    const int w = 512, h = 128;
+    QFETCH(bool, panel);
+    QFETCH(double, limit);
+    const int w = 512, h = 128, panelWidth = panel ? 320 : 0;
     QImage f(w, h, QImage::Format_RGBA8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            f.setPixel(x, y, QColor::fromHsvF(x / double(w) * 0.8, 0.6, 0.35 + 0.6 * y / h).rgba());
+            f.setPixel(x, y, panel ? QColor::fromHsvF(0.7 + 0.15 * x / w, 0.7, 0.08 + 0.22 * (x + y) / (w + h)).rgba()
+                                   : QColor::fromHsvF(x / double(w) * 0.8, 0.6, 0.35 + 0.6 * y / h).rgba());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < panelWidth; ++x)
+            f.setPixel(x, y, y % 12 < 2 && x % 7 < 5 ? qRgba(200, 200, 200, 255) : qRgba(24, 24, 28, 255));
     const QString path = dir->filePath("gradient.gif");
     QCOMPARE(encode(path, {f}, {}, 0.1, quality), GIFSKI_OK);
     const ReadBack r = readWithQt(path);
@@ -484,7 +502,7 @@ void TestGifski::gradientsShowNoBands()
     double sum = 0;
     int count = 0;
     for (int by = 0; by + box <= h; by += box / 2)
-        for (int bx = 0; bx + box <= w; bx += box / 2)
+        for (int bx = panelWidth; bx + box <= w; bx += box / 2)
             for (int c = 0; c < 3; ++c) {
                 double a = 0, b = 0;
                 for (int y = by; y < by + box; ++y)
@@ -495,9 +513,8 @@ void TestGifski::gradientsShowNoBands()
                 sum += std::abs(a - b) / (box * box);
                 ++count;
             }
-    // Measured: about 0.7 with half-strength diffusion, 1.6 when the steps show.
     const double localError = sum / count;
-    QVERIFY2(localError < 1.0, QByteArray::number(localError).constData());
+    QVERIFY2(localError < limit, QByteArray::number(localError).constData());
 }
 
 void TestGifski::missingNumbersAreLeftOut()
@@ -561,8 +578,17 @@ void TestGifski::lastFrameKeepsItsDuration()
     QCOMPARE(readWithQt(path).delaysMs, delaysMs);
 }
 
+void TestGifski::memoryStaysBounded_data()
+{
+    // At 100 a parked frame carries which of its pixels changed, too.
+    QTest::addColumn<int>("quality");
+    QTest::newRow("90") << 90;
+    QTest::newRow("100") << 100;
+}
+
 void TestGifski::memoryStaysBounded()
 {
+    QFETCH(int, quality);
     const int w = 48, h = 32, n = 40;
     auto frameAt = [&](int i) {
         std::vector<uint8_t> px(size_t(w) * h * 4);
@@ -578,7 +604,7 @@ void TestGifski::memoryStaysBounded()
         return px;
     };
     auto run = [&](bool reverse, const QString &path, size_t &peak, size_t &spilled) {
-        vgif::Encoder encoder(settings(w, h), 2);
+        vgif::Encoder encoder(settings(w, h, quality), 2);
         if (encoder.setOutput(path.toStdString()) != GIFSKI_OK)
             return false;
         for (int k = 0; k < n; ++k) {
@@ -931,6 +957,71 @@ void TestGifski::flatArtKeepsItsColours()
             worst = std::max(worst, off);
         }
     QVERIFY2(worst <= furthest, qPrintable(QString::number(worst)));
+}
+
+void TestGifski::softShadowKeepsItsCoverage_data()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("faint") << 30;
+    QTest::newRow("drop shadow") << 69;
+    QTest::newRow("just below half") << 120;
+}
+
+void TestGifski::softShadowKeepsItsCoverage()
+{
+    // A shadow of partial alpha over transparency: a cut at half alpha lost it; it comes back as
+    // dots of its own colour covering its share of the area, the same dots in every frame.
+    QFETCH(int, alpha);
+    QImage f(64, 64, QImage::Format_RGBA8888);
+    f.fill(QColor(10, 10, 20, alpha));
+    const QString path = dir->filePath("shadow.gif");
+    QCOMPARE(encode(path, {f, f}, {}, 0.1, 90), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 1);  // the second frame draws nothing new
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb p = r.frames[0].pixel(x, y);
+            if (qAlpha(p) == 0)
+                continue;
+            QCOMPARE(qAlpha(p), 255);
+            QVERIFY(qAbs(qRed(p) - 10) + qAbs(qGreen(p) - 10) + qAbs(qBlue(p) - 20) <= 6);
+            ++drawn;
+        }
+    const double coverage = drawn / (64.0 * 64.0);
+    QVERIFY2(std::abs(coverage - alpha / 255.0) < 0.03, QByteArray::number(coverage).constData());
+}
+
+void TestGifski::flatArtIsExactFromQuality90_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::newRow("90") << 90;
+    QTest::newRow("100") << 100;
+}
+
+void TestGifski::flatArtIsExactFromQuality90()
+{
+    // Drawn art of some 200 colours a frame (flat fills and the blends of their outlines) whose
+    // lines boil by a level or two from frame to frame: quality 90 once merged rare blends and
+    // left blends a level off on screen, a file larger than quality 70's and worse than 100's.
+    // From 90 on it is kept exact.
+    QFETCH(int, quality);
+    QVector<QImage> frames;
+    for (int i = 0; i < 4; ++i) {
+        QImage f(96, 64, QImage::Format_RGBA8888);
+        f.fill(qRgba(255, 251, 238, 255));
+        for (int k = 0; k < 200; ++k)
+            f.setPixel(k % 96, 8 + (k / 96) * 20 + (k % 3), qRgba(34 + k, 34 + (k + i) % 3, 200 - k / 2, 255));
+        square(f, 10 + i * 6, 30, 16, qRgba(238, 68, 68, 255));
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("art.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, quality), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    const QVector<QImage> shown = shownAtInputTimes(r, frames.size(), 0.1);
+    QCOMPARE(shown.size(), frames.size());
+    for (int i = 0; i < frames.size(); ++i)
+        QCOMPARE(shown[i].convertToFormat(QImage::Format_RGBA8888), frames[i]);
 }
 
 void TestGifski::firstFrameKeepsAccentColours()

@@ -162,8 +162,8 @@ GifskiError encode(const QString &path, const std::vector<Picture> &frames,
     return gifski_finish(g);
 }
 
-// The mean colour error of `shown` against `input` over opaque pixels, and the pixels whose
-// transparency differs (below half alpha counts as transparent).
+// The mean colour error of `shown` against `input` over the pixels drawn in both, and the pixels
+// whose transparency differs: a pixel of partial alpha may be either (it is dithered).
 struct Difference
 {
     double mean = 0;
@@ -178,12 +178,12 @@ Difference difference(const Picture &input, const QImage &shown)
         for (int x = 0; x < input.w; ++x) {
             const uint8_t *p = input.at(x, y);
             const QRgb s = shown.pixel(x, y);
-            const bool opaque = p[3] >= 128;
-            if (opaque != (qAlpha(s) == 255)) {
+            const bool shownOpaque = qAlpha(s) == 255;
+            if ((p[3] == 0 || p[3] == 255) && (p[3] == 255) != shownOpaque) {
                 ++d.alphaWrong;
                 continue;
             }
-            if (opaque) {
+            if (p[3] && shownOpaque) {
                 sum += std::abs(p[0] - qRed(s)) + std::abs(p[1] - qGreen(s)) + std::abs(p[2] - qBlue(s));
                 count += 3;
             }

@@ -1,14 +1,24 @@
-// gifbench: the GIF export path against ffmpeg's palettegen/paletteuse on footage it makes
-// itself, each kind at several qualities: size, mean SSIM and PSNR, frames per second and peak
-// memory, and which of the ffmpeg points one of ours matches or beats in both size and SSIM.
-// Every GIF written is read back with giflib and gifsicle; an unsound one fails the run.
+// gifbench: the GIF export path against ffmpeg's palettegen/paletteuse and a command-line
+// reference encoder on footage it makes itself, each kind at several qualities: size, mean SSIM
+// and PSNR, frames per second and peak memory, and which of the other encoders' points one of
+// ours matches or beats in both size and SSIM.
+// Every GIF written is read back with giflib and gifsicle; an unsound one fails the run, and so
+// does a second encode of ours that is not byte for byte the first (--twice).
 //
 //   gifbench [--kinds a,b,...] [--qualities 50,70,90,100] [--size WxH] [--frames N] [--fps F]
-//            [--video FILE] [--ffmpeg] [--reference-cli PROGRAM] [--keep DIR]
+//            [--video FILE] [--ffmpeg] [--reference-cli PROGRAM] [--twice] [--keep DIR]
+//            [--film-frames DIR] [--wallpaper FILE]
 //
-// Kinds: mandelbrot, life, testsrc2, grain, pan, dark, sticker, screen (recorded with x11grab, needs
-// DISPLAY); --video adds a video file as one more kind. --reference-cli also runs a command-line
-// encoder taking "--quality Q --fps F --width W --height H -o OUT frame0000.png ...".
+// Kinds: mandelbrot, life, testsrc2, grain, pan, dark, sticker, film, still, desk, doodle, screen
+// (recorded with x11grab, needs DISPLAY); --video adds a video file as one more kind.
+// --reference-cli runs a command-line encoder taking
+// "--quiet --quality Q --fps F --width W --height H -o OUT frame0000.png ..." on the same frames
+// written as PNG (not timed). The reference used so far is the gifski program from npm:
+//   cd /tmp/ref && npm install gifski
+//   gifbench --reference-cli /tmp/ref/node_modules/gifski/bin/debian/gifski
+// The film and still kinds pan and sit over the two film frames of the shared fixtures
+// (--film-frames); the desk kind's wallpaper (--wallpaper) is one of Debian's gnome-backgrounds
+// package, installed for the benchmark only (apt-get install gnome-backgrounds).
 // Each encode runs in a process of its own, so that its peak memory is its own. With --keep the
 // footage stays, and a later run with the same folder measures the same frames again.
 
@@ -195,12 +205,17 @@ double median(std::vector<double> v)
 int main(int argc, char **argv)
 {
     // The demonstration window is shown on a real display, the rest needs none.
-    bool demo = false;
-    for (int i = 1; i < argc; ++i)
-        demo = demo || QByteArray(argv[i]) == "--screen-demo";
+    // An encode runs without any application object, so that its peak memory is the encoder's.
+    bool demo = false, encode = false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+        demo = demo || arguments.back() == "--screen-demo";
+        encode = encode || arguments.back() == "--encode";
+    }
     if (!demo && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    std::unique_ptr<QApplication> app(encode ? nullptr : new QApplication(argc, argv));
     QCommandLineParser parser;
     parser.setApplicationDescription("Benchmark of the GIF export path");
     parser.addHelpOption();
@@ -213,6 +228,11 @@ int main(int argc, char **argv)
         {"video", "Also measure this video file.", "file"},
         {"ffmpeg", "Also encode with ffmpeg's palettegen/paletteuse."},
         {"reference-cli", "Also encode with this command-line encoder.", "program"},
+        {"twice", "Encode each of our points twice and require the same bytes."},
+        {"film-frames", "Folder of the film kind's frame1.png and frame2.png.", "dir",
+         "/work/shared/fixtures/encoder-two-frames"},
+        {"wallpaper", "Picture behind the desk kind's terminal.", "file",
+         "/usr/share/backgrounds/gnome/adwaita-d.webp"},
         {"keep", "Keep footage and GIFs in this folder; footage already there is reused.", "dir"},
         {"screen-demo", "Show the window that the screen kind records.", "WxH"},
         {"encode", "Internal: encode one raw clip.", "raw"},
@@ -220,7 +240,12 @@ int main(int argc, char **argv)
         {"quality", "Internal: encoder quality.", "q", "90"},
         {"out", "Internal: output GIF.", "file"},
     });
-    parser.process(app);
+    if (encode && !parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return 1;
+    }
+    if (!encode)
+        parser.process(*app);
     const QStringList wh = parser.value(demo ? "screen-demo" : "size").split('x');
     const int width = wh.size() == 2 ? wh[0].toInt() : 0, height = wh.size() == 2 ? wh[1].toInt() : 0;
     const double fps = parser.value("fps").toDouble();
@@ -231,7 +256,7 @@ int main(int argc, char **argv)
     if (demo) {
         ScreenDemo window(QSize(width, height));
         window.show();
-        return app.exec();
+        return app->exec();
     }
     if (parser.isSet("encode"))
         return encodeRaw(parser.value("encode"), width, height, fps, parser.isSet("alpha"),
@@ -246,7 +271,8 @@ int main(int argc, char **argv)
     std::vector<int> qualities;
     for (const QString &q : parser.value("qualities").split(',', Qt::SkipEmptyParts))
         qualities.push_back(q.toInt());
-    const FootageMaker maker(folder, width, height, parser.value("frames").toInt(), fps);
+    FootageMaker maker(folder, width, height, parser.value("frames").toInt(), fps);
+    maker.setSources(parser.value("film-frames"), parser.value("wallpaper"));
     // ffmpeg's points: one palette for the clip with error diffusion or ordered dither, fewer
     // colours, and a palette of its own for every frame.
     struct FfmpegSetting { const char *name, *filter; };
@@ -277,7 +303,7 @@ int main(int argc, char **argv)
             p.fps = encodeSeconds > 0 ? footage.frames / encodeSeconds : 0;
             if (!run.ok)
                 p.problem = "the encoder failed";
-            else
+            else if (p.problem.isEmpty())
                 measure(footage, gif, p);
             allSound = allSound && p.problem.isEmpty();
             printPoint(p);
@@ -293,6 +319,15 @@ int main(int argc, char **argv)
             Point p;
             p.encoder = "ours";
             p.setting = QString("quality %1").arg(q);
+            if (run.ok && parser.isSet("twice")) {
+                QFile a(gif);
+                const QByteArray first = a.open(QIODevice::ReadOnly) ? a.readAll() : QByteArray();
+                a.close();
+                const Run again = runMeasured(QCoreApplication::applicationFilePath(), args);
+                QFile b(gif);
+                if (!again.ok || !b.open(QIODevice::ReadOnly) || b.readAll() != first)
+                    p.problem = "a second run gave other bytes";
+            }
             finishPoint(p, run, gif, run.output.trimmed().toDouble());
         }
         if (parser.isSet("ffmpeg")) {
@@ -323,7 +358,7 @@ int main(int argc, char **argv)
             }
             for (int q : qualities) {
                 const QString gif = QString("%1/%2-reference-%3.gif").arg(folder, QFileInfo(footage.path).baseName()).arg(q);
-                QStringList args = {"--quality", QString::number(q), "--fps", QString::number(fps),
+                QStringList args = {"--quiet", "--quality", QString::number(q), "--fps", QString::number(fps),
                                     "--width", QString::number(width), "--height",
                                     QString::number(height), "-o", gif};
                 const Run run = runMeasured(parser.value("reference-cli"), args + pngs);
@@ -340,36 +375,53 @@ int main(int argc, char **argv)
     }
 
     // An other encoder's point is dominated when one of ours is no larger and no worse in SSIM.
-    std::printf("\n%-11s %-12s %-12s %s\n", "kind", "dominated", "ours fps", "other fps (median)");
-    int dominated = 0, others = 0;
-    QStringList seen;
-    for (const Point &p : points)
+    QStringList seen, others;
+    for (const Point &p : points) {
         if (!seen.contains(p.kind))
             seen << p.kind;
-    for (const QString &kind : seen) {
-        int d = 0, n = 0;
-        std::vector<double> ourFps, otherFps;
-        for (const Point &o : points)
-            if (o.kind == kind && o.encoder == "ours")
-                ourFps.push_back(o.fps);
-        for (const Point &p : points) {
-            if (p.kind != kind || p.encoder == "ours")
-                continue;
-            ++n;
-            otherFps.push_back(p.fps);
-            for (const Point &o : points)
-                if (o.kind == kind && o.encoder == "ours" && o.problem.isEmpty() && o.bytes <= p.bytes
-                    && o.ssim >= p.ssim) {
-                    ++d;
-                    break;
-                }
-        }
-        dominated += d;
-        others += n;
-        std::printf("%-11s %5d of %-4d %10.1f %12.1f\n", qPrintable(kind), d, n, median(ourFps),
-                    median(otherFps));
+        if (p.encoder != "ours" && !others.contains(p.encoder))
+            others << p.encoder;
     }
-    std::printf("%-11s %5d of %-4d\n", "all", dominated, others);
+    std::printf("\n%-11s %-10s %-12s %10s %12s %7s\n", "kind", "other", "dominated", "ours fps",
+                "other fps", "ratio");
+    for (const QString &other : others) {
+        int dominated = 0, total = 0;
+        for (const QString &kind : seen) {
+            int d = 0, n = 0;
+            std::vector<double> ourFps, otherFps;
+            for (const Point &o : points)
+                if (o.kind == kind && o.encoder == "ours")
+                    ourFps.push_back(o.fps);
+            for (const Point &p : points) {
+                if (p.kind != kind || p.encoder != other)
+                    continue;
+                ++n;
+                otherFps.push_back(p.fps);
+                for (const Point &o : points)
+                    if (o.kind == kind && o.encoder == "ours" && o.problem.isEmpty()
+                        && o.bytes <= p.bytes && o.ssim >= p.ssim) {
+                        ++d;
+                        break;
+                    }
+            }
+            if (!n)
+                continue;
+            dominated += d;
+            total += n;
+            const double ratio = median(otherFps) > 0 ? median(ourFps) / median(otherFps) : 0;
+            std::printf("%-11s %-10s %5d of %-4d %10.1f %12.1f %7.2f\n", qPrintable(kind),
+                        qPrintable(other), d, n, median(ourFps), median(otherFps), ratio);
+        }
+        std::printf("%-11s %-10s %5d of %-4d\n", "all", qPrintable(other), dominated, total);
+    }
+    // A higher quality of ours should never give a file both larger and worse than a lower one.
+    for (const Point &hi : points)
+        for (const Point &lo : points)
+            if (hi.kind == lo.kind && hi.encoder == "ours" && lo.encoder == "ours"
+                && hi.setting.mid(8).toInt() > lo.setting.mid(8).toInt() && hi.bytes > lo.bytes
+                && hi.ssim < lo.ssim)
+                std::printf("%-11s ours %s is larger and worse than %s\n", qPrintable(hi.kind),
+                            qPrintable(hi.setting), qPrintable(lo.setting));
     if (!allSound)
         std::printf("\nsome files are not sound (see the last column)\n");
     return allSound ? 0 : 1;
