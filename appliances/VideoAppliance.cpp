@@ -572,11 +572,12 @@ void VideoAppliance::setStartTime(double x)
     exportJob.startSec = start;
     trimWidget->setBeginTime(start);
     showStretch();
+    // Called with every step of a trim drag: what the player reported is used, not asked for.
     if (mpv) {
-        const double duration = mpv->duration();
-        if (mpv->loopB() == 0)
+        const double duration = mpv->knownDuration();
+        if (mpv->knownLoopB() == 0)
             mpv->setLoopB(std::min(exportJob.endSec, duration));
-        if (start > mpv->position())
+        if (start > mpv->knownPosition())
             mpv->seek(qMin(start + 0.5, duration));
         mpv->setLoopA(start);
     }
@@ -591,11 +592,11 @@ void VideoAppliance::setEndTime(double x)
     trimWidget->setEndTime(end);
     showStretch();
     if (mpv) {
-        if (mpv->position() > end)
+        if (mpv->knownPosition() > end)
             mpv->seek(exportJob.startSec);
-        if (mpv->loopA() == 0)
+        if (mpv->knownLoopA() == 0)
             mpv->setLoopA(0);
-        mpv->setLoopB(std::min(end, mpv->duration()));
+        mpv->setLoopB(std::min(end, mpv->knownDuration()));
     }
 }
 

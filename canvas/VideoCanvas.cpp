@@ -64,10 +64,13 @@ void VideoCanvas::drawBackground(QPainter *painter, const QRectF &exposed)
         painter->endNativePainting();
     }
 
+    // Only what the player has reported is used from here on: a read from the player would wait
+    // for its core, which may itself be waiting for this frame to be drawn.
+
     // Where the video does not cover the output, the GIF is transparent: show that as image
     // viewers do, unless the frames are laid on a colour.
     if (background().mode == 0) {
-        const QSize video = m_player->videoSize();
+        const QSize video = m_player->knownVideoSize();
         if (video.width() > 0 && video.height() > 0) {
             const QSizeF fitted = QSizeF(video).scaled(QSizeF(width, height), Qt::KeepAspectRatio);
             // Rounded inwards: the player's own letterbox has the checkerboard's dark colour, so
@@ -84,8 +87,8 @@ void VideoCanvas::drawBackground(QPainter *painter, const QRectF &exposed)
         }
     }
 
-    if (m_player->duration() > 0 && background().mode == 0 && height > 0) {
-        const QSize video = m_player->videoOutSize();
+    if (m_player->knownDuration() > 0 && background().mode == 0 && height > 0) {
+        const QSize video = m_player->knownVideoOutSize();
         if (video.height() > 0) {
             const float deviceRatio = float(width) / float(height);
             const float videoRatio = float(video.width()) / float(video.height());

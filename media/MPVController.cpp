@@ -185,12 +185,17 @@ int mpvCommand(mpv_handle *mpv, const QVariant &args)
     return 0;
 }
 
+// A loop point in whole milliseconds, as the player is given it.
+qint64 loopPointMs(double pos)
+{
+    const qint64 ms = qint64(pos * 1000);
+    return ms < 0 ? 0 : ms;
+}
+
 // "hh:mm:ss.zzz"; hours grow past two digits rather than wrapping at a day.
 QByteArray loopPointText(double pos)
 {
-    qint64 ms = qint64(pos * 1000);
-    if (ms < 0)
-        ms = 0;
+    const qint64 ms = loopPointMs(pos);
     const QString text = QStringLiteral("%1:%2:%3.%4")
                              .arg(ms / 3600000, 2, 10, QLatin1Char('0'))
                              .arg(ms / 60000 % 60, 2, 10, QLatin1Char('0'))
@@ -266,6 +271,10 @@ MPVController::MPVController(int paused)
     mpv_observe_property(mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(mpv, 0, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+    // Kept for painting, which must not ask the player (see knownVideoSize).
+    mpv_observe_property(mpv, 0, "width", MPV_FORMAT_INT64);
+    mpv_observe_property(mpv, 0, "height", MPV_FORMAT_INT64);
+    mpv_observe_property(mpv, 0, "video-out-params", MPV_FORMAT_NODE);
 
     mpv_set_wakeup_callback(mpv, mpvWakeup, this);
     mpv_set_option_string(mpv, "vo", "libmpv");
@@ -450,6 +459,16 @@ QSize MPVController::videoSize() const
     return size;
 }
 
+QSize MPVController::knownVideoSize() const
+{
+    QSize size = m_known.outSize;
+    if (size.width() <= 0 || size.height() <= 0)
+        size = m_known.decodedSize;
+    if (m_known.rotate == 90 || m_known.rotate == 270)
+        size.transpose();
+    return size;
+}
+
 bool MPVController::open(QString file)
 {
     if (!QFile::exists(file))
@@ -478,11 +497,13 @@ void MPVController::seek(double pos)
 
 void MPVController::setLoopA(double pos)
 {
+    m_known.loopA = loopPointMs(pos) / 1000.0;
     mpv_set_option_string(mpv, "ab-loop-a", loopPointText(pos).constData());
 }
 
 void MPVController::setLoopB(double pos)
 {
+    m_known.loopB = loopPointMs(pos) / 1000.0;
     mpv_set_option_string(mpv, "ab-loop-b", loopPointText(pos).constData());
 }
 
@@ -578,6 +599,38 @@ int MPVController::getPropertyInt(const char *property)
     return readProperty(mpv, property).toInt();
 }
 
+// Keeps what the event reports; true when the picture's size or turn changed. A property
+// that is gone (no file, no frame out yet) reads 0, as a read of it would.
+bool MPVController::takeReportedProperty(const mpv_event_property &property)
+{
+    const char *name = property.name;
+    auto number = [&property]() -> double {
+        if (property.format == MPV_FORMAT_DOUBLE)
+            return *static_cast<const double *>(property.data);
+        if (property.format == MPV_FORMAT_INT64)
+            return double(*static_cast<const int64_t *>(property.data));
+        return 0;
+    };
+    const Known before = m_known;
+    if (std::strcmp(name, "duration") == 0) {
+        m_known.duration = number();
+    } else if (std::strcmp(name, "time-pos") == 0) {
+        m_known.position = number();
+    } else if (std::strcmp(name, "width") == 0) {
+        m_known.decodedSize.setWidth(int(number()));
+    } else if (std::strcmp(name, "height") == 0) {
+        m_known.decodedSize.setHeight(int(number()));
+    } else if (std::strcmp(name, "video-out-params") == 0) {
+        QVariantMap params;
+        if (property.format == MPV_FORMAT_NODE)
+            params = nodeToVariant(static_cast<const mpv_node *>(property.data)).toMap();
+        m_known.outSize = QSize(params.value(QStringLiteral("dw")).toInt(), params.value(QStringLiteral("dh")).toInt());
+        m_known.rotate = params.value(QStringLiteral("rotate")).toInt();
+    }
+    return m_known.decodedSize != before.decodedSize || m_known.outSize != before.outSize
+        || m_known.rotate != before.rotate;
+}
+
 void MPVController::on_mpv_update()
 {
     emit needUpdate();
@@ -596,11 +649,17 @@ void MPVController::on_mpv_events()
         case MPV_EVENT_FILE_LOADED:
             mpv_set_option_string(mpv, "ab-loop-a", "no");
             mpv_set_option_string(mpv, "ab-loop-b", "no");
+            m_known.loopA = m_known.loopB = 0;
             emit videoLoaded();
             break;
         case MPV_EVENT_PROPERTY_CHANGE: {
             const auto *property = static_cast<const mpv_event_property *>(event->data);
             const char *name = property->name;
+            // A new size is drawn at once, not only with the next frame.
+            if (takeReportedProperty(*property))
+                emit needUpdate();
+            if (!alive)
+                break;
             if (std::strcmp(name, "duration") == 0) {
                 if (property->format == MPV_FORMAT_DOUBLE)
                     emit durationChanged(*static_cast<const double *>(property->data));

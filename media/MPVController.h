@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+struct mpv_event_property;
 struct mpv_handle;
 struct mpv_render_context;
 class QOpenGLContext;
@@ -52,6 +53,17 @@ public:
     QSize videoSize() const;
     PlayState state() const { return m_state; }
 
+    // The same values as the player last reported them in its property-change events, and the
+    // loop points as last set here (0 once a file has loaded). Reading these never waits for
+    // the player's core, which can be busy for long (a huge frame being set up) and must not be
+    // waited on while a frame is drawn: painting and the frequent slots use these.
+    double knownDuration() const { return m_known.duration; }
+    double knownPosition() const { return m_known.position; }
+    QSize knownVideoOutSize() const { return m_known.outSize; }
+    QSize knownVideoSize() const;
+    double knownLoopA() const { return m_known.loopA; }
+    double knownLoopB() const { return m_known.loopB; }
+
 public slots:
     bool open(QString file);
     void seek(double pos);
@@ -88,6 +100,7 @@ private slots:
 private:
     void freeRenderContext();
     void onContextAboutToBeDestroyed();
+    bool takeReportedProperty(const mpv_event_property &property);
 
     mpv_handle *mpv = nullptr;
     mpv_render_context *mpvGl = nullptr;
@@ -98,4 +111,16 @@ private:
     bool glInitialized = false;
     // The context the render context was made in: it must be current when that is freed.
     QPointer<QOpenGLContext> glContext;
+
+    struct Known
+    {
+        double duration = 0;
+        double position = 0;
+        QSize decodedSize;
+        QSize outSize;
+        int rotate = 0;
+        double loopA = 0;
+        double loopB = 0;
+    };
+    Known m_known;
 };

@@ -1,6 +1,8 @@
 #include "mpvhooks.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QThread>
 #include <QOpenGLContext>
 
 #include <mpv/client.h>
@@ -18,12 +20,13 @@ bool failInitialize = false;
 bool refuseLoadfile = false;
 bool failRenderContext = false;
 int renderContextsCreated = 0;
+int guiThreadPropertyReads = 0;
 Teardown teardown;
 
 void reset()
 {
     failInitialize = refuseLoadfile = failRenderContext = false;
-    renderContextsCreated = 0;
+    renderContextsCreated = guiThreadPropertyReads = 0;
     teardown = Teardown();
 }
 } // namespace MpvHooks
@@ -63,6 +66,13 @@ int mpv_command_node(mpv_handle *ctx, mpv_node *args, mpv_node *result)
         && std::strcmp(args->u.list->values[0].u.string, "loadfile") == 0)
         return MPV_ERROR_INVALID_PARAMETER;
     return REAL(mpv_command_node)(ctx, args, result);
+}
+
+int mpv_get_property(mpv_handle *ctx, const char *name, mpv_format format, void *data)
+{
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        ++MpvHooks::guiThreadPropertyReads;
+    return REAL(mpv_get_property)(ctx, name, format, data);
 }
 
 void mpv_set_wakeup_callback(mpv_handle *ctx, void (*cb)(void *d), void *d)

@@ -9,6 +9,8 @@ extern bool failInitialize;     // mpv_initialize refuses
 extern bool refuseLoadfile;     // mpv_command_node refuses "loadfile"
 extern bool failRenderContext;  // mpv_render_context_create refuses
 extern int renderContextsCreated;
+// mpv_get_property calls made on the GUI thread: each one waits for the player's core.
+extern int guiThreadPropertyReads;
 
 // Recorded when the render context is freed and when the player is destroyed.
 struct Teardown

@@ -611,6 +611,8 @@ void TestMpv::loopsBetweenPoints()
     player.setLoopB(1.5);
     QCOMPARE(player.loopA(), 0.5);
     QCOMPARE(player.loopB(), 1.5);
+    QCOMPARE(player.knownLoopA(), 0.5);
+    QCOMPARE(player.knownLoopB(), 1.5);
     player.seek(0.5);
     // Reports from before the seek may still be on their way: count from the loop's start on.
     QTRY_VERIFY(player.position() >= 0.45 && player.position() < 1.6);
@@ -634,6 +636,8 @@ void TestMpv::loopsBetweenPoints()
     QVERIFY(waitLoaded(&player));
     QCOMPARE(player.loopA(), 0.0);
     QCOMPARE(player.loopB(), 0.0);
+    QCOMPARE(player.knownLoopA(), 0.0);
+    QCOMPARE(player.knownLoopB(), 0.0);
     QTest::qWait(200);
     QCOMPARE(failed.count(), 0);
 }
@@ -673,12 +677,18 @@ void TestMpv::videoSizeFollowsRotation()
     QVERIFY(viewer.exposed());
     MPVController &player = *viewer.player;
     QCOMPARE(player.videoSize(), QSize(0, 0)); // nothing loaded: nothing to read
+    QCOMPARE(player.knownVideoSize(), QSize(0, 0));
     QVERIFY(player.open(rotatedVideo));
     QVERIFY(waitLoaded(&player));
     QCOMPARE(player.decodedSize(), QSize(320, 240));
     // Before a frame is out, the decoded size stands in; the turn applies either way.
     QTRY_VERIFY(player.videoRotate() == 90 || player.videoRotate() == 270);
     QCOMPARE(player.videoSize(), QSize(240, 320));
+    // What painting uses comes from the player's reports, and says the same.
+    QTRY_COMPARE(player.knownVideoSize(), QSize(240, 320));
+    QTRY_COMPARE(player.knownVideoOutSize(), player.videoOutSize());
+    QTRY_VERIFY(qAbs(player.knownDuration() - player.duration()) < 0.001 && player.knownDuration() > 3.9);
+    QTRY_VERIFY(qAbs(player.knownPosition() - player.position()) < 0.001);
 }
 
 void TestMpv::editorSetupOrderShowsPicture()

@@ -270,6 +270,17 @@ class tst_Video : public QObject
         return QTest::qWaitFor([&] { return editor()->job().width == editor()->videoSize().width(); }, 30000);
     }
 
+    // The output size preset of the size menu with this platform and description.
+    QAction *sizePreset(const QString &platform, const QString &description) const
+    {
+        for (QAction *entry : child<QPushButton>("sizeButn")->menu()->actions())
+            if (entry->menu() && entry->text() == platform)
+                for (QAction *preset : entry->menu()->actions())
+                    if (preset->property("desc").toString() == description)
+                        return preset;
+        return nullptr;
+    }
+
     void leaveEditor()
     {
         if (!editor())
@@ -585,12 +596,7 @@ private slots:
     void letterboxShowsWhatTheGifHolds()
     {
         QVERIFY(openEditor(counterVideo));
-        QAction *square = nullptr;
-        for (QAction *platform : child<QPushButton>("sizeButn")->menu()->actions())
-            if (platform->menu() && platform->text() == QLatin1String("Instagram"))
-                for (QAction *preset : platform->menu()->actions())
-                    if (preset->property("desc").toString() == QLatin1String("Instagram Square"))
-                        square = preset;
+        QAction *square = sizePreset(QStringLiteral("Instagram"), QStringLiteral("Instagram Square"));
         QVERIFY(square);
         square->trigger();
         QCOMPARE(QSize(editor()->job().width, editor()->job().height), QSize(1080, 1080));
@@ -626,6 +632,37 @@ private slots:
         child<QCheckBox>("bkChck")->click();
         QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(4, 4)), Qt::white, 10), 10000);
         QVERIFY(near(sampleViewport(gl, QPoint(12, 4)), Qt::white, 10));
+    }
+
+    // Painting and dragging the trim ask the player nothing: a read waits for the player's core,
+    // which a huge frame can keep busy for minutes, or which may itself wait for the frame to be
+    // drawn. The letterbox and its outline are painted all the same.
+    void paintingDoesNotWaitForThePlayer()
+    {
+        QVERIFY(openEditor(counterVideo));
+        QAction *square = sizePreset(QStringLiteral("Instagram"), QStringLiteral("Instagram Square"));
+        QVERIFY(square);
+        square->trigger();
+        QOpenGLWidget *gl = viewport();
+        QVERIFY(gl);
+        QTRY_COMPARE_WITH_TIMEOUT(gl->width(), gl->height(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(4, 4)), VideoCanvas::checkerDark(), 10), 30000);
+
+        MpvHooks::guiThreadPropertyReads = 0;
+        for (int i = 0; i < 3; ++i)
+            gl->repaint();
+        VideoAppliance *video = editor();
+        for (double at = 0.5; at <= 2.0; at += 0.5) {
+            video->setStartTime(at);
+            video->setEndTime(at + 1.5);
+        }
+        gl->repaint();
+        QCOMPARE(MpvHooks::guiThreadPropertyReads, 0);
+        QVERIFY(near(sampleViewport(gl, QPoint(4, 4)), VideoCanvas::checkerDark(), 10));
+        QVERIFY(near(sampleViewport(gl, QPoint(12, 4)), QColor(153, 153, 153), 10));
+        // The trim reached the player: it loops within the last stretch.
+        QCOMPARE(video->player()->loopA(), 2.0);
+        QCOMPARE(video->player()->loopB(), 3.5);
     }
 
     // libmpv refusing to start costs the preview only: the user is told, and the editor still
