@@ -375,7 +375,7 @@ void tst_Editors::textColourBoxesKeepTheFocus()
         answer.stop();
         // No window manager hands the activation over here.
         QApplication::setActiveWindow(dialog);
-        if (!QTest::qWaitForWindowActive(dialog))
+        if (!QTest::qWaitForWindowActive(dialog, 15000))
             return dialog->reject();
         auto *red = dialog->colorWidget()->findChild<QSpinBox *>(QStringLiteral("rSpinBox"));
         QTest::mouseClick(red, Qt::LeftButton);
@@ -392,7 +392,8 @@ void tst_Editors::textColourBoxesKeepTheFocus()
     QGraphicsView *view = current->sceneView();
     const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(typed >= 0);
+    // A loaded machine (the video plays in software) may take its time over the dialog.
+    QTRY_VERIFY_WITH_TIMEOUT(typed >= 0, 30000);
     QCOMPARE(typed, 255);
     QVERIFY(keptFocus);
     QCOMPARE(textWhileTyping, words);
