@@ -309,6 +309,20 @@ bool ApngStream::finishFrame()
     return true;
 }
 
+bool ApngStream::endImage()
+{
+    if (!m_headerSent)
+        return fail();
+    ApngFrameDecoder *d = m_decoder.get();
+    m_ended = true;
+    if (!m_header.animated && d && d->done)
+        m_client->end(d->pixels, qsizetype(d->stride));
+    else
+        m_client->end(nullptr, 0);
+    destroyDecoder(m_decoder.release());
+    return true;
+}
+
 bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type)
 {
     const bool data = isType(type, "IDAT") || isType(type, "fdAT");
@@ -367,8 +381,12 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
     if (length > MaxSmallChunk)
         return ancillary ? skip(device, qint64(length) + 4) : fail();
     const QByteArray body = device->read(qint64(length) + 4);
-    if (body.size() != qint64(length) + 4)
+    if (body.size() != qint64(length) + 4) {
+        // A file cut inside its end chunk's CRC has lost nothing but that CRC.
+        if (isType(type, "IEND") && length == 0)
+            return endImage();
         return fail();
+    }
     const auto *bytes = reinterpret_cast<const uchar *>(body.constData());
     uLong crc = crc32(0, reinterpret_cast<const Bytef *>(type), 4);
     crc = crc32(crc, bytes, length);
@@ -386,18 +404,8 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
         m_haveIhdr = true;
         return true;
     }
-    if (isType(type, "IEND")) {
-        if (!m_headerSent)
-            return fail();
-        ApngFrameDecoder *d = m_decoder.get();
-        m_ended = true;
-        if (!m_header.animated && d && d->done)
-            m_client->end(d->pixels, qsizetype(d->stride));
-        else
-            m_client->end(nullptr, 0);
-        destroyDecoder(m_decoder.release());
-        return true;
-    }
+    if (isType(type, "IEND"))
+        return endImage();
     if (isType(type, "acTL")) {
         if (length != 8)
             return fail();
@@ -414,8 +422,10 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
     if (isType(type, "fcTL")) {
         if (length != 26)
             return fail();
-        if (!m_header.animated)
-            return true; // an fcTL without acTL means nothing
+        // The default image's fcTL may come before the acTL; after the image data an fcTL without
+        // an acTL means nothing.
+        if (!m_header.animated && m_dataSeen)
+            return true;
         FrameControl c;
         c.width = be32(bytes + 4);
         c.height = be32(bytes + 8);

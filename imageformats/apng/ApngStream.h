@@ -75,6 +75,7 @@ private:
     bool streamData(QIODevice *device, quint32 length, const char *type, ApngFrameDecoder *decoder);
     bool startFrame(quint32 width, quint32 height);
     bool finishFrame();
+    bool endImage();
     bool fail();
     bool skip(QIODevice *device, qint64 bytes);
 

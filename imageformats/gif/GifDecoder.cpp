@@ -316,16 +316,20 @@ bool GifDecoder::imageDescriptor(QImage *image)
             return fail();
         const QImage::Format format = m_transparent >= 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         const QSize size(m_screenWidth, m_screenHeight);
-        if (m_allocate) {
+        if (m_dryRun) {
+            if (size.isEmpty() || (m_allocate && !m_allocate(size, format, nullptr)))
+                return fail();
+        } else if (m_allocate) {
+            // The allocator hands out zeroed memory, paged in only where a frame draws.
             if (!m_allocate(size, format, image))
                 return fail();
         } else {
             *image = QImage(size, format);
+            if (!image->isNull())
+                image->fill(0);
         }
-        if (!image->isNull())
-            image->fill(0);
     }
-    if (image->isNull())
+    if (image->isNull() && !m_dryRun)
         return fail();
     // The image may have just been made: draw into its own pixels, not the old (null) ones.
     refreshBits(image);
@@ -359,7 +363,7 @@ bool GifDecoder::imageDescriptor(QImage *image)
             fillArea(0, 0, m_imageWidth - 1, m_imageHeight - 1, colour(m_background));
     }
 
-    if (m_disposal == RestorePrevious) {
+    if (m_disposal == RestorePrevious && !m_dryRun) {
         const int l = qMin(m_screenWidth - 1, m_left);
         const int r = qMin(m_screenWidth - 1, m_right);
         const int t = qMin(m_screenHeight - 1, m_top);
@@ -476,6 +480,10 @@ bool GifDecoder::handleCode(int code)
         }
     }
     m_oldCode = m_incoming;
+    if (m_dryRun) {
+        m_stackTop = 0; // where pixels land changes nothing else in the stream
+        return true;
+    }
     while (m_stackTop > 0)
         writePixel(m_tables[--m_stackTop]);
     return true;

@@ -34,10 +34,15 @@ public:
 
     enum GifDisposal { NoDisposal, DoNotDispose, RestoreBackground, RestorePrevious };
 
-    // Allocates a first-frame image within the reader's allocation limit; false when it cannot.
+    // Allocates a zero-filled first-frame image within the reader's allocation limit; false when
+    // it cannot. Called with no image, it only answers whether it could.
     using Allocator = std::function<bool(QSize, QImage::Format, QImage *)>;
 
     explicit GifDecoder(Allocator allocator = Allocator());
+
+    // A decoder that draws nothing: it walks the stream exactly as a drawing one does, failing where
+    // that one fails, without any picture (used to count the frames a file really gives).
+    void setDryRun(bool dry) { m_dryRun = dry; }
     ~GifDecoder();
     GifDecoder(const GifDecoder &) = delete;
     GifDecoder &operator=(const GifDecoder &) = delete;
@@ -101,6 +106,7 @@ private:
     int m_frameIndex = -1;
     bool m_outOfBounds = false;
     bool m_stop = false;
+    bool m_dryRun = false;
 
     // The target image, and its pixels for writing once something is drawn (ensureBits); both
     // are taken again at every decode call and whenever the image is (re)allocated.

@@ -764,11 +764,16 @@ void tst_ImageFormats::apngPlainPng()
     QCOMPARE(handler.currentImageNumber(), -1);
     QVERIFY(!handler.read(&image));
 
-    // Probing finds the plug-in for PNG data with an unknown name; "png" itself stays Qt's.
+    // Probing finds the plug-in for animations only: a plain PNG, and "png" itself, stay Qt's.
     QImageIOPlugin *plugin = staticPlugin("QApngPlugin");
     QVERIFY(plugin);
     f.seek(0);
-    QCOMPARE(plugin->capabilities(&f, QByteArray()), QImageIOPlugin::CanRead);
+    QCOMPARE(plugin->capabilities(&f, QByteArray()), QImageIOPlugin::Capabilities());
+    QCOMPARE(f.pos(), 0);
+    QFile animation(file("mixed.apng"));
+    QVERIFY(animation.open(QIODevice::ReadOnly));
+    QCOMPARE(plugin->capabilities(&animation, QByteArray()), QImageIOPlugin::CanRead);
+    QCOMPARE(animation.pos(), 0);
     QCOMPARE(plugin->capabilities(&f, "png"), QImageIOPlugin::Capabilities());
     QCOMPARE(plugin->capabilities(nullptr, "apng"), QImageIOPlugin::CanRead);
     QFile gif(file("anim.gif"));
