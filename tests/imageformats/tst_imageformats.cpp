@@ -207,6 +207,7 @@ private slots:
     void rawCapabilities();
     void rawOnePicturePerFile();
     void rawStrippedRefused();
+    void rawHeaderlessFile();
     void ordinaryTiffStillLoads_data();
     void ordinaryTiffStillLoads();
 
@@ -1212,6 +1213,32 @@ void tst_ImageFormats::rawStrippedRefused()
     QImageReader preview(file("stripped.dng"));
     preview.setScaledSize(QSize(16, 12));
     QCOMPARE(preview.read().size(), QSize(16, 12));
+}
+
+void tst_ImageFormats::rawHeaderlessFile()
+{
+    // A camera that writes bare sensor data, known to the library by the file's size alone (a
+    // Kodak C330: 2,247,168 bytes of 8-bit samples): its data starts at offset 0 and is whole.
+    QByteArray data(2247168, 0);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(40 + (i % 1232) / 8 + (i / 1232) / 6);
+    const QString whole = file("c330.raw");
+    QFile out(whole);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(data), data.size());
+    out.close();
+    QImageReader reader(whole);
+    QCOMPARE(reader.size(), QSize(1216, 912));
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), QSize(1216, 912));
+
+    // One byte less is no longer a file of that camera.
+    const QString cut = file("c330-cut.raw");
+    QFile shorter(cut);
+    QVERIFY(shorter.open(QIODevice::WriteOnly));
+    QCOMPARE(shorter.write(data.left(data.size() - 1)), data.size() - 1);
+    shorter.close();
+    QVERIFY(QImageReader(cut).read().isNull());
 }
 
 void tst_ImageFormats::rawCapabilities()
