@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QtGlobal>
 
+#include <climits>
 #include <functional>
 
 // Incremental GIF decoder: a byte-driven state machine that can stop anywhere in the input and
@@ -65,7 +68,10 @@ private:
     void nextRow();
     void copyRowDown(int rows);
     void disposePrevious();
-    void fillArea(int l, int t, int r, int b, QRgb colour);
+    QRect frameArea() const;
+    void markDrawn();
+    void fillRect(const QRect &rect, QRgb colour);
+    void fillBackground(const QRect &rect, QRgb colour);
     void refreshBits(QImage *image);
     bool ensureBits();
     const uchar *peekBits() const;
@@ -76,6 +82,16 @@ private:
     QRgb *m_globalTable = nullptr;
     QRgb *m_localTable = nullptr;
     QImage m_backingStore;
+    // What the screen holds, kept so that work follows what frames draw: every pixel outside
+    // m_unclean has the colour m_uniform (a new screen is all zero). The frame being drawn marks
+    // its pixels in the m_drawn bounds; the backing store holds the pixels of m_saved, the rest of
+    // m_savedArea having had the colour m_savedUniform.
+    QRegion m_unclean;
+    QRgb m_uniform = 0;
+    int m_drawnLeft = INT_MAX, m_drawnTop = INT_MAX, m_drawnRight = -1, m_drawnBottom = -1;
+    QRegion m_saved;
+    QRect m_savedArea;
+    QRgb m_savedUniform = 0;
     uchar m_hold[16] = {};
     int m_count = 0;
     int m_coloursRead = 0;

@@ -216,6 +216,10 @@ bool IQGifHandler::read(QImage *image)
 {
     if (!device() || !image)
         return false;
+    // The caller's picture is about to be replaced. When it is the frame handed out last, it is let
+    // go of first, so that drawing the next frame does not copy the whole screen for it.
+    if (!lastImage.isNull() && image->cacheKey() == lastImage.cacheKey())
+        *image = QImage();
     feed(false);
     if (decoder->frameDone || (decoder->framePartial && device()->atEnd())) {
         *image = lastImage;

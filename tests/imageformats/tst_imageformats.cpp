@@ -180,6 +180,8 @@ private slots:
     void gifProbeRejectsOtherFiles();
     void gifTruncatedGivesPartialFrame();
     void gifFramesThatDrawNothingCostNoCopy();
+    void gifWorkFollowsTheData_data();
+    void gifWorkFollowsTheData();
 
     void apngMatchesPillow_data();
     void apngMatchesPillow();
@@ -269,6 +271,10 @@ void tst_ImageFormats::gifMatchesQtReader_data()
     QTest::newRow("frame inside a larger screen")
         << "still.gif" << QStringList{"--logical-screen", "30x20", "--position", "5,4"};
     QTest::newRow("single still") << "still.gif" << QStringList();
+    QTest::newRow("restore previous inside a larger screen")
+        << "anim.gif" << QStringList{"-O2", "--disposal=previous", "--logical-screen", "70x50", "--position", "9,7"};
+    QTest::newRow("restore background, transparent, inside a larger screen")
+        << "transparent.gif" << QStringList{"--disposal=background", "--logical-screen", "60x50", "--position", "7,9"};
 }
 
 void tst_ImageFormats::gifMatchesQtReader()
@@ -559,6 +565,54 @@ void tst_ImageFormats::gifFramesThatDrawNothingCostNoCopy()
     QCOMPARE(frames.last().pixel(0, 0), qRgb(255, 255, 255));
     const qint64 grown = membound::peakMb() - before;
     QVERIFY2(grown < 100, qPrintable(QString("%1 MB more at the peak").arg(grown)));
+}
+
+void tst_ImageFormats::gifWorkFollowsTheData_data()
+{
+    QTest::addColumn<int>("disposal");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("no disposal") << 0 << false;
+    QTest::newRow("restore background") << 2 << false;
+    QTest::newRow("restore background, transparent") << 2 << true;
+    QTest::newRow("restore previous") << 3 << false;
+}
+
+void tst_ImageFormats::gifWorkFollowsTheData()
+{
+    // 300 frames that each declare the whole 6000 x 6000 screen and draw one pixel: disposing of
+    // them, and reading them into the same picture, must cost what they draw, not the screen.
+    QFETCH(int, disposal);
+    QFETCH(bool, transparent);
+    const int side = 6000;
+    Gif gif(side, side, {qRgb(0, 0, 0), qRgb(255, 0, 0)});
+    for (int i = 0; i < 300; ++i) {
+        gif.control(disposal, 5, transparent ? 0 : -1);
+        gif.image(0, 0, side, side, QByteArray(1 + i % 2 * 5, '\x01'));
+    }
+    gif.trailer();
+    QVERIFY(gif.data.size() < 10000);
+    const membound::Outcome outcome = membound::runBounded(
+        [&]() {
+            QImageReader::setAllocationLimit(kImageAllocationLimitMB);
+            GifOnBuffer handler(gif.data);
+            QImage image;
+            int frames = 0;
+            while (handler.read(&image)) {
+                // Each frame shows its own red run on row 0 and, once disposed of, nothing of the
+                // one before it.
+                const bool longRun = frames % 2 || (disposal == 0 && frames > 0);
+                if (image.pixel(0, 0) != qRgb(255, 0, 0) || (image.pixel(3, 0) == qRgb(255, 0, 0)) != longRun)
+                    return 2;
+                if (image.pixel(side - 1, side - 1) == qRgb(255, 0, 0))
+                    return 3;
+                ++frames;
+            }
+            return frames == 300 ? 0 : 1;
+        },
+        2048, 20000);
+    QVERIFY(outcome.finished);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.ms < 4000, qPrintable(QString("%1 ms").arg(outcome.ms)));
 }
 
 void tst_ImageFormats::apngMatchesPillow_data()
