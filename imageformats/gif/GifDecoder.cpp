@@ -461,6 +461,12 @@ bool GifDecoder::handleCode(int code)
             return false;
         code = m_oldCode;
     }
+    if (m_dryRun && code >= m_clearCode + 2 && code < m_nextFree && code < TableSize && m_ordered[code]) {
+        // A string whose every prefix came before it decodes without fault: its first index is
+        // known without walking it.
+        m_firstCode = m_root[code];
+        code = -1;
+    }
     while (code >= m_clearCode + 2) {
         if (code >= m_nextFree || code >= TableSize)
             return fail();
@@ -472,12 +478,20 @@ bool GifDecoder::handleCode(int code)
             return fail();
         code = prefix[code];
     }
-    if (code < 0 || code >= TableSize)
+    if (code >= TableSize || (code < 0 && !m_dryRun))
         return fail();
-    m_firstCode = suffix[code];
-    if (!push(quint16(m_firstCode)))
-        return false;
+    if (code >= 0) {
+        m_firstCode = suffix[code];
+        if (!push(quint16(m_firstCode)))
+            return false;
+    }
     if (m_nextFree < TableSize) {
+        if (m_dryRun) {
+            const int p = m_oldCode;
+            const bool literal = p >= 0 && p < m_clearCode;
+            m_ordered[m_nextFree] = literal || (p >= m_clearCode + 2 && p < m_nextFree && m_ordered[p]);
+            m_root[m_nextFree] = quint16(literal ? suffix[p] : m_ordered[m_nextFree] ? m_root[p] : 0);
+        }
         prefix[m_nextFree] = quint16(m_oldCode);
         suffix[m_nextFree] = quint16(m_firstCode);
         ++m_nextFree;

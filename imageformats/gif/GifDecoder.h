@@ -123,6 +123,10 @@ private:
     bool m_outOfBounds = false;
     bool m_stop = false;
     bool m_dryRun = false;
+    // For a decoder that draws nothing: which table entries have only earlier entries as prefixes,
+    // and the first index of each such string.
+    bool m_ordered[4096] = {};
+    quint16 m_root[4096] = {};
 
     // The target image, and its pixels for writing once something is drawn (ensureBits); both
     // are taken again at every decode call and whenever the image is (re)allocated.

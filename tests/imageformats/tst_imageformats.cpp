@@ -188,6 +188,8 @@ private slots:
     void apngDelays();
     void apngPlainPng();
     void apngHiddenDefaultAndFirstDispose();
+    void apngControlBeforeAnimationControl();
+    void plainPngLeftToQt();
     void apngKeptFramesAndRewind();
     void apngInterlacedPlainPng();
     void apngThroughQMovie();
@@ -834,6 +836,45 @@ void tst_ImageFormats::apngPlainPng()
     QFile gif(file("anim.gif"));
     QVERIFY(gif.open(QIODevice::ReadOnly));
     QCOMPARE(plugin->capabilities(&gif, QByteArray()), QImageIOPlugin::Capabilities());
+}
+
+void tst_ImageFormats::apngControlBeforeAnimationControl()
+{
+    // IHDR fcTL acTL IDAT fcTL fdAT IEND: the default image's fcTL may come before the acTL, and
+    // the default image (red) is then the first frame, before the green one.
+    ApngFrame red;
+    red.image = filled(4, 3, qRgb(255, 0, 0));
+    ApngFrame green;
+    green.image = filled(4, 3, qRgb(0, 255, 0));
+    QByteArray data = signature() + ihdr(4, 3) + fcTL(0, red) + chunk("acTL", be32(2) + be32(0))
+        + chunk("IDAT", pixelData(red.image)) + fcTL(1, green)
+        + chunk("fdAT", be32(2) + pixelData(green.image)) + chunk("IEND", QByteArray());
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer, "apng");
+    QCOMPARE(reader.imageCount(), 2);
+    QImage image;
+    QVERIFY(reader.read(&image));
+    QCOMPARE(image.pixel(1, 1), qRgb(255, 0, 0));
+    QVERIFY(reader.canRead());
+    QVERIFY(reader.read(&image));
+    QCOMPARE(image.pixel(1, 1), qRgb(0, 255, 0));
+    QVERIFY(!reader.canRead());
+    QVERIFY(!reader.read(&image));
+}
+
+void tst_ImageFormats::plainPngLeftToQt()
+{
+    // A plain PNG is read by Qt's own reader, which takes one that lacks only its end chunk's CRC.
+    QByteArray data = png(filled(5, 4, qRgb(10, 20, 30)));
+    data.chop(4);
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), QSize(5, 4));
+    QCOMPARE(image.pixel(2, 2), qRgb(10, 20, 30));
 }
 
 void tst_ImageFormats::apngHiddenDefaultAndFirstDispose()
