@@ -13,6 +13,7 @@ constexpr int TableSize = 4096;
 constexpr int EndSentinel = -32768;
 constexpr quint64 MaxPixels = 268435456; // 16384 x 16384
 constexpr QRgb TransparentWhite = 0x00FFFFFF;
+constexpr int MaxRegionRects = 256;
 
 inline int le16(uchar a, uchar b) { return a + 256 * b; }
 
@@ -607,10 +608,20 @@ QRect GifDecoder::frameArea() const
     return QRect(QPoint(l, t), QPoint(r, b)) & QRect(0, 0, m_imageWidth, m_imageHeight);
 }
 
+void GifDecoder::boundUnclean()
+{
+    // Many small frames in many places would make every step on the region slow: past a few
+    // hundred pieces it is taken as a whole, which only means filling more than needed.
+    if (m_unclean.rectCount() > MaxRegionRects)
+        m_unclean = m_unclean.boundingRect();
+}
+
 void GifDecoder::markDrawn()
 {
-    if (m_drawnLeft <= m_drawnRight && m_drawnTop <= m_drawnBottom)
+    if (m_drawnLeft <= m_drawnRight && m_drawnTop <= m_drawnBottom) {
         m_unclean += QRect(QPoint(m_drawnLeft, m_drawnTop), QPoint(m_drawnRight, m_drawnBottom));
+        boundUnclean();
+    }
     m_drawnLeft = m_drawnTop = INT_MAX;
     m_drawnRight = m_drawnBottom = -1;
 }
@@ -639,6 +650,7 @@ void GifDecoder::fillBackground(const QRect &rect, QRgb c)
         for (const QRect &r : m_unclean & area)
             fillRect(r, c);
         m_unclean -= area;
+        boundUnclean();
         return;
     }
     fillRect(area, c);
@@ -649,6 +661,7 @@ void GifDecoder::fillBackground(const QRect &rect, QRgb c)
     } else {
         m_unclean += area;
     }
+    boundUnclean();
 }
 
 void GifDecoder::disposePrevious()
@@ -684,6 +697,7 @@ void GifDecoder::disposePrevious()
             m_unclean = m_unclean.subtracted(QRegion(area)).united(saved);
         else
             m_unclean += area;
+        boundUnclean();
     }
     m_disposal = NoDisposal;
     m_disposed = true;

@@ -70,6 +70,7 @@ private:
     void disposePrevious();
     QRect frameArea() const;
     void markDrawn();
+    void boundUnclean();
     void fillRect(const QRect &rect, QRgb colour);
     void fillBackground(const QRect &rect, QRgb colour);
     void refreshBits(QImage *image);
