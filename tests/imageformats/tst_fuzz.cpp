@@ -10,6 +10,9 @@
 #include "imageformats/gif/IQGifHandler.h"
 #include "imageformats/heif/QHeifHandler.h"
 #include "imageformats/raw/RawIOHandler.h"
+#ifdef VG_FUZZ_PLUGINS
+#include "imageformats/ImportPlugins.h"
+#endif
 #include "media/ImageAllocationLimit.h"
 #include "tests/common/MemoryBounds.h"
 #include "TestBuilders.h"
@@ -91,6 +94,30 @@ int exercise(Reader reader, QByteArray data)
     }
     return Fine;
 }
+
+#ifdef VG_FUZZ_PLUGINS
+// The same data as the program's pictures are read: by the plug-in's key, and by its content
+// alone, where every plug-in's probe takes its turn.
+int exerciseReader(Reader reader, QByteArray data)
+{
+    static const char *const keys[] = {nullptr, "apng", "heic", "dng"};
+    for (const char *key : {keys[reader], static_cast<const char *>(nullptr)}) {
+        if (reader == GifReader && key)
+            continue; // not a plug-in: the program reads GIFs through the handler only
+        QBuffer buffer(&data);
+        if (!buffer.open(QIODevice::ReadOnly))
+            return Fine;
+        QImageReader imageReader(&buffer, key);
+        imageReader.imageCount();
+        imageReader.size();
+        for (int i = 0; i < kMaxReads && imageReader.canRead(); ++i) {
+            if (imageReader.read().isNull())
+                break;
+        }
+    }
+    return Fine;
+}
+#endif
 
 QByteArray readFile(const QString &path)
 {
@@ -242,8 +269,16 @@ void tst_Fuzz::mutants()
     for (int i = 0; i < count; ++i) {
         const quint32 key = base + quint32(i);
         const QByteArray data = mutant(seed, Reader(reader), key);
-        const membound::Outcome outcome
-            = membound::runBounded([&]() { return exercise(Reader(reader), data); }, kMemoryMb, kTimeoutMs);
+        const membound::Outcome outcome = membound::runBounded(
+            [&]() {
+                const int verdict = exercise(Reader(reader), data);
+#ifdef VG_FUZZ_PLUGINS
+                if (verdict == Fine)
+                    return exerciseReader(Reader(reader), data);
+#endif
+                return verdict;
+            },
+            kMemoryMb, kTimeoutMs);
         QString fault;
         if (!outcome.finished)
             fault = QStringLiteral("no end within %1 ms").arg(kTimeoutMs);
