@@ -100,10 +100,11 @@ int exercise(Reader reader, QByteArray data)
 // alone, where every plug-in's probe takes its turn.
 int exerciseReader(Reader reader, QByteArray data)
 {
+    // The program reads GIFs through the handler only (by content, Qt's own reader would take them).
+    if (reader == GifReader)
+        return Fine;
     static const char *const keys[] = {nullptr, "apng", "heic", "dng"};
     for (const char *key : {keys[reader], static_cast<const char *>(nullptr)}) {
-        if (reader == GifReader && key)
-            continue; // not a plug-in: the program reads GIFs through the handler only
         QBuffer buffer(&data);
         if (!buffer.open(QIODevice::ReadOnly))
             return Fine;
@@ -248,6 +249,10 @@ void tst_Fuzz::mutants_data()
     wide.image(5, 5, 3, 1, QByteArray(3, '\x00'));
     wide.trailer();
     QTest::newRow("screen larger than its frames") << int(GifReader) << wide.data;
+    // Files found by fuzzing before: a huge screen for 1x1 frames, and one that crashes the RAW library.
+    const QString found = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/");
+    QTest::newRow("gif-runaway-memory.gif") << int(GifReader) << readFile(found + "gif-runaway-memory.gif");
+    QTest::newRow("raw-probe-crash.dng") << int(RawReader) << readFile(found + "raw-probe-crash.dng");
 
     for (const char *name : {"previous.apng", "hidden.apng", "mixed.apng", "plain.png"})
         QTest::newRow(name) << int(ApngReaderKind) << readFile(dir.filePath(name));
