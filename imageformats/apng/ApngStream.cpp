@@ -179,18 +179,20 @@ bool ApngStream::readChunk(QIODevice *device)
     }
     uchar head[8];
     const qint64 got = device->read(reinterpret_cast<char *>(head), 8);
+    // Where the chunks end, by the end of the data or a header that is no chunk's, the frame whose
+    // data came whole before it is shown, as the scan of the layout counts it.
     if (got <= 0)
-        return false; // no more data
-    if (got != 8)
-        return fail();
-    const quint32 length = be32(head);
+        return finishAtEnd();
+    const quint32 length = got == 8 ? be32(head) : 0;
+    if (got != 8 || length > MaxChunkLength)
+        return finishAtEnd();
     char type[4];
     std::memcpy(type, head + 4, 4);
-    if (length > MaxChunkLength)
-        return fail();
     if (!handleChunk(device, length, type))
         return false;
-    return !m_ended && !device->atEnd();
+    if (!m_ended && device->atEnd())
+        return finishAtEnd();
+    return !m_ended;
 }
 
 bool ApngStream::startFrame(quint32 width, quint32 height)
@@ -307,6 +309,13 @@ bool ApngStream::finishFrame()
     }
     // A plain PNG keeps its pixels for the end of the image.
     return true;
+}
+
+bool ApngStream::finishAtEnd()
+{
+    if (!m_failed && !m_ended && m_dataSeen && finishFrame())
+        endImage();
+    return false;
 }
 
 bool ApngStream::endImage()

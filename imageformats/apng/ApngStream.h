@@ -76,6 +76,7 @@ private:
     bool startFrame(quint32 width, quint32 height);
     bool finishFrame();
     bool endImage();
+    bool finishAtEnd();
     bool fail();
     bool skip(QIODevice *device, qint64 bytes);
 

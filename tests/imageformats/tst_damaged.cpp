@@ -263,6 +263,10 @@ void tst_Damaged::damaged_data()
         early.remove(early.indexOf(actl), actl.size());
         early.insert(early.indexOf("IDAT") - 4, actl);
         QTest::newRow("apng: fcTL before acTL") << int(ApngReaderKind) << early << 3;
+        QTest::newRow("apng: cut after its last whole frame") << int(ApngReaderKind) << apngData.chopped(12) << 3;
+        QByteArray badHeader = apngData;
+        badHeader.replace(badHeader.size() - 12, 4, be32(0xAB000000));
+        QTest::newRow("apng: no chunk after its last frame") << int(ApngReaderKind) << badHeader << 3;
         QByteArray noCrc = apngData;
         noCrc.chop(4);
         QTest::newRow("apng: no CRC on IEND") << int(ApngReaderKind) << noCrc << 3;

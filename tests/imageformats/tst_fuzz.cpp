@@ -109,6 +109,10 @@ int exerciseReader(Reader reader, QByteArray data)
         if (!buffer.open(QIODevice::ReadOnly))
             return Fine;
         QImageReader imageReader(&buffer, key);
+        // By content, data that none of the plug-ins takes goes to Qt's own readers: not ours.
+        static const QList<QByteArray> ours{"apng", "heic", "heif", "heics", "heifs", "raw", "dng"};
+        if (!ours.contains(imageReader.format()))
+            continue;
         imageReader.imageCount();
         imageReader.size();
         for (int i = 0; i < kMaxReads && imageReader.canRead(); ++i) {
