@@ -218,7 +218,9 @@ bool IQGifHandler::read(QImage *image)
         return false;
     // The caller's picture is about to be replaced. When it is the frame handed out last, it is let
     // go of first, so that drawing the next frame does not copy the whole screen for it.
-    if (!lastImage.isNull() && image->cacheKey() == lastImage.cacheKey())
+    const qint64 handedOut = lastImage.cacheKey();
+    const bool released = !lastImage.isNull() && image->cacheKey() == handedOut;
+    if (released)
         *image = QImage();
     feed(false);
     if (decoder->frameDone || (decoder->framePartial && device()->atEnd())) {
@@ -228,6 +230,9 @@ bool IQGifHandler::read(QImage *image)
         decoder->framePartial = false;
         return true;
     }
+    // Nothing read: the caller keeps its picture, when nothing was drawn on it since.
+    if (released && lastImage.cacheKey() == handedOut)
+        *image = lastImage;
     return false;
 }
 

@@ -609,6 +609,9 @@ void tst_ImageFormats::gifWorkFollowsTheData()
                     return 3;
                 ++frames;
             }
+            // The read that finds the end leaves the last frame with the caller.
+            if (image.isNull() || image.pixel(3, 0) != qRgb(255, 0, 0))
+                return 4;
             return frames == 300 ? 0 : 1;
         },
         2048, 20000);
