@@ -116,10 +116,12 @@ bool rawDataPresent(const LibRaw &processor, const QByteArray &data)
     const INT64 offset = internal->unpacker_data.data_offset;
     if (offset < 0 || offset >= fileSize || (offset == 0 && RawSource::looksLikeRaw(data.left(16))))
         return false;
-    // Uncompressed data has a known size; compressed data at least one byte per row.
+    // Uncompressed data has a known size; compressed data at least one byte per row and one bit
+    // per pixel (no camera's compression comes near that), so that a small file cannot declare a
+    // picture whose decoding costs far more than its data.
     const libraw_image_sizes_t &sizes = processor.imgdata.sizes;
     const quint64 bits = internal->unpacker_data.tiff_bps;
-    quint64 needed = sizes.raw_height;
+    quint64 needed = qMax<quint64>(sizes.raw_height, quint64(sizes.raw_width) * sizes.raw_height / 8);
     if (internal->unpacker_data.tiff_compress == 1 && bits > 0)
         needed = (quint64(sizes.raw_width) * sizes.raw_height * bits + 7) / 8;
     return quint64(fileSize - offset) >= needed;

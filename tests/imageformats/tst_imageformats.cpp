@@ -212,6 +212,7 @@ private slots:
     void rawOnePicturePerFile();
     void rawStrippedRefused();
     void rawHeaderlessFile();
+    void rawDeclaredBeyondItsData();
     void ordinaryTiffStillLoads_data();
     void ordinaryTiffStillLoads();
 
@@ -1311,6 +1312,18 @@ void tst_ImageFormats::rawStrippedRefused()
     QImageReader preview(file("stripped.dng"));
     preview.setScaledSize(QSize(16, 12));
     QCOMPARE(preview.read().size(), QSize(16, 12));
+}
+
+void tst_ImageFormats::rawDeclaredBeyondItsData()
+{
+    // Compressed raw data declared at 8000 x 6000 in a file of a few kilobytes: refused at once,
+    // not decoded into a large picture of noise.
+    QImageReader reader(file("compressed_huge.dng"));
+    QCOMPARE(reader.size(), QSize(8000, 6000));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(reader.read().isNull());
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
 }
 
 void tst_ImageFormats::rawHeaderlessFile()
