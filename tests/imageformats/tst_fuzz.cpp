@@ -261,7 +261,7 @@ void tst_Fuzz::mutants_data()
     for (const char *name : {"previous.apng", "hidden.apng", "mixed.apng", "plain.png"})
         QTest::newRow(name) << int(ApngReaderKind) << readFile(dir.filePath(name));
     QTest::newRow("source.heic") << int(HeifReader) << readFile(dir.filePath("source.heic"));
-    for (const char *name : {"bitmap_o1.dng", "jpeg_o6.dng", "plain.tif"})
+    for (const char *name : {"bitmap_o1.dng", "jpeg_o6.dng", "compressed_huge.dng", "plain.tif"})
         QTest::newRow(name) << int(RawReader) << readFile(dir.filePath(name));
 }
 
