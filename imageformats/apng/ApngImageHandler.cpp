@@ -21,7 +21,13 @@ bool ApngImageHandler::prepare() const
 
 bool ApngImageHandler::canRead() const
 {
-    if (!prepare())
+    // A look that leaves the device where it was; the reader starts again from there if need be.
+    QIODevice *d = device();
+    const qint64 pos = d ? d->pos() : 0;
+    const bool prepared = prepare();
+    if (d && !d->isSequential() && d->pos() != pos)
+        d->seek(pos);
+    if (!prepared)
         return false;
     const_cast<ApngImageHandler *>(this)->setFormat(apng->isAnimated() ? "apng" : "png");
     return quint32(index) < apng->frameCount();

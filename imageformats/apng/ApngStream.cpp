@@ -179,18 +179,20 @@ bool ApngStream::readChunk(QIODevice *device)
     }
     uchar head[8];
     const qint64 got = device->read(reinterpret_cast<char *>(head), 8);
+    // Where the chunks end, by the end of the data or a header that is no chunk's, the frame whose
+    // data came whole before it is shown, as the scan of the layout counts it.
     if (got <= 0)
-        return false; // no more data
-    if (got != 8)
-        return fail();
-    const quint32 length = be32(head);
+        return finishAtEnd();
+    const quint32 length = got == 8 ? be32(head) : 0;
+    if (got != 8 || length > MaxChunkLength)
+        return finishAtEnd();
     char type[4];
     std::memcpy(type, head + 4, 4);
-    if (length > MaxChunkLength)
-        return fail();
     if (!handleChunk(device, length, type))
         return false;
-    return !m_ended && !device->atEnd();
+    if (!m_ended && device->atEnd())
+        return finishAtEnd();
+    return !m_ended;
 }
 
 bool ApngStream::startFrame(quint32 width, quint32 height)
@@ -309,6 +311,27 @@ bool ApngStream::finishFrame()
     return true;
 }
 
+bool ApngStream::finishAtEnd()
+{
+    if (!m_failed && !m_ended && m_dataSeen && finishFrame())
+        endImage();
+    return false;
+}
+
+bool ApngStream::endImage()
+{
+    if (!m_headerSent)
+        return fail();
+    ApngFrameDecoder *d = m_decoder.get();
+    m_ended = true;
+    if (!m_header.animated && d && d->done)
+        m_client->end(d->pixels, qsizetype(d->stride));
+    else
+        m_client->end(nullptr, 0);
+    destroyDecoder(m_decoder.release());
+    return true;
+}
+
 bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type)
 {
     const bool data = isType(type, "IDAT") || isType(type, "fdAT");
@@ -367,8 +390,12 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
     if (length > MaxSmallChunk)
         return ancillary ? skip(device, qint64(length) + 4) : fail();
     const QByteArray body = device->read(qint64(length) + 4);
-    if (body.size() != qint64(length) + 4)
+    if (body.size() != qint64(length) + 4) {
+        // A file cut inside its end chunk's CRC has lost nothing but that CRC.
+        if (isType(type, "IEND") && length == 0)
+            return endImage();
         return fail();
+    }
     const auto *bytes = reinterpret_cast<const uchar *>(body.constData());
     uLong crc = crc32(0, reinterpret_cast<const Bytef *>(type), 4);
     crc = crc32(crc, bytes, length);
@@ -386,18 +413,8 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
         m_haveIhdr = true;
         return true;
     }
-    if (isType(type, "IEND")) {
-        if (!m_headerSent)
-            return fail();
-        ApngFrameDecoder *d = m_decoder.get();
-        m_ended = true;
-        if (!m_header.animated && d && d->done)
-            m_client->end(d->pixels, qsizetype(d->stride));
-        else
-            m_client->end(nullptr, 0);
-        destroyDecoder(m_decoder.release());
-        return true;
-    }
+    if (isType(type, "IEND"))
+        return endImage();
     if (isType(type, "acTL")) {
         if (length != 8)
             return fail();
@@ -414,8 +431,10 @@ bool ApngStream::handleChunk(QIODevice *device, quint32 length, const char *type
     if (isType(type, "fcTL")) {
         if (length != 26)
             return fail();
-        if (!m_header.animated)
-            return true; // an fcTL without acTL means nothing
+        // The default image's fcTL may come before the acTL; after the image data an fcTL without
+        // an acTL means nothing.
+        if (!m_header.animated && m_dataSeen)
+            return true;
         FrameControl c;
         c.width = be32(bytes + 4);
         c.height = be32(bytes + 8);

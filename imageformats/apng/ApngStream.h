@@ -75,6 +75,8 @@ private:
     bool streamData(QIODevice *device, quint32 length, const char *type, ApngFrameDecoder *decoder);
     bool startFrame(quint32 width, quint32 height);
     bool finishFrame();
+    bool endImage();
+    bool finishAtEnd();
     bool fail();
     bool skip(QIODevice *device, qint64 bytes);
 

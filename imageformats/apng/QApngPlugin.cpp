@@ -1,6 +1,7 @@
 #include "imageformats/apng/QApngPlugin.h"
 
 #include "imageformats/apng/ApngImageHandler.h"
+#include "imageformats/apng/ApngLayout.h"
 #include "imageformats/apng/ApngReader.h"
 
 QImageIOPlugin::Capabilities QApngPlugin::capabilities(QIODevice *device, const QByteArray &format) const
@@ -9,7 +10,9 @@ QImageIOPlugin::Capabilities QApngPlugin::capabilities(QIODevice *device, const 
         return CanRead;
     if (!format.isEmpty() || !device)
         return {};
-    if (device->isOpen() && device->isReadable() && device->bytesAvailable() > 7 && ApngReader::isPng(device))
+    // Only animations are taken by their content: a plain PNG is left to Qt's own reader.
+    if (device->isOpen() && device->isReadable() && device->bytesAvailable() > 7 && ApngReader::isPng(device)
+        && ApngLayout::announcesAnimation(device))
         return CanRead;
     return {};
 }

@@ -1,5 +1,9 @@
 #include "imageformats/gif/GifDecoder.h"
 
+#include <QRect>
+
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -9,6 +13,7 @@ constexpr int TableSize = 4096;
 constexpr int EndSentinel = -32768;
 constexpr quint64 MaxPixels = 268435456; // 16384 x 16384
 constexpr QRgb TransparentWhite = 0x00FFFFFF;
+constexpr int MaxRegionRects = 256;
 
 inline int le16(uchar a, uchar b) { return a + 256 * b; }
 
@@ -316,16 +321,20 @@ bool GifDecoder::imageDescriptor(QImage *image)
             return fail();
         const QImage::Format format = m_transparent >= 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         const QSize size(m_screenWidth, m_screenHeight);
-        if (m_allocate) {
+        if (m_dryRun) {
+            if (size.isEmpty() || (m_allocate && !m_allocate(size, format, nullptr)))
+                return fail();
+        } else if (m_allocate) {
+            // The allocator hands out zeroed memory, paged in only where a frame draws.
             if (!m_allocate(size, format, image))
                 return fail();
         } else {
             *image = QImage(size, format);
+            if (!image->isNull())
+                image->fill(0);
         }
-        if (!image->isNull())
-            image->fill(0);
     }
-    if (image->isNull())
+    if (image->isNull() && !m_dryRun)
         return fail();
     // The image may have just been made: draw into its own pixels, not the old (null) ones.
     refreshBits(image);
@@ -353,41 +362,44 @@ bool GifDecoder::imageDescriptor(QImage *image)
     ++m_frameIndex;
     if (m_frameIndex == 0
         && (left != 0 || top != 0 || width < m_screenWidth || height < m_screenHeight)) {
-        if (m_transparent >= 0)
-            fillArea(0, 0, m_imageWidth - 1, m_imageHeight - 1, colour(m_transparent));
-        else if (m_background >= 0)
-            fillArea(0, 0, m_imageWidth - 1, m_imageHeight - 1, colour(m_background));
+        // The new screen is all zero bytes already: filling it with zero would page in all of it.
+        const QRgb fill = m_transparent >= 0 ? colour(m_transparent) : m_background >= 0 ? colour(m_background) : 0;
+        if (fill != 0)
+            fillBackground(QRect(0, 0, m_imageWidth, m_imageHeight), fill);
     }
 
-    if (m_disposal == RestorePrevious) {
-        const int l = qMin(m_screenWidth - 1, m_left);
-        const int r = qMin(m_screenWidth - 1, m_right);
-        const int t = qMin(m_screenHeight - 1, m_top);
-        const int b = qMin(m_screenHeight - 1, m_bottom);
-        const int w = r - l + 1;
-        const int h = b - t + 1;
-        if (w > 0 && h > 0) {
+    if (m_disposal == RestorePrevious && !m_dryRun) {
+        const QRect area = frameArea();
+        if (!area.isEmpty()) {
+            const int w = area.width();
+            const int h = area.height();
             if (m_backingStore.width() < w || m_backingStore.height() < h) {
                 const int bw = qMax(w, m_backingStore.width());
                 const int bh = qMax(h, m_backingStore.height());
                 if (quint64(bw) * quint64(bh) >= MaxPixels)
                     return fail();
                 QImage store;
-                if (m_allocate ? !m_allocate(QSize(bw, bh), QImage::Format_RGB32, &store)
-                               : (store = QImage(bw, bh, QImage::Format_RGB32)).isNull())
-                    return fail();
+                if (m_allocate) {
+                    if (!m_allocate(QSize(bw, bh), QImage::Format_RGB32, &store))
+                        return fail();
+                } else {
+                    store = QImage(bw, bh, QImage::Format_RGB32);
+                    store.fill(0);
+                }
                 if (store.isNull())
                     return fail();
-                store.fill(0);
                 m_backingStore = store;
             }
+            // Only what frames have drawn is kept: the rest of the area is the uniform colour.
+            markDrawn();
+            m_saved = m_unclean & area;
+            m_savedArea = area;
+            m_savedUniform = m_uniform;
             const uchar *bits = peekBits();
-            for (int row = 0; bits && row < h; ++row) {
-                const int y = t + row;
-                if (y < 0 || y >= m_imageHeight || l < 0 || l + w > m_imageWidth)
-                    continue;
-                std::memcpy(m_backingStore.scanLine(row), bits + y * m_bytesPerLine + l * 4,
-                            size_t(w) * 4);
+            for (const QRect &rect : m_saved) {
+                for (int y = rect.top(); bits && y <= rect.bottom(); ++y)
+                    std::memcpy(m_backingStore.scanLine(y - area.top()) + (rect.left() - area.left()) * 4,
+                                bits + y * m_bytesPerLine + rect.left() * 4, size_t(rect.width()) * 4);
             }
         }
     }
@@ -450,6 +462,12 @@ bool GifDecoder::handleCode(int code)
             return false;
         code = m_oldCode;
     }
+    if (m_dryRun && code >= m_clearCode + 2 && code < m_nextFree && code < TableSize && m_ordered[code]) {
+        // A string whose every prefix came before it decodes without fault: its first index is
+        // known without walking it.
+        m_firstCode = m_root[code];
+        code = -1;
+    }
     while (code >= m_clearCode + 2) {
         if (code >= m_nextFree || code >= TableSize)
             return fail();
@@ -461,12 +479,20 @@ bool GifDecoder::handleCode(int code)
             return fail();
         code = prefix[code];
     }
-    if (code < 0 || code >= TableSize)
+    if (code >= TableSize || (code < 0 && !m_dryRun))
         return fail();
-    m_firstCode = suffix[code];
-    if (!push(quint16(m_firstCode)))
-        return false;
+    if (code >= 0) {
+        m_firstCode = suffix[code];
+        if (!push(quint16(m_firstCode)))
+            return false;
+    }
     if (m_nextFree < TableSize) {
+        if (m_dryRun) {
+            const int p = m_oldCode;
+            const bool literal = p >= 0 && p < m_clearCode;
+            m_ordered[m_nextFree] = literal || (p >= m_clearCode + 2 && p < m_nextFree && m_ordered[p]);
+            m_root[m_nextFree] = quint16(literal ? suffix[p] : m_ordered[m_nextFree] ? m_root[p] : 0);
+        }
         prefix[m_nextFree] = quint16(m_oldCode);
         suffix[m_nextFree] = quint16(m_firstCode);
         ++m_nextFree;
@@ -476,6 +502,10 @@ bool GifDecoder::handleCode(int code)
         }
     }
     m_oldCode = m_incoming;
+    if (m_dryRun) {
+        m_stackTop = 0; // where pixels land changes nothing else in the stream
+        return true;
+    }
     while (m_stackTop > 0)
         writePixel(m_tables[--m_stackTop]);
     return true;
@@ -486,6 +516,10 @@ void GifDecoder::writePixel(int v)
     if (!m_outOfBounds && m_y >= 0 && m_y < m_imageHeight && m_x >= 0 && m_x < m_imageWidth
         && (m_frameIndex == 0 || uchar(v) != m_transparent) && ensureBits()) {
         reinterpret_cast<QRgb *>(m_bits + m_y * m_bytesPerLine)[m_x] = colour(v);
+        m_drawnLeft = qMin(m_drawnLeft, m_x);
+        m_drawnRight = qMax(m_drawnRight, m_x);
+        m_drawnTop = qMin(m_drawnTop, m_y);
+        m_drawnBottom = qMax(m_drawnBottom, m_y);
     }
     ++m_x;
     if (m_x == m_screenWidth)
@@ -506,8 +540,15 @@ void GifDecoder::copyRowDown(int rows)
     if (r < l || !ensureBits())
         return;
     const uchar *src = m_bits + m_y * m_bytesPerLine + l * 4;
-    for (int i = 1; i <= rows && m_y + i < m_imageHeight; ++i)
+    int i = 1;
+    for (; i <= rows && m_y + i < m_imageHeight; ++i)
         std::memcpy(m_bits + (m_y + i) * m_bytesPerLine + l * 4, src, size_t(r - l + 1) * 4);
+    if (i > 1) {
+        m_drawnLeft = qMin(m_drawnLeft, l);
+        m_drawnRight = qMax(m_drawnRight, r);
+        m_drawnTop = qMin(m_drawnTop, m_y);
+        m_drawnBottom = qMax(m_drawnBottom, m_y + i - 1);
+    }
 }
 
 void GifDecoder::nextRow()
@@ -558,29 +599,76 @@ void GifDecoder::nextRow()
         m_outOfBounds = true;
 }
 
-void GifDecoder::fillArea(int l, int t, int r, int b, QRgb c)
+QRect GifDecoder::frameArea() const
 {
-    l = qMax(0, l);
-    t = qMax(0, t);
-    r = qMin(r, m_imageWidth - 1);
-    b = qMin(b, m_imageHeight - 1);
-    if (l > r || t > b || !ensureBits())
-        return;
-    for (int y = t; y <= b; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(m_bits + y * m_bytesPerLine);
-        for (int x = l; x <= r; ++x)
-            line[x] = c;
+    const int l = qMin(m_screenWidth - 1, m_left);
+    const int r = qMin(m_screenWidth - 1, m_right);
+    const int t = qMin(m_screenHeight - 1, m_top);
+    const int b = qMin(m_screenHeight - 1, m_bottom);
+    return QRect(QPoint(l, t), QPoint(r, b)) & QRect(0, 0, m_imageWidth, m_imageHeight);
+}
+
+void GifDecoder::boundUnclean()
+{
+    // Many small frames in many places would make every step on the region slow: past a few
+    // hundred pieces it is taken as a whole, which only means filling more than needed.
+    if (m_unclean.rectCount() > MaxRegionRects)
+        m_unclean = m_unclean.boundingRect();
+}
+
+void GifDecoder::markDrawn()
+{
+    if (m_drawnLeft <= m_drawnRight && m_drawnTop <= m_drawnBottom) {
+        m_unclean += QRect(QPoint(m_drawnLeft, m_drawnTop), QPoint(m_drawnRight, m_drawnBottom));
+        boundUnclean();
     }
+    m_drawnLeft = m_drawnTop = INT_MAX;
+    m_drawnRight = m_drawnBottom = -1;
+}
+
+void GifDecoder::fillRect(const QRect &rect, QRgb c)
+{
+    const QRect area = rect & QRect(0, 0, m_imageWidth, m_imageHeight);
+    if (area.isEmpty() || !ensureBits())
+        return;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(m_bits + y * m_bytesPerLine);
+        std::fill(line + area.left(), line + area.right() + 1, c);
+    }
+}
+
+// Fills only where the screen may not hold that colour yet, so that a frame declaring a large
+// area costs what was drawn in it, not its size, for as many frames as it is disposed of.
+void GifDecoder::fillBackground(const QRect &rect, QRgb c)
+{
+    const QRect screen(0, 0, m_imageWidth, m_imageHeight);
+    const QRect area = rect & screen;
+    if (area.isEmpty())
+        return;
+    markDrawn();
+    if (c == m_uniform) {
+        for (const QRect &r : m_unclean & area)
+            fillRect(r, c);
+        m_unclean -= area;
+        boundUnclean();
+        return;
+    }
+    fillRect(area, c);
+    if (qint64(area.width()) * area.height() * 2 >= qint64(screen.width()) * screen.height()) {
+        // Most of the screen has that colour now: it becomes the uniform one.
+        m_uniform = c;
+        m_unclean = QRegion(screen).subtracted(QRegion(area));
+    } else {
+        m_unclean += area;
+    }
+    boundUnclean();
 }
 
 void GifDecoder::disposePrevious()
 {
     if (m_disposed)
         return;
-    const int l = qMin(m_screenWidth - 1, m_left);
-    const int r = qMin(m_screenWidth - 1, m_right);
-    const int t = qMin(m_screenHeight - 1, m_top);
-    const int b = qMin(m_screenHeight - 1, m_bottom);
+    const QRect area = frameArea();
     if (m_disposal == RestoreBackground) {
         QRgb c;
         if (m_transparent >= 0)
@@ -589,16 +677,27 @@ void GifDecoder::disposePrevious()
             c = colour(m_background);
         else
             c = peekBits() ? *reinterpret_cast<const QRgb *>(peekBits()) : 0;
-        fillArea(l, t, r, b, c);
-    } else if (m_disposal == RestorePrevious && m_frameIndex >= 0 && !m_backingStore.isNull() && ensureBits()) {
-        const int w = qMin(r - l + 1, m_backingStore.width());
-        for (int row = 0; row <= b - t && row < m_backingStore.height(); ++row) {
-            const int y = t + row;
-            if (w <= 0 || l < 0 || y < 0 || y >= m_imageHeight || l + w > m_imageWidth)
-                continue;
-            std::memcpy(m_bits + y * m_bytesPerLine + l * 4, m_backingStore.constScanLine(row),
-                        size_t(w) * 4);
+        fillBackground(area, c);
+    } else if (m_disposal == RestorePrevious && m_frameIndex >= 0 && !m_backingStore.isNull()) {
+        // Back to the area as it was saved: what was drawn then from the store, what was the
+        // uniform colour then, where frames have drawn since, in that colour.
+        markDrawn();
+        const QRegion saved = m_saved & area;
+        for (const QRect &rect : (m_unclean & area).subtracted(saved))
+            fillRect(rect, m_savedUniform);
+        for (const QRect &rect : saved) {
+            if (!ensureBits())
+                break;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                std::memcpy(m_bits + y * m_bytesPerLine + rect.left() * 4,
+                            m_backingStore.constScanLine(y - m_savedArea.top()) + (rect.left() - m_savedArea.left()) * 4,
+                            size_t(rect.width()) * 4);
         }
+        if (m_savedUniform == m_uniform)
+            m_unclean = m_unclean.subtracted(QRegion(area)).united(saved);
+        else
+            m_unclean += area;
+        boundUnclean();
     }
     m_disposal = NoDisposal;
     m_disposed = true;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QtGlobal>
 
+#include <climits>
 #include <functional>
 
 // Incremental GIF decoder: a byte-driven state machine that can stop anywhere in the input and
@@ -34,10 +37,15 @@ public:
 
     enum GifDisposal { NoDisposal, DoNotDispose, RestoreBackground, RestorePrevious };
 
-    // Allocates a first-frame image within the reader's allocation limit; false when it cannot.
+    // Allocates a zero-filled first-frame image within the reader's allocation limit; false when
+    // it cannot. Called with no image, it only answers whether it could.
     using Allocator = std::function<bool(QSize, QImage::Format, QImage *)>;
 
     explicit GifDecoder(Allocator allocator = Allocator());
+
+    // A decoder that draws nothing: it walks the stream exactly as a drawing one does, failing where
+    // that one fails, without any picture (used to count the frames a file really gives).
+    void setDryRun(bool dry) { m_dryRun = dry; }
     ~GifDecoder();
     GifDecoder(const GifDecoder &) = delete;
     GifDecoder &operator=(const GifDecoder &) = delete;
@@ -60,7 +68,11 @@ private:
     void nextRow();
     void copyRowDown(int rows);
     void disposePrevious();
-    void fillArea(int l, int t, int r, int b, QRgb colour);
+    QRect frameArea() const;
+    void markDrawn();
+    void boundUnclean();
+    void fillRect(const QRect &rect, QRgb colour);
+    void fillBackground(const QRect &rect, QRgb colour);
     void refreshBits(QImage *image);
     bool ensureBits();
     const uchar *peekBits() const;
@@ -71,6 +83,16 @@ private:
     QRgb *m_globalTable = nullptr;
     QRgb *m_localTable = nullptr;
     QImage m_backingStore;
+    // What the screen holds, kept so that work follows what frames draw: every pixel outside
+    // m_unclean has the colour m_uniform (a new screen is all zero). The frame being drawn marks
+    // its pixels in the m_drawn bounds; the backing store holds the pixels of m_saved, the rest of
+    // m_savedArea having had the colour m_savedUniform.
+    QRegion m_unclean;
+    QRgb m_uniform = 0;
+    int m_drawnLeft = INT_MAX, m_drawnTop = INT_MAX, m_drawnRight = -1, m_drawnBottom = -1;
+    QRegion m_saved;
+    QRect m_savedArea;
+    QRgb m_savedUniform = 0;
     uchar m_hold[16] = {};
     int m_count = 0;
     int m_coloursRead = 0;
@@ -101,6 +123,11 @@ private:
     int m_frameIndex = -1;
     bool m_outOfBounds = false;
     bool m_stop = false;
+    bool m_dryRun = false;
+    // For a decoder that draws nothing: which table entries have only earlier entries as prefixes,
+    // and the first index of each such string.
+    bool m_ordered[4096] = {};
+    quint16 m_root[4096] = {};
 
     // The target image, and its pixels for writing once something is drawn (ensureBits); both
     // are taken again at every decode call and whenever the image is (re)allocated.

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QVariant>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -78,13 +79,36 @@ private:
 
 inline int le16(const uchar *p) { return p[0] + 256 * p[1]; }
 
+// A canvas of zero bytes from calloc: the system hands such memory out untouched, so a screen far
+// larger than the frames drawn on it costs memory only where they draw.
+QImage zeroedImage(QSize size, QImage::Format format)
+{
+    const size_t bytesPerLine = size_t(size.width()) * 4;
+    void *memory = std::calloc(size_t(size.height()), bytesPerLine);
+    if (!memory)
+        return QImage();
+    QImage image(static_cast<uchar *>(memory), size.width(), size.height(), qsizetype(bytesPerLine), format,
+                 [](void *p) { std::free(p); }, memory);
+    if (image.isNull())
+        std::free(memory);
+    return image;
+}
+
+// The canvas is refused before it is made when the editors could not afford it.
+bool allocateCanvas(QSize size, QImage::Format format, QImage *image)
+{
+    if (size.isEmpty() || !fitsPictureBudget(size) || !fitsAllocationLimit(quint64(size.width()) * size.height()))
+        return false;
+    if (!image)
+        return true;
+    *image = zeroedImage(size, format);
+    return !image->isNull();
+}
+
 } // namespace
 
 IQGifHandler::IQGifHandler()
-    : decoder(new GifDecoder([](QSize size, QImage::Format format, QImage *image) {
-          // The canvas is refused before it is made when the editors could not afford it.
-          return fitsPictureBudget(size) && allocateImage(size, format, image);
-      }))
+    : decoder(new GifDecoder(allocateCanvas))
 {
 }
 
@@ -128,20 +152,76 @@ bool IQGifHandler::canRead() const
 {
     if (!device())
         return false;
-    bool ok = canRead(device());
-    if (!ok) {
-        feed(true);
-        ok = decoder->framePartial || decoder->frameDone;
-    }
+    // A look that leaves the device where it is: before the first frame the signature, after it
+    // whether the file gives another frame.
+    bool ok;
+    if (frameNumber < 0)
+        ok = canRead(device());
+    else if (device()->isSequential())
+        ok = decoder->state() != GifDecoder::Trailer && decoder->state() != GifDecoder::Failed
+            && !(buffer.isEmpty() && device()->atEnd());
+    else
+        ok = frameNumber + 1 < imageCount();
     if (ok)
         const_cast<IQGifHandler *>(this)->setFormat("gif");
     return ok;
+}
+
+int IQGifHandler::countFrames() const
+{
+    QIODevice *d = device();
+    if (!d || d->isSequential() || !d->isReadable())
+        return 0;
+    const qint64 oldPos = d->pos();
+    if (!d->seek(0))
+        return 0;
+    // The reads of read(), replayed by a decoder that draws nothing: the same chunks, the same
+    // frames, the same failures.
+    GifDecoder dry(allocateCanvas);
+    dry.setDryRun(true);
+    QImage none;
+    QByteArray pending;
+    int delay = 100;
+    int loops = 0;
+    int frames = 0;
+    for (;;) {
+        bool failed = false;
+        while (!dry.frameDone && dry.state() != GifDecoder::Trailer) {
+            if (pending.isEmpty()) {
+                pending = d->read(ReadChunk);
+                if (pending.isEmpty())
+                    break;
+            }
+            const int used = dry.decode(&none, reinterpret_cast<const uchar *>(pending.constData()),
+                                        int(pending.size()), &delay, &loops);
+            if (used == -1) {
+                failed = true;
+                break;
+            }
+            pending.remove(0, used);
+        }
+        if (!dry.frameDone && !(dry.framePartial && d->atEnd()))
+            break;
+        ++frames;
+        dry.frameDone = false;
+        dry.framePartial = false;
+        if (failed)
+            break;
+    }
+    d->seek(oldPos);
+    return frames;
 }
 
 bool IQGifHandler::read(QImage *image)
 {
     if (!device() || !image)
         return false;
+    // The caller's picture is about to be replaced. When it is the frame handed out last, it is let
+    // go of first, so that drawing the next frame does not copy the whole screen for it.
+    const qint64 handedOut = lastImage.cacheKey();
+    const bool released = !lastImage.isNull() && image->cacheKey() == handedOut;
+    if (released)
+        *image = QImage();
     feed(false);
     if (decoder->frameDone || (decoder->framePartial && device()->atEnd())) {
         *image = lastImage;
@@ -150,6 +230,9 @@ bool IQGifHandler::read(QImage *image)
         decoder->framePartial = false;
         return true;
     }
+    // Nothing read: the caller keeps its picture, when nothing was drawn on it since.
+    if (released && lastImage.cacheKey() == handedOut)
+        *image = lastImage;
     return false;
 }
 
@@ -194,8 +277,10 @@ int IQGifHandler::loopCount() const
 
 int IQGifHandler::imageCount() const
 {
-    scan();
-    return int(frameSizes.size());
+    // The frames that read() gives, which a damaged file may make fewer than its image blocks.
+    if (frameCount < 0)
+        frameCount = countFrames();
+    return frameCount;
 }
 
 int IQGifHandler::nextImageDelay() const

@@ -32,6 +32,7 @@ public:
 private:
     bool feed(bool untilPartial) const;
     void scan() const;
+    int countFrames() const;
 
     GifDecoder *decoder;
     mutable QByteArray buffer;
@@ -41,4 +42,5 @@ private:
     int frameNumber = -1;
     mutable QList<QSize> frameSizes;
     mutable bool scanDone = false;
+    mutable int frameCount = -1; // frames read() gives, counted once
 };

@@ -106,17 +106,22 @@ bool sendOutput(libraw_processed_image_t *output, QByteArray *out)
     return true;
 }
 
-// Whether the file holds the raw data its header promises: stripped or cut files do not.
-bool rawDataPresent(const LibRaw &processor, qint64 fileSize)
+// Whether the file holds the raw data its header promises: stripped or cut files do not. Data
+// at offset 0 is the whole file of a headerless camera (known to the library by the file's size);
+// in a file that begins with a container's header it would be that header, and is refused.
+bool rawDataPresent(const LibRaw &processor, const QByteArray &data)
 {
+    const qint64 fileSize = data.size();
     const libraw_internal_data_t *internal = const_cast<LibRaw &>(processor).get_internal_data_pointer();
     const INT64 offset = internal->unpacker_data.data_offset;
-    if (offset <= 0 || offset >= fileSize)
+    if (offset < 0 || offset >= fileSize || (offset == 0 && RawSource::looksLikeRaw(data.left(16))))
         return false;
-    // Uncompressed data has a known size; compressed data at least one byte per row.
+    // Uncompressed data has a known size; compressed data at least one byte per row and one bit
+    // per pixel (no camera's compression comes near that), so that a small file cannot declare a
+    // picture whose decoding costs far more than its data.
     const libraw_image_sizes_t &sizes = processor.imgdata.sizes;
     const quint64 bits = internal->unpacker_data.tiff_bps;
-    quint64 needed = sizes.raw_height;
+    quint64 needed = qMax<quint64>(sizes.raw_height, quint64(sizes.raw_width) * sizes.raw_height / 8);
     if (internal->unpacker_data.tiff_compress == 1 && bits > 0)
         needed = (quint64(sizes.raw_width) * sizes.raw_height * bits + 7) / 8;
     return quint64(fileSize - offset) >= needed;
@@ -320,7 +325,7 @@ bool RawSource::decodeRaw(QImage *image)
         [&data](QByteArray *out) {
             LibRaw processor(0);
             LibRaw_buffer_datastream stream(const_cast<char *>(data.constData()), size_t(data.size()));
-            if (!openProcessor(processor, stream) || !rawDataPresent(processor, data.size()))
+            if (!openProcessor(processor, stream) || !rawDataPresent(processor, data))
                 return false;
             // A file whose raw data is shorter than its size needs decodes into noise: refuse it.
             if (processor.unpack() != LIBRAW_SUCCESS || processor.error_count() > 0)

@@ -154,7 +154,7 @@ def preview_picture(width, height):
 
 
 def make_dng(name, orientation, jpeg, raw_size=(64, 48), preview_size=(32, 24), broken_preview=False,
-             declared_raw=None, truncate=None, stripped=False):
+             declared_raw=None, truncate=None, stripped=False, compression=1):
     t = Tiff()
     pw, ph = preview_size
     pic = preview_picture(pw, ph)
@@ -179,7 +179,7 @@ def make_dng(name, orientation, jpeg, raw_size=(64, 48), preview_size=(32, 24), 
     preview_offset = t.blob(preview)
     dw, dh = declared_raw or raw_size
     sub = t.ifd([
-        (254, LONG, [0]), (256, LONG, [dw]), (257, LONG, [dh]), (258, SHORT, [16]), (259, SHORT, [1]),
+        (254, LONG, [0]), (256, LONG, [dw]), (257, LONG, [dh]), (258, SHORT, [16]), (259, SHORT, [compression]),
         (262, SHORT, [32803]), (273, LONG, [raw_offset]), (277, SHORT, [1]), (278, LONG, [dh]),
         (279, LONG, [len(raw)]), (284, SHORT, [1]), (33421, SHORT, [2, 2]), (33422, BYTE, [0, 1, 1, 2]),
         (50714, LONG, [0]), (50717, LONG, [8000]),
@@ -212,3 +212,5 @@ make_dng("badbitmap.dng", 1, jpeg=False, broken_preview=True)
 make_dng("huge.dng", 1, jpeg=False, declared_raw=(60000, 60000))
 make_dng("truncated.dng", 1, jpeg=False, truncate=4000)
 make_dng("stripped.dng", 1, jpeg=False, stripped=True)
+# Lossless-JPEG raw data declared at 8000 x 6000, with the few bytes of a 64 x 48 picture.
+make_dng("compressed_huge.dng", 1, jpeg=False, declared_raw=(8000, 6000), compression=7)

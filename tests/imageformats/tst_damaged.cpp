@@ -196,6 +196,22 @@ void tst_Damaged::damaged_data()
     // Found by fuzzing (tests/common/data/README.md): two 1x1 frames on an 8193 x 20993 screen.
     QTest::newRow("gif: fuzzed, huge screen for 1x1 frames")
         << int(GifReader) << readFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../common/data/gif-runaway-memory.gif")) << 0;
+    {
+        // Codes beyond the table in the second of three frames: the frames before it are all.
+        Gif broken(4, 3, palette);
+        broken.image(0, 0, 4, 3, QByteArray(12, '\x01'));
+        broken.data += QByteArray("\x2C\0\0\0\0\x04\0\x03\0\0\x08", 11);
+        broken.subBlocks(Gif::packCodes({256, 1, 300, 400, 500}, 9));
+        broken.image(0, 0, 4, 3, QByteArray(12, '\x00'));
+        broken.trailer();
+        QTest::newRow("gif: bad codes in the second frame") << int(GifReader) << broken.data << 2;
+        // A screen of 11390 x 12595 (143 megapixels) for a 1x1 frame: beyond the picture budget.
+        Gif large(11390, 12595, palette);
+        large.image(0, 0, 1, 1, QByteArray(1, '\x01'));
+        large.trailer();
+        QTest::newRow("gif: 143-megapixel screen") << int(GifReader) << large.data << 0;
+        QTest::newRow("gif: signature damaged") << int(GifReader) << withByte(good.data, 3, 'X') << 0;
+    }
     QTest::newRow("gif: trailing garbage") << int(GifReader) << good.data + QByteArray(300000, '\x21') << 2;
 
     // -- APNG
@@ -239,6 +255,21 @@ void tst_Damaged::damaged_data()
         const qsizetype at = noFcTL.indexOf("fcTL", noFcTL.indexOf("IDAT")) - 4;
         noFcTL.remove(at, 12 + 26);
         QTest::newRow("apng: fdAT without fcTL") << int(ApngReaderKind) << noFcTL << 1;
+    }
+    {
+        // The default image's fcTL before the acTL is as valid as after it.
+        QByteArray early = apngData;
+        const QByteArray actl = chunk("acTL", be32(3) + be32(0));
+        early.remove(early.indexOf(actl), actl.size());
+        early.insert(early.indexOf("IDAT") - 4, actl);
+        QTest::newRow("apng: fcTL before acTL") << int(ApngReaderKind) << early << 3;
+        QTest::newRow("apng: cut after its last whole frame") << int(ApngReaderKind) << apngData.chopped(12) << 3;
+        QByteArray badHeader = apngData;
+        badHeader.replace(badHeader.size() - 12, 4, be32(0xAB000000));
+        QTest::newRow("apng: no chunk after its last frame") << int(ApngReaderKind) << badHeader << 3;
+        QByteArray noCrc = apngData;
+        noCrc.chop(4);
+        QTest::newRow("apng: no CRC on IEND") << int(ApngReaderKind) << noCrc << 3;
     }
     QTest::newRow("apng: palette image without a palette")
         << int(ApngReaderKind) << (signature() + ihdr(4, 4, 8, 3) + chunk("IDAT", pixelData(filled(4, 4, 0xFF000000)))
@@ -306,9 +337,9 @@ void tst_Damaged::damaged()
         handler->setDevice(&buffer);
         if (scaled && handler->supportsOption(QImageIOHandler::ScaledSize))
             handler->setOption(QImageIOHandler::ScaledSize, QSize(6, 4));
-        handler->canRead();
-        buffer.seek(0);
-        handler->imageCount();
+        const bool readable = handler->canRead();
+        QCOMPARE(buffer.pos(), 0); // a look, not a read
+        const int count = handler->imageCount();
         handler->loopCount();
         handler->option(QImageIOHandler::Size);
         const int attempts = 20;
@@ -323,6 +354,11 @@ void tst_Damaged::damaged()
             handler->nextImageDelay();
         }
         QVERIFY2(frames <= maxFrames, qPrintable(QString("%1 frames").arg(frames)));
+        // The animated readers count the frames they give, and have nothing after the last.
+        if (readable && frames > 0 && (reader == GifReader || reader == ApngReaderKind)) {
+            QCOMPARE(count, frames);
+            QVERIFY(!handler->canRead());
+        }
     }
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
 }

@@ -180,12 +180,16 @@ private slots:
     void gifProbeRejectsOtherFiles();
     void gifTruncatedGivesPartialFrame();
     void gifFramesThatDrawNothingCostNoCopy();
+    void gifWorkFollowsTheData_data();
+    void gifWorkFollowsTheData();
 
     void apngMatchesPillow_data();
     void apngMatchesPillow();
     void apngDelays();
     void apngPlainPng();
     void apngHiddenDefaultAndFirstDispose();
+    void apngControlBeforeAnimationControl();
+    void plainPngLeftToQt();
     void apngKeptFramesAndRewind();
     void apngInterlacedPlainPng();
     void apngThroughQMovie();
@@ -207,6 +211,8 @@ private slots:
     void rawCapabilities();
     void rawOnePicturePerFile();
     void rawStrippedRefused();
+    void rawHeaderlessFile();
+    void rawDeclaredBeyondItsData();
     void ordinaryTiffStillLoads_data();
     void ordinaryTiffStillLoads();
 
@@ -268,6 +274,10 @@ void tst_ImageFormats::gifMatchesQtReader_data()
     QTest::newRow("frame inside a larger screen")
         << "still.gif" << QStringList{"--logical-screen", "30x20", "--position", "5,4"};
     QTest::newRow("single still") << "still.gif" << QStringList();
+    QTest::newRow("restore previous inside a larger screen")
+        << "anim.gif" << QStringList{"-O2", "--disposal=previous", "--logical-screen", "70x50", "--position", "9,7"};
+    QTest::newRow("restore background, transparent, inside a larger screen")
+        << "transparent.gif" << QStringList{"--disposal=background", "--logical-screen", "60x50", "--position", "7,9"};
 }
 
 void tst_ImageFormats::gifMatchesQtReader()
@@ -560,6 +570,57 @@ void tst_ImageFormats::gifFramesThatDrawNothingCostNoCopy()
     QVERIFY2(grown < 100, qPrintable(QString("%1 MB more at the peak").arg(grown)));
 }
 
+void tst_ImageFormats::gifWorkFollowsTheData_data()
+{
+    QTest::addColumn<int>("disposal");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("no disposal") << 0 << false;
+    QTest::newRow("restore background") << 2 << false;
+    QTest::newRow("restore background, transparent") << 2 << true;
+    QTest::newRow("restore previous") << 3 << false;
+}
+
+void tst_ImageFormats::gifWorkFollowsTheData()
+{
+    // 300 frames that each declare the whole 6000 x 6000 screen and draw one pixel: disposing of
+    // them, and reading them into the same picture, must cost what they draw, not the screen.
+    QFETCH(int, disposal);
+    QFETCH(bool, transparent);
+    const int side = 6000;
+    Gif gif(side, side, {qRgb(0, 0, 0), qRgb(255, 0, 0)});
+    for (int i = 0; i < 300; ++i) {
+        gif.control(disposal, 5, transparent ? 0 : -1);
+        gif.image(0, 0, side, side, QByteArray(1 + i % 2 * 5, '\x01'));
+    }
+    gif.trailer();
+    QVERIFY(gif.data.size() < 10000);
+    const membound::Outcome outcome = membound::runBounded(
+        [&]() {
+            QImageReader::setAllocationLimit(kImageAllocationLimitMB);
+            GifOnBuffer handler(gif.data);
+            QImage image;
+            int frames = 0;
+            while (handler.read(&image)) {
+                // Each frame shows its own red run on row 0 and, once disposed of, nothing of the
+                // one before it.
+                const bool longRun = frames % 2 || (disposal == 0 && frames > 0);
+                if (image.pixel(0, 0) != qRgb(255, 0, 0) || (image.pixel(3, 0) == qRgb(255, 0, 0)) != longRun)
+                    return 2;
+                if (image.pixel(side - 1, side - 1) == qRgb(255, 0, 0))
+                    return 3;
+                ++frames;
+            }
+            // The read that finds the end leaves the last frame with the caller.
+            if (image.isNull() || image.pixel(3, 0) != qRgb(255, 0, 0))
+                return 4;
+            return frames == 300 ? 0 : 1;
+        },
+        2048, 20000);
+    QVERIFY(outcome.finished);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.ms < 4000, qPrintable(QString("%1 ms").arg(outcome.ms)));
+}
+
 void tst_ImageFormats::apngMatchesPillow_data()
 {
     QTest::addColumn<QString>("name");
@@ -764,16 +825,60 @@ void tst_ImageFormats::apngPlainPng()
     QCOMPARE(handler.currentImageNumber(), -1);
     QVERIFY(!handler.read(&image));
 
-    // Probing finds the plug-in for PNG data with an unknown name; "png" itself stays Qt's.
+    // Probing finds the plug-in for animations only: a plain PNG, and "png" itself, stay Qt's.
     QImageIOPlugin *plugin = staticPlugin("QApngPlugin");
     QVERIFY(plugin);
     f.seek(0);
-    QCOMPARE(plugin->capabilities(&f, QByteArray()), QImageIOPlugin::CanRead);
+    QCOMPARE(plugin->capabilities(&f, QByteArray()), QImageIOPlugin::Capabilities());
+    QCOMPARE(f.pos(), 0);
+    QFile animation(file("mixed.apng"));
+    QVERIFY(animation.open(QIODevice::ReadOnly));
+    QCOMPARE(plugin->capabilities(&animation, QByteArray()), QImageIOPlugin::CanRead);
+    QCOMPARE(animation.pos(), 0);
     QCOMPARE(plugin->capabilities(&f, "png"), QImageIOPlugin::Capabilities());
     QCOMPARE(plugin->capabilities(nullptr, "apng"), QImageIOPlugin::CanRead);
     QFile gif(file("anim.gif"));
     QVERIFY(gif.open(QIODevice::ReadOnly));
     QCOMPARE(plugin->capabilities(&gif, QByteArray()), QImageIOPlugin::Capabilities());
+}
+
+void tst_ImageFormats::apngControlBeforeAnimationControl()
+{
+    // IHDR fcTL acTL IDAT fcTL fdAT IEND: the default image's fcTL may come before the acTL, and
+    // the default image (red) is then the first frame, before the green one.
+    ApngFrame red;
+    red.image = filled(4, 3, qRgb(255, 0, 0));
+    ApngFrame green;
+    green.image = filled(4, 3, qRgb(0, 255, 0));
+    QByteArray data = signature() + ihdr(4, 3) + fcTL(0, red) + chunk("acTL", be32(2) + be32(0))
+        + chunk("IDAT", pixelData(red.image)) + fcTL(1, green)
+        + chunk("fdAT", be32(2) + pixelData(green.image)) + chunk("IEND", QByteArray());
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer, "apng");
+    QCOMPARE(reader.imageCount(), 2);
+    QImage image;
+    QVERIFY(reader.read(&image));
+    QCOMPARE(image.pixel(1, 1), qRgb(255, 0, 0));
+    QVERIFY(reader.canRead());
+    QVERIFY(reader.read(&image));
+    QCOMPARE(image.pixel(1, 1), qRgb(0, 255, 0));
+    QVERIFY(!reader.canRead());
+    QVERIFY(!reader.read(&image));
+}
+
+void tst_ImageFormats::plainPngLeftToQt()
+{
+    // A plain PNG is read by Qt's own reader, which takes one that lacks only its end chunk's CRC.
+    QByteArray data = png(filled(5, 4, qRgb(10, 20, 30)));
+    data.chop(4);
+    QBuffer buffer(&data);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QImageReader reader(&buffer);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), QSize(5, 4));
+    QCOMPARE(image.pixel(2, 2), qRgb(10, 20, 30));
 }
 
 void tst_ImageFormats::apngHiddenDefaultAndFirstDispose()
@@ -1207,6 +1312,44 @@ void tst_ImageFormats::rawStrippedRefused()
     QImageReader preview(file("stripped.dng"));
     preview.setScaledSize(QSize(16, 12));
     QCOMPARE(preview.read().size(), QSize(16, 12));
+}
+
+void tst_ImageFormats::rawDeclaredBeyondItsData()
+{
+    // Compressed raw data declared at 8000 x 6000 in a file of a few kilobytes: refused at once,
+    // not decoded into a large picture of noise.
+    QImageReader reader(file("compressed_huge.dng"));
+    QCOMPARE(reader.size(), QSize(8000, 6000));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(reader.read().isNull());
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+}
+
+void tst_ImageFormats::rawHeaderlessFile()
+{
+    // A camera that writes bare sensor data, known to the library by the file's size alone (a
+    // Kodak C330: 2,247,168 bytes of 8-bit samples): its data starts at offset 0 and is whole.
+    QByteArray data(2247168, 0);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(40 + (i % 1232) / 8 + (i / 1232) / 6);
+    const QString whole = file("c330.raw");
+    QFile out(whole);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(data), data.size());
+    out.close();
+    QImageReader reader(whole);
+    QCOMPARE(reader.size(), QSize(1216, 912));
+    const QImage image = reader.read();
+    QCOMPARE(image.size(), QSize(1216, 912));
+
+    // One byte less is no longer a file of that camera.
+    const QString cut = file("c330-cut.raw");
+    QFile shorter(cut);
+    QVERIFY(shorter.open(QIODevice::WriteOnly));
+    QCOMPARE(shorter.write(data.left(data.size() - 1)), data.size() - 1);
+    shorter.close();
+    QVERIFY(QImageReader(cut).read().isNull());
 }
 
 void tst_ImageFormats::rawCapabilities()
