@@ -658,8 +658,9 @@ private slots:
         }
         gl->repaint();
         QCOMPARE(MpvHooks::guiThreadPropertyReads, 0);
-        QVERIFY(near(sampleViewport(gl, QPoint(4, 4)), VideoCanvas::checkerDark(), 10));
-        QVERIFY(near(sampleViewport(gl, QPoint(12, 4)), QColor(153, 153, 153), 10));
+        // The bands are still drawn (the frame may take a moment to reach the screen).
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(4, 4)), VideoCanvas::checkerDark(), 10), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(near(sampleViewport(gl, QPoint(12, 4)), QColor(153, 153, 153), 10), 10000);
         // The trim reached the player: it loops within the last stretch.
         QCOMPARE(video->player()->loopA(), 2.0);
         QCOMPARE(video->player()->loopB(), 3.5);
