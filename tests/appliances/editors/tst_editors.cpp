@@ -8,7 +8,6 @@
 #include "app/Settings.h"
 #include "app/Workflow.h"
 #include "appliances/CanvasAppliance.h"
-#include "appliances/EditorFactory.h"
 #include "appliances/VideoAppliance.h"
 #include "canvas/AbstractContent.h"
 #include "canvas/Canvas.h"
@@ -22,6 +21,7 @@
 #include "widgets/TrimStrip.h"
 
 #include "tests/app/TestSupport.h"
+#include "tests/common/TestSuite.h"
 #include "tests/mpv/mpvhooks.h"
 #include "imageformats/ImportPlugins.h"
 #include "MediaTestTools.h"
@@ -616,25 +616,6 @@ void tst_Editors::smallestWindowShowsEveryControl()
     }
 }
 
-QObject *createEditorsTest()
-{
-    return new tst_Editors;
-}
-
-int main(int argc, char **argv)
-{
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    QApplication app(argc, argv);
-    MPVController::useCNumericLocale();
-    QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
-    // The workflow opens the editors through their factory, handed over as the program does.
-    const EditorFactory editors{};
-    Workflow::setEditorFactory(&editors);
-    tst_Editors test;
-    return QTest::qExec(&test, argc, argv);
-}
+VG_AREA_TEST(tst_Editors)
 
 #include "tst_editors.moc"

@@ -5,7 +5,6 @@
 #include "app/Settings.h"
 #include "app/Workflow.h"
 #include "appliances/CanvasAppliance.h"
-#include "appliances/EditorFactory.h"
 #include "appliances/GifAppliance.h"
 #include "appliances/PhotoAppliance.h"
 #include "appliances/VideoAppliance.h"
@@ -14,6 +13,7 @@
 #include "media/MPVController.h"
 
 #include "tests/app/TestSupport.h"
+#include "tests/common/TestSuite.h"
 #include "tests/mpv/mpvhooks.h"
 
 #include <QAction>
@@ -354,21 +354,6 @@ void tst_OutputSize::oversizedOutputIsRefused()
         QCOMPARE(seen.first(), QStringLiteral("file dialog"));
 }
 
-int main(int argc, char **argv)
-{
-    // The tests' settings stay away from the user's.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    QApplication app(argc, argv);
-    MPVController::useCNumericLocale();
-    QApplication::setApplicationName(QStringLiteral("Vandrel GIF"));
-    // The workflow opens the editors through their factory, handed over as the program does.
-    const EditorFactory editors{};
-    Workflow::setEditorFactory(&editors);
-    tst_OutputSize test;
-    return QTest::qExec(&test, argc, argv);
-}
+VG_AREA_TEST(tst_OutputSize)
 
 #include "tst_outputsize.moc"
