@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -201,3 +205,29 @@ public:
 
 // Runs a command-line tool and reports whether it succeeded.
 bool runTool(const QString &program, const QStringList &arguments);
+
+// Types text into a box or line edit as a user does: the whole content selected and replaced,
+// then Return.
+inline void typeInto(QWidget *widget, const QString &text)
+{
+    widget->setFocus();
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(widget))
+        box->selectAll();
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->selectAll();
+    QTest::keyClicks(widget, text);
+    QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// The entry of a menu or of its submenus with that text; null if there is none.
+inline QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction *inner = actionNamed(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}

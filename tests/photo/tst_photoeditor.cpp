@@ -562,12 +562,6 @@ void tst_PhotoEditor::outputSizeAndSettings()
     importThroughDialog(pictures.mid(0, 1), false);
     auto *width = find<QSpinBox>("widthSpinBox");
     auto *height = find<QSpinBox>("heightSpinBox");
-    auto typeInto = [](QSpinBox *box, const QString &text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    };
     auto *scale = find<QCheckBox>("scaleCheck");
     QVERIFY(scale->isChecked());
     scale->setChecked(false);

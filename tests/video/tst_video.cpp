@@ -213,17 +213,6 @@ QString checkStretch(const QString &gif, double start, double length, double int
     return faults.join(QStringLiteral("; "));
 }
 
-void typeInto(QWidget *widget, const QString &text)
-{
-    widget->setFocus();
-    if (auto *box = qobject_cast<QAbstractSpinBox *>(widget))
-        box->selectAll();
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        edit->selectAll();
-    QTest::keyClicks(widget, text);
-    QTest::keyClick(widget, Qt::Key_Return);
-}
-
 } // namespace
 
 class tst_Video : public QObject

@@ -63,17 +63,6 @@ QString quotedList(const QStringList &paths)
     return quoted.join(QLatin1Char(' '));
 }
 
-void typeInto(QWidget *widget, const QString &text)
-{
-    widget->setFocus();
-    if (auto *box = qobject_cast<QAbstractSpinBox *>(widget))
-        box->selectAll();
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        edit->selectAll();
-    QTest::keyClicks(widget, text);
-    QTest::keyClick(widget, Qt::Key_Return);
-}
-
 // Where a frame of `source` lies in an output of `out`: aspect-fitted and centred.
 QRect fittedRect(const QSize &source, const QSize &out)
 {

@@ -33,26 +33,6 @@ namespace {
 enum Editor { GifEditor, PhotoEditor, VideoEditor };
 const char *const editorNames[] = {"GIF", "Photo", "Video"};
 
-QAction *actionNamed(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-        if (action->menu())
-            if (QAction *inner = actionNamed(action->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
-
-void typeInto(QSpinBox *box, int value)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(value));
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 QSize sizeOf(const QString &text)
 {
     const QStringList sides = text.split(QLatin1Char('x'));
@@ -206,14 +186,14 @@ bool tst_OutputSize::step(Editor editor, const QString &what)
 {
     const QString value = what.section(QLatin1Char('='), 1);
     if (what.startsWith(QLatin1String("w=")))
-        typeInto(find<QSpinBox>("widthSpinBox"), value.toInt());
+        typeInto(find<QSpinBox>("widthSpinBox"), value);
     else if (what.startsWith(QLatin1String("h=")))
-        typeInto(find<QSpinBox>("heightSpinBox"), value.toInt());
+        typeInto(find<QSpinBox>("heightSpinBox"), value);
     else if (what.startsWith(QLatin1String("free="))) {
         auto *scale = find<QCheckBox>("scaleCheck");
         scale->click();
-        typeInto(find<QSpinBox>("widthSpinBox"), sizeOf(value).width());
-        typeInto(find<QSpinBox>("heightSpinBox"), sizeOf(value).height());
+        typeInto(find<QSpinBox>("widthSpinBox"), QString::number(sizeOf(value).width()));
+        typeInto(find<QSpinBox>("heightSpinBox"), QString::number(sizeOf(value).height()));
         scale->click();
         return scale->isChecked();
     } else if (what.startsWith(QLatin1String("open=")))
