@@ -421,6 +421,7 @@ void tst_SingleInstance::unansweringPrimaryTimesOut()
     QProcess *second = launch();
     QVERIFY(second->waitForFinished(30000));
     // A live primary that does not answer is not taken over: the launch gives up and exits 0.
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QVERIFY2(timer.elapsed() >= 900, qPrintable(QString::number(timer.elapsed())));
     ::kill(pid_t(first->processId()), SIGCONT);
@@ -444,6 +445,7 @@ void tst_SingleInstance::takeOverAfterCrash()
 
     QProcess *refused = launch();
     QVERIFY(refused->waitForFinished(30000));
+    QCOMPARE(refused->exitStatus(), QProcess::NormalExit);
     QCOMPARE(refused->exitCode(), 0);
     QCOMPARE(next->state(), QProcess::Running);
     killAll();
@@ -540,6 +542,7 @@ time.sleep(60)
     // ... and a second launch exits 0 to that real primary.
     QProcess *second = launch(env);
     QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
     killAll();
@@ -579,6 +582,8 @@ void tst_SingleInstance::longPrivateFolder()
     QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + socketName));
     QProcess *second = launch(env);
     QVERIFY(second->waitForFinished(30000));
+    // Ended by a signal, QProcess gives the signal's number as the exit code: tell the two apart.
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
     killAll();
