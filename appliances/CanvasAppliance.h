@@ -66,11 +66,6 @@ public:
 
     // The one way an editor's output size changes: the job, the canvas and view, the size boxes.
     void setOutputSize(const QSize &size);
-    // Whether frames of the output size can be made: at most the larger of kMaximumOutputPixels
-    // and the source's own size; otherwise the user is told and false is returned. Asked before
-    // an export makes anything of that size.
-    bool outputSizeAllowed();
-    static constexpr qint64 kMaximumOutputPixels = 4096 * 4096;
 
 protected slots:
     void slotAddPicture();
@@ -101,6 +96,12 @@ protected:
     // The user's texts and pictures as drawn over every frame, at the canvas size; a null image
     // when the canvas shows none.
     QImage renderOverlay() const;
+
+    // Whether frames of the output size can be made: at most the larger of kMaximumOutputPixels
+    // and the source's own size; otherwise the user is told and false is returned. Asked before
+    // an export makes anything of that size.
+    bool outputSizeAllowed();
+    static constexpr qint64 kMaximumOutputPixels = 4096 * 4096;
 
     // The "GIF Size" controls, which every editor drives by the same rule.
     struct SizeControls
