@@ -188,17 +188,18 @@ int qualityFor(double sigma, int quality)
 }
 
 // The quality asked of the quantizer for the frames after the first, below 90: a much coarser
-// target as the quality falls (30 at 70, 12 at 50). Measured on grainy video at quality 50, a
+// target as the quality falls (42 at 70, 12 at 50). Measured on grainy video at quality 50, a
 // target of 30 below the quality took 8 % off the file for an SSIM 0.006 lower, where a
 // higher stale-pixel threshold, a looser LZW or less dithering cost two to four times as much
-// fidelity for the same size.
+// fidelity for the same size. At 70, 42 rather than 30: on real animation and live action
+// 5-11 % larger for an SSIM 0.004-0.015 higher, which the files at that quality can afford.
 int laterQuality(int quality)
 {
     if (quality >= 90)
         return quality;
     if (quality >= 70)
-        return 30 + (quality - 70) * 3;
-    return std::max(1, 12 + (quality - 50) * 18 / 20);
+        return 42 + (quality - 70) * 48 / 20;
+    return std::max(1, 12 + (quality - 50) * 30 / 20);
 }
 
 // The quality asked of the quantizer for the first frame, whose colours stay on screen wherever
