@@ -289,6 +289,7 @@ private slots:
     void softShadowKeepsItsCoverage();
     void flatArtIsExactFromQuality90_data();
     void flatArtIsExactFromQuality90();
+    void typingOverAPhotoIsExactAtQuality100();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
 
@@ -1022,6 +1023,35 @@ void TestGifski::flatArtIsExactFromQuality90()
     QCOMPARE(shown.size(), frames.size());
     for (int i = 0; i < frames.size(); ++i)
         QCOMPARE(shown[i].convertToFormat(QImage::Format_RGBA8888), frames[i]);
+}
+
+void TestGifski::typingOverAPhotoIsExactAtQuality100()
+{
+    // Text typed over a picture of thousands of colours: the changed pixels are some forty rare
+    // colours, which quality 100 draws as they are rather than through a palette of the whole
+    // frame, which merged them with their neighbours.
+    const int w = 160, h = 96;
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            f.setPixel(x, y, qRgba(40 + x, 30 + (x * y) % 97 + y, 60 + (x + 3 * y) % 150, 255));
+    QVector<QImage> frames{f};
+    for (int i = 1; i < 4; ++i) {
+        for (int x = 8 + (i - 1) * 40; x < 8 + i * 40; ++x)
+            for (int y = 40; y < 52; ++y)
+                if ((x + y) % 3)
+                    f.setPixel(x, y, qRgba(150 + x % 50 * 2, 90 + x % 23 * 7, 20 + x % 17 * 12, 255));
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("typing.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), frames.size(), 0.1);
+    QCOMPARE(shown.size(), frames.size());
+    const QImage last = shown.last().convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 40; y < 52; ++y)
+        for (int x = 8; x < 128; ++x)
+            if ((x + y) % 3)
+                QCOMPARE(last.pixel(x, y), frames.last().pixel(x, y));
 }
 
 void TestGifski::firstFrameKeepsAccentColours()

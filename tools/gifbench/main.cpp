@@ -19,6 +19,8 @@
 // The film and still kinds pan and sit over the two film frames of the shared fixtures
 // (--film-frames); the desk kind's wallpaper (--wallpaper) is one of Debian's gnome-backgrounds
 // package, installed for the benchmark only (apt-get install gnome-backgrounds).
+// real-clips.sh beside this file cuts real clips with ffmpeg and measures them as the video kind
+// at several widths, against the reference.
 // Each encode runs in a process of its own, so that its peak memory is its own. With --keep the
 // footage stays, and a later run with the same folder measures the same frames again.
 
