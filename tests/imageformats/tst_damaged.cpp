@@ -2,10 +2,7 @@
 // readers' own sources: each file must end in false or a partial result, quickly, with no crash
 // and no huge allocation (the sanitizer caps single allocations, see CMakeLists.txt).
 
-#include "imageformats/apng/ApngImageHandler.h"
-#include "imageformats/gif/IQGifHandler.h"
-#include "imageformats/heif/QHeifHandler.h"
-#include "imageformats/raw/RawIOHandler.h"
+#include "ReaderHandlers.h"
 #include "TestBuilders.h"
 
 #include <QBuffer>
@@ -21,23 +18,6 @@
 using namespace testbuild;
 
 namespace {
-
-enum Reader { GifReader, ApngReaderKind, HeifReader, RawReader };
-
-std::unique_ptr<QImageIOHandler> makeHandler(Reader reader)
-{
-    switch (reader) {
-    case GifReader:
-        return std::make_unique<IQGifHandler>();
-    case ApngReaderKind:
-        return std::make_unique<ApngImageHandler>();
-    case HeifReader:
-        return std::make_unique<QHeifHandler>();
-    case RawReader:
-        return std::make_unique<RawIOHandler>();
-    }
-    return nullptr;
-}
 
 QByteArray readFile(const QString &path)
 {

@@ -6,15 +6,12 @@
 // The default run is a few hundred mutants. For a longer run:
 //   VG_FUZZ_MUTANTS=<mutants per sample> VG_FUZZ_SEED=<n> VG_FUZZ_KEEP=<dir for failing mutants>
 
-#include "imageformats/apng/ApngImageHandler.h"
-#include "imageformats/gif/IQGifHandler.h"
-#include "imageformats/heif/QHeifHandler.h"
-#include "imageformats/raw/RawIOHandler.h"
 #ifdef VG_FUZZ_PLUGINS
 #include "imageformats/ImportPlugins.h"
 #endif
 #include "media/ImageAllocationLimit.h"
 #include "tests/common/MemoryBounds.h"
+#include "ReaderHandlers.h"
 #include "TestBuilders.h"
 
 #include <QBuffer>
@@ -33,26 +30,9 @@ using namespace testbuild;
 
 namespace {
 
-enum Reader { GifReader, ApngReaderKind, HeifReader, RawReader };
-
 constexpr qint64 kMemoryMb = 4096;
 constexpr int kTimeoutMs = 10000;
 constexpr int kMaxReads = 64;
-
-std::unique_ptr<QImageIOHandler> makeHandler(Reader reader)
-{
-    switch (reader) {
-    case GifReader:
-        return std::make_unique<IQGifHandler>();
-    case ApngReaderKind:
-        return std::make_unique<ApngImageHandler>();
-    case HeifReader:
-        return std::make_unique<QHeifHandler>();
-    case RawReader:
-        return std::make_unique<RawIOHandler>();
-    }
-    return nullptr;
-}
 
 // Child exit codes beyond 0 (all is well).
 enum Verdict { Fine = 0, NullPicture = 10, CanReadMoved = 11, CountMismatch = 12, ReadableAfterEnd = 13 };
