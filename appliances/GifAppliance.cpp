@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -148,7 +149,11 @@ void GifAppliance::wireAddContentBar()
 
 void GifAppliance::showFirstRunHint()
 {
+    // The events handled here may take the editor away (a queued "go back").
+    const QPointer<GifAppliance> alive(this);
     QCoreApplication::processEvents();
+    if (!alive)
+        return;
     Settings *settings = Settings::instance();
     if (!settings->gif2gifFirst())
         return;

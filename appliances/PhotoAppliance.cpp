@@ -195,7 +195,11 @@ bool PhotoAppliance::attachContainer(PlugGui::Container *host)
 {
     const bool attached = CanvasAppliance::attachContainer(host);
     QTimer::singleShot(2, this, [this] {
+        // The events handled here may take the editor away (a queued "go back").
+        const QPointer<PhotoAppliance> alive(this);
         QCoreApplication::processEvents();
+        if (!alive)
+            return;
         setOutputSize(QSize(640, 640));
         QCoreApplication::processEvents();
     });
