@@ -6,19 +6,10 @@
 #include <QApplication>
 #include <QtTest>
 
-#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     initImageAllocationLimit();
-    const QByteArray only = qgetenv("VG_TEST_CLASS");
-    int failures = 0;
-    for (const TestSuite::Entry &entry : TestSuite::entries()) {
-        if (!only.isEmpty() && only != entry.name)
-            continue;
-        std::unique_ptr<QObject> test(entry.create());
-        failures += QTest::qExec(test.get(), argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    return TestSuite::runAll(argc, argv);
 }

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
 
 // The three editors through the real window and workflow, every class of this folder in turn.
 int main(int argc, char **argv)
@@ -24,13 +23,5 @@ int main(int argc, char **argv)
     // The workflow opens the editors through their factory, handed over as the program does.
     const EditorFactory editors{};
     Workflow::setEditorFactory(&editors);
-    const QByteArray only = qgetenv("VG_TEST_CLASS");
-    int failures = 0;
-    for (const TestSuite::Entry &entry : TestSuite::entries()) {
-        if (!only.isEmpty() && only != entry.name)
-            continue;
-        std::unique_ptr<QObject> test(entry.create());
-        failures += QTest::qExec(test.get(), argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    return TestSuite::runAll(argc, argv);
 }
