@@ -6,7 +6,6 @@
 #include <opencv2/videoio.hpp>
 
 #include <cmath>
-#include <cstdio>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -276,8 +275,6 @@ QImage extractPreviewFrame(const QString &file, double seconds)
                     const qint64 mean = samples ? sum / samples : 0;
                     const qint64 headMean = totalSamples / 6 ? head / (totalSamples / 6) : mean;
                     const bool accept = mean >= 49 && mean <= 239 && mean != headMean;
-                    std::printf("preview frame pts %lld brightness %lld: %s\n", static_cast<long long>(frame->pts),
-                                static_cast<long long>(mean), accept ? "accepted" : "skipped");
                     if (!accept)
                         continue;
                     SwsContext *scale = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format),
