@@ -108,6 +108,11 @@ private:
     GifskiError reload(Slot &slot);
     GifskiError writeSpill(const void *data, size_t size, off_t &offset);
     GifskiError readSpill(void *data, size_t size, off_t offset);
+    // Rewrites the indices of `frame` (area `d` of the frame's area `r`) for a smaller LZW
+    // stream within `tolerance` levels of `input`, and the screen to match; `under` is `r` as
+    // the screen showed it before.
+    void rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const uint8_t *input,
+                       const std::vector<Rgba> &under, int tolerance);
     void queuePending(std::vector<Output> &queued);
     void fail(GifskiError error);
 

@@ -214,28 +214,35 @@ bool changesFitTable(const uint8_t *current, const uint8_t *previous, int width,
 }
 
 // The quality asked of the quantizer for the frames after the first, below 90: a much coarser
-// target as the quality falls (42 at 70, 12 at 50). Measured on grainy video at quality 50, a
+// target as the quality falls (50 at 70, 12 at 50). Measured on grainy video at quality 50, a
 // target of 30 below the quality took 8 % off the file for an SSIM 0.006 lower, where a
 // higher stale-pixel threshold, a looser LZW or less dithering cost two to four times as much
-// fidelity for the same size. At 70, 42 rather than 30: on real animation and live action
-// 5-11 % larger for an SSIM 0.004-0.015 higher, which the files at that quality can afford.
-int laterQuality(int quality)
+// fidelity for the same size. At 70, 50 rather than 30: on real animation and live action
+// 10-15 % larger for an SSIM 0.005-0.015 higher, which the files at that quality can afford.
+// Below 70 a frame from a camera standing still keeps 50: only its few moving pixels are drawn
+// (see Encoder::runWrite), and a dozen colours posterized them (on a still camera at quality
+// 50, SSIM 0.003 higher for 1 % more).
+int laterQuality(int quality, bool still)
 {
     if (quality >= 90)
         return quality;
     if (quality >= 70)
-        return 42 + (quality - 70) * 48 / 20;
-    return std::max(1, 12 + (quality - 50) * 30 / 20);
+        return 50 + (quality - 70) * 2;
+    return still ? 50 : std::max(1, 12 + (quality - 50) * 38 / 20);
 }
 
 // The quality asked of the quantizer for the first frame, whose colours stay on screen wherever
-// nothing changes (a small accent colour would be lost for good): 90 from quality 70 up, falling
-// to the quality itself at 50, where the file's size counts more. Measured on a terminal over a
-// dark wallpaper at 320x180, quality 50: 38,045 B / SSIM 0.9857 with 90 for the first frame,
-// 36,278 B / 0.9820 with 50 (the reference 37,427 B / 0.9466).
+// nothing changes (a small accent colour would be lost for good, and a still camera's
+// background would stay posterized): 90 from quality 50 up, 95 from 90, falling below 50.
+// Measured on a still camera at quality 50 with the lossy LZW rewrite (see runWrite): a full
+// table of 90 rewritten takes fewer bytes than a dozen dithered colours (53 against 36 KB,
+// but SSIM 0.956 against 0.842 for the frame, and the clip 25 % smaller at the same SSIM, the
+// later frames keeping more of it). 95 from 90: on a phone video SSIM 0.001 higher for 1 %.
 int firstQuality(int quality)
 {
-    return quality >= 70 ? std::max(quality, 90) : std::max(quality, 90 - 2 * (70 - quality));
+    if (quality >= 90)
+        return std::max(quality, 95);
+    return quality >= 50 ? 90 : std::max(quality, 90 - 2 * (50 - quality));
 }
 
 // A table of the opaque colours of `pixels` in the order they first appear, and each pixel's
@@ -244,10 +251,12 @@ int firstQuality(int quality)
 // between them), the one that costs least to give up (its pixels times the squared distance to
 // its nearest remaining colour) merges into that one until `most` are left, and then while the
 // error added stays within `budget` (squared differences summed over a pixel's three channels,
-// on average over the drawn pixels). A quantizer would average each flat colour with its blends
+// on average over the drawn pixels); with `mergeBelowMost`, within the budget also when there
+// are no more than `most`. A quantizer would average each flat colour with its blends
 // and move it off its exact value; here the frequent ones stay exact and only rare blends move.
 bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most, double budget,
-                   std::vector<Rgba> &palette, std::vector<uint8_t> &indices, bool &merged)
+                   bool mergeBelowMost, std::vector<Rgba> &palette, std::vector<uint8_t> &indices,
+                   bool &merged)
 {
     constexpr size_t slots = 4096;  // a power of two well above `limit`: short probes
     if (limit * 2 > slots)
@@ -305,8 +314,8 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
         findNearest(i);
     size_t left = n;
     double spent = 0;
-    // A frame that fits the table keeps every colour.
-    while (left > 1 && n > most) {
+    // A frame that fits the table keeps every colour, unless `mergeBelowMost`.
+    while (left > 1 && (n > most || (mergeBelowMost && budget > 0))) {
         size_t cheapest = n;
         double cost = 0;
         for (size_t i = 0; i < n; ++i)
@@ -453,13 +462,17 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const bool high = options.quality >= 90;
     const std::vector<uint8_t> smooth = smoothTiles(pixels, crop.w, crop.h);
     const bool gradients = size_t(std::count(smooth.begin(), smooth.end(), 1)) * 16 >= smooth.size();
-    const double budget = high && !gradients
-        ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 / 32 : 0;
+    // Below quality 90 the rarest blends merge also in a frame that fits the table, within
+    // twice that budget at 70 and four times at 50: each local table and the codes get smaller
+    // (flat art at quality 50: 12-15 % smaller for an SSIM 0.0001 lower).
     // Below quality 90 such a gradient is left to the quantizer even when it would fit the
     // table: its target may take shades a file that small cannot afford.
+    const double budgetShare = high ? 1.0 / 32 : std::clamp(2 + (70 - options.quality) / 10.0, 2.0, 4.0) / 32;
+    const double budget = !gradients
+        ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 * budgetShare : 0;
     bool merged = false;
     if ((high || !gradients)
-        && prunedColours(pixels, high ? 1024 : 255, 255, budget, out.palette, out.indices, merged)) {
+        && prunedColours(pixels, high ? 1024 : 255, 255, budget, !high, out.palette, out.indices, merged)) {
         out.exact = !merged;
         out.transparent = int(out.palette.size());
         out.palette.push_back(Rgba{});
@@ -481,19 +494,18 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     liq_set_max_colors(attr.p, hasTransparent ? 256 : 255);
     // What the first frame draws stays on screen until it changes, for static parts the whole
     // clip: it gets the colours of a higher quality (see firstQuality).
-    liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality) : firstQuality(quality)));
+    liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality, out.still())
+                                                          : firstQuality(quality)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
     // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
     // every setting slower: there 8 is a third faster for 0.2-0.3 dB. The first frame, which
     // stays on screen wherever nothing moves, gets 6 in any case: on a dark wallpaper behind a
     // terminal its SSIM went from 0.988 (at 8) to 0.991 (3 gave 0.992 at a much higher cost).
-    // Below quality 70, where its own target is coarser, 3: at 6 a small orange logo on a grey
-    // screen came back #d29c86.
     // Quality 90 takes 7 for the later frames: half the time on grainy video, for an SSIM
     // 0.0007-0.0017 lower, still well above other encoders' at that size.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
-    liq_set_speed(attr.p, options.fast ? 8 : !previous ? (quality < 70 ? 3 : 6) : lowContrast ? 8
+    liq_set_speed(attr.p, options.fast ? 8 : !previous ? 6 : lowContrast ? 8
                                                   : quality >= 100 ? 6 : 7);
     LiqImage image;
     image.p = liq_image_create_rgba(attr.p, pixels.data(), crop.w, crop.h, 0);

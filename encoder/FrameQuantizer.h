@@ -58,6 +58,9 @@ struct QuantizedFrame
     bool exact = false;            // the palette holds every colour of the input exactly
     int moved = 1000;              // per mille of the picture that moved since the frame before
                                    // (all of it in a fade)
+    // A camera standing still (under 1 % moved): grain and compression noise change every pixel
+    // a little, the picture itself hardly.
+    bool still() const { return moved < 10; }
 
     std::vector<uint8_t> serialize() const;
     bool deserialize(const uint8_t *data, size_t size);

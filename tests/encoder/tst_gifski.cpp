@@ -1,6 +1,8 @@
 // The encoder library on its own: its C interface, the fidelity of what it writes, its memory
 // bound and what a failure leaves behind.
 #include "encoder/Encoder.h"
+#include "encoder/GifWriter.h"
+#include "encoder/LossyLzw.h"
 #include "encoder/gifski.h"
 
 #include "GifReadBack.h"
@@ -261,6 +263,8 @@ private slots:
     void outOfOrderGivesSameFile();
     void unchangedFramesCostNothing();
     void smallChangesOnFlatFieldsAreDrawn();
+    void lossyRewrite_data();
+    void lossyRewrite();
     void gradientsShowNoBands_data();
     void gradientsShowNoBands();
     void missingNumbersAreLeftOut();
@@ -461,6 +465,75 @@ void TestGifski::smallChangesOnFlatFieldsAreDrawn()
     QCOMPARE(shown.size(), frames.size());
     for (int i = 0; i < frames.size(); ++i)
         QVERIFY2(compareFrames(frames[i], shown[i]).mean < 0.5, QByteArray::number(i).constData());
+}
+
+void TestGifski::lossyRewrite_data()
+{
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<bool>("screen");  // the transparent index shows a picture near the input
+    QTest::addColumn<double>("shrink");  // the compressed size after over before, at most
+    QTest::newRow("none") << 0 << false << 1.0;
+    QTest::newRow("4") << 4 << false << 0.95;
+    QTest::newRow("12") << 12 << false << 0.8;
+    QTest::newRow("12 over a screen") << 12 << true << 0.8;
+}
+
+void TestGifski::lossyRewrite()
+{
+    // Grainy gradient mapped to a table of 64 shades: the rewrite must shorten the LZW stream,
+    // move no pixel further than its tolerance (half again with the error carried along a
+    // string), leave pixels without tolerance or without input alone, and use "unchanged" only
+    // where the screen shows something.
+    QFETCH(int, tolerance);
+    QFETCH(bool, screen);
+    QFETCH(double, shrink);
+    const int w = 160, h = 96;
+    std::mt19937 rng(11);
+    std::normal_distribution<double> grain(0, 3);
+    std::vector<vgif::Rgba> palette;
+    for (int i = 0; i < 64; ++i)
+        palette.push_back(vgif::Rgba{uint8_t(i * 4), uint8_t(i * 4), uint8_t(i * 4), 255});
+    const int keep = int(palette.size());
+    palette.push_back(vgif::Rgba{});
+    std::vector<vgif::PixelTarget> targets(size_t(w) * h);
+    std::vector<uint8_t> indices(targets.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            vgif::PixelTarget &t = targets[size_t(y) * w + x];
+            const size_t i = size_t(y) * w + x;
+            if (x < 8) {  // a band of transparent input
+                indices[i] = uint8_t(keep);
+                continue;
+            }
+            const int v = std::clamp(int(std::lround(x * 250.0 / w + grain(rng))), 0, 252);
+            t.wanted = vgif::Rgba{uint8_t(v), uint8_t(v), uint8_t(v), 255};
+            t.tolerance = y < 8 ? 0 : tolerance;  // and rows without any
+            if (screen)
+                t.under = vgif::Rgba{uint8_t(v / 2 * 2), uint8_t(v / 2 * 2), uint8_t(v / 2 * 2), 255};
+            indices[i] = uint8_t((v + 2) / 4);
+        }
+    auto bytes = [&](const std::vector<uint8_t> &idx) {
+        std::vector<uint8_t> out;
+        const GifskiError e = vgif::GifWriter::encodeFrame(w, h, vgif::Rect{0, 0, w, h}, idx.data(),
+                                                                 palette, keep, 1, 10, nullptr, 0, out);
+        return e == GIFSKI_OK ? out.size() : size_t(0);
+    };
+    std::vector<uint8_t> rewritten = indices;
+    vgif::lossyRewrite(rewritten.data(), rewritten.size(), 7, palette.data(), int(palette.size()), keep,
+                       targets.data());
+    QVERIFY(bytes(indices) > 0);
+    QVERIFY2(bytes(rewritten) <= bytes(indices) * shrink,
+             qPrintable(QString("%1 -> %2").arg(bytes(indices)).arg(bytes(rewritten))));
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const vgif::PixelTarget &t = targets[i];
+        if (rewritten[i] == indices[i])
+            continue;
+        QVERIFY2(t.wanted.a && t.tolerance > 0, qPrintable(QString("pixel %1 moved").arg(i)));
+        const vgif::Rgba shown = rewritten[i] == keep ? t.under : palette[rewritten[i]];
+        QVERIFY(shown.a);
+        QVERIFY2(std::abs(shown.r - t.wanted.r) <= t.tolerance * 3 / 2,
+                 qPrintable(QString("pixel %1: %2 for %3").arg(i).arg(shown.r).arg(t.wanted.r)));
+    }
 }
 
 void TestGifski::gradientsShowNoBands_data()
