@@ -15,41 +15,57 @@ namespace vgif {
 
 namespace {
 
+// The distance of a level from an input level, for every pair (see distance).
+struct ChannelDistances
+{
+    uint16_t of[256][256];  // [input level][other level]
+    ChannelDistances()
+    {
+        constexpr int knee = 32, floor = 6;  // full tolerance from level 26 up
+        for (int s = 0; s < 256; ++s)
+            for (int v = 0; v < 256; ++v)
+                of[s][v] = uint16_t(std::abs(v - s) * 8 * knee / std::min(knee, s + floor));
+    }
+};
+
 // Largest channel difference of `a` from the input `src`, in steps of 1/8 of a level. A channel
 // near zero counts up to 5 times more: there, a few levels are a large relative change, and
 // stale pixels in flat saturated colours (common in screen content) stand out.
 inline int distance(const Rgba &src, const Rgba &a)
 {
-    auto one = [](int s, int v) {
-        constexpr int knee = 32, floor = 6;  // full tolerance from level 26 up
-        return std::abs(v - s) * 8 * knee / std::min(knee, s + floor);
-    };
-    return std::max(one(src.r, a.r), std::max(one(src.g, a.g), one(src.b, a.b)));
+    static const ChannelDistances table;  // measured for nearly every pixel: looked up
+    return std::max({table.of[src.r][a.r], table.of[src.g][a.g], table.of[src.b][a.b]});
 }
 
 // How many times the local variation of the input a stale pixel may be off (see runWrite).
 constexpr int textureHides = 3;
 
-// The mean colour of the drawn pixels around (`x`, `y`) in a 3x3 window cut to `width` x
-// `height`, of the RGBA pixels at `at(x, y)`; transparent where none is drawn.
-template <typename At>
-Rgba boxMean(At at, int x, int y, int width, int height)
+// Channel sums and the count of drawn pixels, for means over a neighbourhood.
+struct PixelSum
 {
     int r = 0, g = 0, b = 0, n = 0;
-    for (int v = std::max(0, y - 1); v <= std::min(height - 1, y + 1); ++v)
-        for (int u = std::max(0, x - 1); u <= std::min(width - 1, x + 1); ++u) {
-            const uint8_t *c = at(u, v);
-            if (c[3]) {
-                r += c[0];
-                g += c[1];
-                b += c[2];
-                ++n;
-            }
+    void add(const uint8_t *p)
+    {
+        if (p[3]) {
+            r += p[0];
+            g += p[1];
+            b += p[2];
+            ++n;
         }
-    if (!n)
-        return Rgba{};
-    return Rgba{uint8_t((r + n / 2) / n), uint8_t((g + n / 2) / n), uint8_t((b + n / 2) / n), 255};
-}
+    }
+    void add(const PixelSum &o)
+    {
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        n += o.n;
+    }
+    Rgba mean() const
+    {
+        return n ? Rgba{uint8_t((r + n / 2) / n), uint8_t((g + n / 2) / n), uint8_t((b + n / 2) / n), 255}
+                 : Rgba{};
+    }
+};
 
 // How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): none at
 // quality 100, 4 from 99 to 90 falling to none at 70, and below 70 rising to 6 on the first
@@ -290,7 +306,7 @@ bool Encoder::findTask(Task &task)
             continue;
         Slot *previous = nullptr;
         if (previousFor(it, previous)) {
-            task = Task{Task::Quantize, it->first, &it->second, previous, nullptr};
+            task = Task{Task::Quantize, it->first, &it->second, previous, nullptr, tableFixed};
             return true;
         }
     }
@@ -374,6 +390,13 @@ void Encoder::runQuantize(const Task &task)
         e = quantizeFrame(task.slot->input.data(),
                           task.previous ? task.previous->input.data() : nullptr, w, h, options,
                           *frame);
+        // Once the screen's table is fixed, whether the frame can use it is settled here, on
+        // any worker, rather than on the one that writes frames in order.
+        if (e == GIFSKI_OK && task.screenTableFixed) {
+            adoptTable(*frame, task.slot->input.data(), w, screenTable, screenTransparent, quality,
+                       frame->exact && quality >= 90);
+            frame->tableChecked = true;
+        }
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
     }
@@ -433,7 +456,7 @@ void Encoder::runWrite(const Task &task)
         // Flat art in colours of its own is kept exact from quality 90: it compresses as well
         // as any near copy, and a higher quality must not look worse than a lower one.
         const bool exactArt = q.exact && quality >= 90;
-        if (!first)
+        if (!first && !q.tableChecked)
             adoptTable(q, input, w, screenTable, screenTransparent, quality, exactArt);
 
         // Compare with what is on screen, not with the previous input: the error of a kept
@@ -477,12 +500,28 @@ void Encoder::runWrite(const Task &task)
         // quality 50: 30 % smaller at the same SSIM; on a screen recording, whose thin lines
         // move, this left traces, hence not in frames that move more.
         const bool evensOut = quality < 60 && q.moved < 20;
-        auto evenedOut = [&](int x, int y) {
-            const Rgba shown = boxMean([&](int u, int v) { return &under[size_t(v) * r.w + u].r; },
-                                       x, y, r.w, r.h);
-            const Rgba wanted = boxMean([&](int u, int v) { return input + (size_t(r.y + v) * w + r.x + u) * 4; },
-                                        x, y, r.w, r.h);
-            return shown.a && wanted.a && distance(wanted, shown) <= threshold;
+        // Each column's sums over the three rows around the current one, of the input and of
+        // the screen before, cut to `r`.
+        std::vector<PixelSum> columnsIn(evensOut ? size_t(r.w) : 0), columnsUnder(columnsIn.size());
+        auto sumColumns = [&](int y) {
+            std::fill(columnsIn.begin(), columnsIn.end(), PixelSum{});
+            std::fill(columnsUnder.begin(), columnsUnder.end(), PixelSum{});
+            for (int v = std::max(0, y - 1); v <= std::min(r.h - 1, y + 1); ++v) {
+                const uint8_t *in = input + (size_t(r.y + v) * w + r.x) * 4;
+                const Rgba *shown = under.data() + size_t(v) * r.w;
+                for (int x = 0; x < r.w; ++x) {
+                    columnsIn[size_t(x)].add(in + x * 4);
+                    columnsUnder[size_t(x)].add(&shown[x].r);
+                }
+            }
+        };
+        auto evenedOut = [&](int x) {
+            PixelSum wanted, shown;
+            for (int u = std::max(0, x - 1); u <= std::min(r.w - 1, x + 1); ++u) {
+                wanted.add(columnsIn[size_t(u)]);
+                shown.add(columnsUnder[size_t(u)]);
+            }
+            return wanted.n && shown.n && distance(wanted.mean(), shown.mean()) <= threshold;
         };
         for (int y = 0; y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
@@ -490,6 +529,8 @@ void Encoder::runWrite(const Task &task)
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
             std::copy(s, s + r.w, before.begin());
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
+            if (evensOut)
+                sumColumns(y);
             int firstX = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
                 const Rgba &c = q.palette[idx[x]];
@@ -532,8 +573,8 @@ void Encoder::runWrite(const Task &task)
                     } else if (!extends
                         && (stale <= distance(source, c) + margin
                             || (stale <= staleLimit
-                                && (stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y)
-                                    || (evensOut && evenedOut(x, y)))))) {
+                                && ((evensOut && evenedOut(x))
+                                    || stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y))))) {
                         o[x] = keep;
                         continue;
                     }
@@ -603,8 +644,10 @@ void Encoder::runWrite(const Task &task)
     }
 
     std::lock_guard<std::mutex> lock(mutex);
-    if (e == GIFSKI_OK && first)
+    if (e == GIFSKI_OK && first) {
         writer->setScreenTable(screenTable, screenTransparent);
+        tableFixed = true;
+    }
     for (Output &o : queued)
         outputs.emplace(outputsQueued++, std::move(o));
     slot.quantized.reset();
@@ -630,44 +673,43 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     // live action 5-10 %, of screen recordings and animation 5-9 % smaller for an SSIM
     // 0.0005-0.003 lower; at 50, with the first frame's fuller table (see firstQuality), 10-25 %.
     const bool smoothCare = quality >= 70;
-    std::vector<PixelTarget> targets(frame.indices.size());
-    for (int y = 0; y < d.h; ++y)
-        for (int x = 0; x < d.w; ++x) {
-            const int cx = r.x + d.x + x, cy = r.y + d.y + y;
-            const uint8_t *p = input + (size_t(cy) * w + cx) * 4;
-            PixelTarget &t = targets[size_t(y) * d.w + x];
-            t.under = under[size_t(d.y + y) * r.w + d.x + x];
-            if (!p[3])
-                continue;
-            t.wanted = Rgba{p[0], p[1], p[2], 255};
-            t.tolerance = tolerance;
-            if (smoothCare) {
-                // The largest step to a neighbour in any channel, in levels.
-                int most = 1;
-                auto take = [&](const uint8_t *n) {
-                    if (n[3])
-                        most = std::max({most, std::abs(n[0] - p[0]), std::abs(n[1] - p[1]), std::abs(n[2] - p[2])});
-                };
-                if (cx > 0) take(p - 4);
-                if (cx + 1 < w) take(p + 4);
-                if (cy > 0) take(p - size_t(w) * 4);
-                if (cy + 1 < h) take(p + size_t(w) * 4);
-                t.tolerance = std::min(tolerance, most);
-            }
+    auto targetOf = [&](size_t j) {
+        const int x = int(j % size_t(d.w)), y = int(j / size_t(d.w));
+        const int cx = r.x + d.x + x, cy = r.y + d.y + y;
+        const uint8_t *p = input + (size_t(cy) * w + cx) * 4;
+        PixelTarget t;
+        t.under = under[size_t(d.y + y) * r.w + d.x + x];
+        if (!p[3])
+            return t;
+        t.wanted = Rgba{p[0], p[1], p[2], 255};
+        t.tolerance = tolerance;
+        if (smoothCare) {
+            // The largest step to a neighbour in any channel, in levels.
+            int most = 1;
+            auto take = [&](const uint8_t *n) {
+                if (n[3])
+                    most = std::max({most, std::abs(n[0] - p[0]), std::abs(n[1] - p[1]), std::abs(n[2] - p[2])});
+            };
+            if (cx > 0) take(p - 4);
+            if (cx + 1 < w) take(p + 4);
+            if (cy > 0) take(p - size_t(w) * 4);
+            if (cy + 1 < h) take(p + size_t(w) * 4);
+            t.tolerance = std::min(tolerance, most);
         }
+        return t;
+    };
+    // The screen shows what the rewritten frame draws.
+    auto redrawn = [&](size_t j) {
+        const int x = int(j % size_t(d.w)), y = int(j / size_t(d.w));
+        const uint8_t i = frame.indices[j];
+        screen[size_t(r.y + d.y + y) * w + r.x + d.x + x]
+            = i == frame.transparent ? under[size_t(d.y + y) * r.w + d.x + x] : frame.palette[i];
+    };
     int bits = 2;
     while ((1 << bits) < int(frame.palette.size()))
         ++bits;
     lossyRewrite(frame.indices.data(), frame.indices.size(), bits, frame.palette.data(),
-                 int(frame.palette.size()), frame.transparent, targets.data());
-    // The screen shows what the rewritten frame draws.
-    for (int y = 0; y < d.h; ++y) {
-        Rgba *s = screen.data() + size_t(r.y + d.y + y) * w + r.x + d.x;
-        for (int x = 0; x < d.w; ++x) {
-            const size_t i = size_t(y) * d.w + x;
-            s[x] = frame.indices[i] == frame.transparent ? targets[i].under : frame.palette[frame.indices[i]];
-        }
-    }
+                 int(frame.palette.size()), frame.transparent, targetOf, redrawn);
 }
 
 void Encoder::queuePending(std::vector<Output> &queued)

@@ -90,6 +90,7 @@ private:
         Slot *slot = nullptr;
         Slot *previous = nullptr;  // the frame before, or null for the first
         Output *output = nullptr;
+        bool screenTableFixed = false;  // when the quantization was picked
     };
 
 
@@ -155,6 +156,9 @@ private:
     // The screen's colour table: the first frame's, fixed once that is written.
     std::vector<Rgba> screenTable;
     int screenTransparent = 0;
+    // Set under the lock once the first frame is written: from then on any worker may read the
+    // screen's table.
+    bool tableFixed = false;
 
     int spill = -1;  // scratch file for parked frames
     off_t spillEnd = 0;

@@ -690,9 +690,10 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
 
 std::vector<uint8_t> QuantizedFrame::serialize() const
 {
-    const int32_t head[14] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
+    const int32_t head[15] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
                               clearBox.x, clearBox.y, clearBox.w, clearBox.h,
-                              int32_t(palette.size()), fresh.empty() ? 0 : 1, exact ? 1 : 0, moved};
+                              int32_t(palette.size()), fresh.empty() ? 0 : 1, exact ? 1 : 0, moved,
+                              tableChecked ? 1 : 0};
     const size_t colours = palette.size() * sizeof(Rgba);
     std::vector<uint8_t> data(sizeof head + colours + indices.size() + fresh.size());
     std::memcpy(data.data(), head, sizeof head);
@@ -707,12 +708,13 @@ std::vector<uint8_t> QuantizedFrame::serialize() const
 
 bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
 {
-    int32_t head[14];
+    int32_t head[15];
     if (size < sizeof head)
         return false;
     std::memcpy(head, data, sizeof head);
     exact = head[12] != 0;
     moved = head[13];
+    tableChecked = head[14] != 0;
     rect = Rect{head[0], head[1], head[2], head[3]};
     transparent = head[4];
     needsClear = head[5] != 0;

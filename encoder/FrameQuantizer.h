@@ -56,6 +56,7 @@ struct QuantizedFrame
     // changed there since the frame before. Empty: every drawn pixel changed.
     std::vector<uint8_t> fresh;
     bool exact = false;            // the palette holds every colour of the input exactly
+    bool tableChecked = false;     // adoptTable has been tried on it
     int moved = 1000;              // per mille of the picture that moved since the frame before
                                    // (all of it in a fade)
     // A camera standing still (under 1 % moved): grain and compression noise change every pixel

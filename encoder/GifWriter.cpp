@@ -225,10 +225,11 @@ namespace {
 // to `out`; `bits` is the minimum code size. A full code table is cleared at once, or, with
 // `keepFull`, kept for as long as the codes written with it cost no more bits per pixel than
 // those written while it filled (a picture whose statistics stay the same keeps its long
-// strings).
-void compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
+// strings). Returns whether the code table ever filled: if not, both ways give the same bytes.
+bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
               std::vector<uint8_t> &out)
 {
+    bool filledOnce = false;
     constexpr int maxCode = 4095;
     constexpr size_t slots = 1 << 14;  // the hash table, well above 4096 codes
     const int clear = 1 << bits, end = clear + 1;
@@ -283,6 +284,7 @@ void compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
                 if (next > (1 << codeBits) && codeBits < 12)
                     ++codeBits;
                 if (next > maxCode) {
+                    filledOnce = true;
                     if (!keepFull) {
                         reset();
                     } else {
@@ -316,6 +318,7 @@ void compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
         done += n;
     }
     out.push_back(0);
+    return filledOnce;
 }
 
 void putWord(std::vector<uint8_t> &out, int v)
@@ -363,7 +366,8 @@ GifskiError putImage(const Rect &rect, const uint8_t *indices, const Rgba *table
     const size_t head = out.size();
     const size_t count = size_t(rect.w) * rect.h;
     const int bits = std::max(2, tableBits);
-    compress(indices, count, bits, false, out);
+    if (!compress(indices, count, bits, false, out))
+        return GIFSKI_OK;
     std::vector<uint8_t> kept;
     compress(indices, count, bits, true, kept);
     if (kept.size() < out.size() - head) {

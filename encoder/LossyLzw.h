@@ -2,8 +2,11 @@
 
 #include "encoder/FrameQuantizer.h"
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace vgif {
 
@@ -21,7 +24,91 @@ struct PixelTarget
 // colours. Half the error of a pixel is passed on to the next one of the string, so that a
 // string does not drift off the picture's own colours. The code table is built as GIF's LZW
 // builds it with `bits` as the minimum code size; `keep` is the transparent index.
+// `targetOf(j)` gives the PixelTarget of pixel j; it is asked only where no string goes on with
+// the pixel's own index. `changed(j)` is told of each pixel given another index.
+template <typename TargetOf, typename Changed>
 void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette, int paletteSize,
-                  int keep, const PixelTarget *targets);
+                  int keep, TargetOf targetOf, Changed changed)
+{
+    if (count < 2)
+        return;
+    // The code table: a hash of (prefix, symbol) for exact lookups, and each code's children in
+    // a list for the search of near ones.
+    constexpr int maxCode = 4095;
+    constexpr size_t slots = 1 << 14;
+    const int firstFree = (1 << bits) + 2;
+    std::vector<int32_t> keys(slots, -1), values(slots);
+    std::vector<int16_t> firstChild(maxCode + 1, -1), sibling(maxCode + 1, -1);
+    std::vector<uint8_t> symbol(maxCode + 1, 0);
+    int next = firstFree;
+
+    int prefix = indices[0];
+    int carry[3] = {0, 0, 0};
+    for (size_t j = 1; j < count; ++j) {
+        const int k = indices[j];
+        const int32_t key = (prefix << 8) | k;
+        size_t slot = (uint32_t(key) * 2654435761u >> 18) & (slots - 1);
+        while (keys[slot] >= 0 && keys[slot] != key)
+            slot = (slot + 1) & (slots - 1);
+        if (keys[slot] == key) {
+            prefix = values[slot];
+            carry[0] = carry[1] = carry[2] = 0;
+            continue;
+        }
+        // No string goes on with this pixel's own index: look for one that goes on with a
+        // colour near enough to what the pixel should show.
+        int best = -1;
+        if (firstChild[prefix] >= 0) {
+            const PixelTarget t = targetOf(j);
+            int bestCost = INT_MAX, bestError[3] = {0, 0, 0};
+            for (int c = t.wanted.a && t.tolerance > 0 ? firstChild[prefix] : -1; c >= 0; c = sibling[c]) {
+                const int s = symbol[c];
+                const Rgba shown = s == keep ? t.under : s < paletteSize ? palette[s] : Rgba{};
+                if (!shown.a)
+                    continue;
+                const int e[3] = {t.wanted.r + carry[0] - shown.r, t.wanted.g + carry[1] - shown.g,
+                                  t.wanted.b + carry[2] - shown.b};
+                if (std::abs(e[0]) > t.tolerance || std::abs(e[1]) > t.tolerance || std::abs(e[2]) > t.tolerance)
+                    continue;
+                const int cost = std::abs(e[0]) + std::abs(e[1]) + std::abs(e[2]);
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = c;
+                    for (int i = 0; i < 3; ++i)
+                        bestError[i] = e[i];
+                }
+            }
+            if (best >= 0) {
+                indices[j] = symbol[best];
+                changed(j);
+                prefix = best;
+                for (int i = 0; i < 3; ++i)
+                    carry[i] = bestError[i] / 2;
+                continue;
+            }
+        }
+        // The string ends: the compressor writes its code and adds it followed by this pixel.
+        keys[slot] = key;
+        values[slot] = next;
+        symbol[next] = uint8_t(k);
+        sibling[next] = firstChild[prefix];
+        firstChild[prefix] = int16_t(next);
+        if (++next > maxCode) {
+            std::fill(keys.begin(), keys.end(), -1);
+            std::fill(firstChild.begin(), firstChild.end(), int16_t(-1));
+            next = firstFree;
+        }
+        prefix = k;
+        carry[0] = carry[1] = carry[2] = 0;
+    }
+}
+
+// The same over a table of targets, one a pixel.
+inline void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
+                         int paletteSize, int keep, const PixelTarget *targets)
+{
+    lossyRewrite(indices, count, bits, palette, paletteSize, keep,
+                 [targets](size_t j) { return targets[j]; }, [](size_t) {});
+}
 
 } // namespace vgif
