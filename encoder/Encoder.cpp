@@ -68,11 +68,12 @@ struct PixelSum
 };
 
 // How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): none at
-// quality 100, 4 from 99 to 90 falling to none at 70, and below 70 rising to 6 on the first
-// frame and 12 on the later ones at 50.
+// quality 100, 4 from 99 to 90 falling to none at 70, and below 70 rising to 12 at 50. The
+// first frame, which stays wherever nothing changes, is left alone from 70 up and gets half
+// the tolerance below.
 int lossyTolerance(int quality, bool first)
 {
-    if (quality >= 100)
+    if (quality >= 100 || (first && quality >= 70))
         return 0;
     if (quality >= 90)
         return 4;

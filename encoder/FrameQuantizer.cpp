@@ -214,12 +214,14 @@ bool changesFitTable(const uint8_t *current, const uint8_t *previous, int width,
 }
 
 // The quality asked of the quantizer for the frames after the first, below 90: a much coarser
-// target as the quality falls (50 at 70, 12 at 50). Measured on grainy video at quality 50, a
+// target as the quality falls (48 at 70, 12 at 50). Measured on grainy video at quality 50, a
 // target of 30 below the quality took 8 % off the file for an SSIM 0.006 lower, where a
 // higher stale-pixel threshold, a looser LZW or less dithering cost two to four times as much
-// fidelity for the same size. At 70, 50 rather than 30: on real animation and live action
-// 10-15 % larger for an SSIM 0.005-0.015 higher, which the files at that quality can afford.
-// Below 70 a frame from a camera standing still keeps 50: only its few moving pixels are drawn
+// fidelity for the same size. At 70, 48 rather than 30: on real animation and live action
+// 10-15 % larger for an SSIM 0.005-0.015 higher, which the files at that quality can afford
+// (44 let a game animation fall below the reference encoder's fidelity, 50 a still camera's
+// file grow past its size, with the first frame's table at 95).
+// Below 70 a frame from a camera standing still gets 50: only its few moving pixels are drawn
 // (see Encoder::runWrite), and a dozen colours posterized them (on a still camera at quality
 // 50, SSIM 0.003 higher for 1 % more).
 int laterQuality(int quality, bool still)
@@ -227,22 +229,28 @@ int laterQuality(int quality, bool still)
     if (quality >= 90)
         return quality;
     if (quality >= 70)
-        return 50 + (quality - 70) * 2;
+        return 48 + (quality - 70) * 42 / 20;
     return still ? 50 : std::max(1, 12 + (quality - 50) * 38 / 20);
 }
 
 // The quality asked of the quantizer for the first frame, whose colours stay on screen wherever
 // nothing changes (a small accent colour would be lost for good, and a still camera's
-// background would stay posterized): 90 from quality 50 up, 95 from 90, falling below 50.
-// Measured on a still camera at quality 50 with the lossy LZW rewrite (see runWrite): a full
-// table of 90 rewritten takes fewer bytes than a dozen dithered colours (53 against 36 KB,
-// but SSIM 0.956 against 0.842 for the frame, and the clip 25 % smaller at the same SSIM, the
-// later frames keeping more of it). 95 from 90: on a phone video SSIM 0.001 higher for 1 %.
+// background would stay posterized): 98 from quality 90, 95 to 97 from 70, 90 to 94 from 50,
+// falling below 50. Measured on a still camera at quality 50 with the lossy LZW rewrite (see
+// runWrite): a full table of 90 rewritten takes fewer bytes than a dozen dithered colours (53
+// against 36 KB, but SSIM 0.956 against 0.842 for the frame, and the clip 25 % smaller at the
+// same SSIM, the later frames keeping more of it). On a scene that hardly changes, where the
+// first frame is nearly all of the file, 98 at quality 90 and 95 at 70 gave an SSIM 0.0015-0.005
+// higher than 95 and 90, for files still a third smaller than the reference encoder's.
 int firstQuality(int quality)
 {
     if (quality >= 90)
-        return std::max(quality, 95);
-    return quality >= 50 ? 90 : std::max(quality, 90 - 2 * (50 - quality));
+        return std::max(quality, 98);
+    if (quality >= 70)
+        return 95 + (quality - 70) * 3 / 20;
+    if (quality >= 50)
+        return 90 + (quality - 50) * 5 / 20;
+    return std::max(quality, 90 - 2 * (50 - quality));
 }
 
 // A table of the opaque colours of `pixels` in the order they first appear, and each pixel's
