@@ -170,16 +170,17 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
       // frame's own colour plus `margin`, or than `threshold` off flat fields (both in eighths of a
       // level): the higher the quality, the tighter. The margin stays small so that slow fades
       // do not leave pixels behind; the threshold lets sensor and compression noise stay out of
-      // the file. It grows slowly near the top and faster below (5 levels at quality 90, 12 at
-      // 70, 21 at 50): a straight line through 6 levels at 90 left 14 at 70, which on grainy
-      // video gave an SSIM 0.04 below ffmpeg's at the same size; 4.5 levels at 90 made files
-      // of screen recordings and animation up to 5 % larger than the reference encoder's.
+      // the file. It grows slowly near the top and faster below (5 levels at quality 90, 11.5
+      // at 70, 20.5 at 50): a straight line through 6 levels at 90 left 14 at 70, which on
+      // grainy video gave an SSIM 0.04 below ffmpeg's at the same size; 4.5 levels at 90 made
+      // files of screen recordings and animation up to 5 % larger than the reference encoder's.
       // Quality 100 keeps the margin too: a pixel on screen within two levels of the new colour
       // is as good as it. Measured on real clips (live action, animation, a screen recording):
       // 8-26 % smaller for an SSIM 0.001-0.007 lower, each file then smaller and better than
       // the reference encoder's at quality 100.
       threshold(quality >= 100 ? 0
-                : 16 + std::clamp(quality - 80, 0, 4) + (100 - quality) * 15 / 8 + (100 - quality) * (100 - quality) / 45),
+                : 16 + std::clamp(quality - 80, 0, 4) + (100 - quality) * 15 / 8
+                      + (100 - quality) * (100 - quality) / 45),
       margin(16),
       // A lone pixel of grain between kept ones (see runWrite) is kept up to the threshold at
       // quality 50, 1.3 times it from 70; not at all from 90, whose files already beat the
