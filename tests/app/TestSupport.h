@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -124,6 +125,12 @@ private:
         }
         if (!steps.isEmpty() && steps.first()(w)) {
             steps.removeFirst();
+            stuck.invalidate();
+            return;
+        }
+        // A progress dialog is a run going on, however long a loaded machine takes over it:
+        // rejecting it would cancel the run. The callers' own waits bound it.
+        if (qobject_cast<QProgressDialog *>(w)) {
             stuck.invalidate();
             return;
         }
