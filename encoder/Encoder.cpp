@@ -69,8 +69,9 @@ struct PixelSum
 
 // How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): none at
 // quality 100, 4 from 99 to 90 falling to none at 70, and below 70 rising to 12 at 50. The
-// first frame, which stays wherever nothing changes, is left alone from 70 up and gets half
-// the tolerance below.
+// first frame, which stays wherever nothing changes, is left alone from 70 up and gets 5 at
+// 50 (6 left a still camera's and a screen recording's SSIM only 0.0002 above the reference
+// encoder's, 4 made a pedestrian camera's file larger than the reference's).
 int lossyTolerance(int quality, bool first)
 {
     if (quality >= 100 || (first && quality >= 70))
@@ -79,7 +80,7 @@ int lossyTolerance(int quality, bool first)
         return 4;
     if (quality >= 70)
         return 4 * (quality - 70) / 20;
-    return (first ? 6 : 12) * (70 - quality) / 20;
+    return (first ? 5 : 12) * (70 - quality) / 20;
 }
 
 inline long long centiseconds(double seconds)
