@@ -7,8 +7,10 @@
 #                 [-b build/tools/gifbench/gifbench] [-c reference-cli] CLIP...
 #
 # The clips can be any video files; Debian packages with some (installed for the benchmark only):
-# forensics-samples-files, python3-mecavideo, opencv-doc (live action), gnome-devel-docs, pampi
-# (screen recordings), planetblupi-common (flat-art animation).
+# forensics-samples-files (a phone video; movie2/movie-hello.mp4, a screen recording over a
+# gradient with a webcam inset), python3-mecavideo (live action from a still camera;
+# retroMars2018.avi, planets on black), opencv-doc (live action, an animated film), pampi
+# (a screen recording), planetblupi-common (flat-art animation).
 set -e
 widths=320,480,640 rate=12 start=0 seconds=4 qualities=50,70,90,100
 bench=build/tools/gifbench/gifbench
