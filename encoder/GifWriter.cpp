@@ -233,7 +233,10 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
     constexpr int maxCode = 4095;
     constexpr size_t slots = 1 << 14;  // the hash table, well above 4096 codes
     const int clear = 1 << bits, end = clear + 1;
-    std::vector<int32_t> keys(slots), values(slots);
+    // Each slot holds a (prefix, symbol) key in its top 20 bits and the code in the low 12, so
+    // that a lookup reads one word.
+    constexpr uint32_t empty = ~0u;
+    std::vector<uint32_t> table(slots, empty);
     std::vector<uint8_t> packed;  // the codes, cut into sub-blocks at the end
     packed.reserve(count / 2 + 16);
     uint32_t accumulator = 0;
@@ -251,7 +254,7 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
     };
     auto reset = [&] {
         emit(clear);
-        std::fill(keys.begin(), keys.end(), -1);
+        std::fill(table.begin(), table.end(), empty);
         next = end + 1;
         codeBits = bits + 1;
     };
@@ -264,14 +267,14 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
         size_t sinceClear = 1, window = 0;
         for (size_t i = 1; i < count; ++i) {
             const int k = indices[i];
-            const int32_t key = (prefix << 8) | k;
-            size_t slot = (uint32_t(key) * 2654435761u >> 18) & (slots - 1);
-            while (keys[slot] >= 0 && keys[slot] != key)
+            const uint32_t key = uint32_t(prefix << 8 | k);
+            size_t slot = (key * 2654435761u >> 18) & (slots - 1);
+            while (table[slot] != empty && table[slot] >> 12 != key)
                 slot = (slot + 1) & (slots - 1);
             ++sinceClear;
             ++window;
-            if (keys[slot] == key) {
-                prefix = values[slot];
+            if (table[slot] != empty) {
+                prefix = int(table[slot] & 0xfff);
                 continue;
             }
             const uint64_t before = written;
@@ -279,8 +282,7 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
             windowBits += written - before;
             prefix = k;
             if (!full) {
-                keys[slot] = key;
-                values[slot] = next++;
+                table[slot] = key << 12 | uint32_t(next++);
                 if (next > (1 << codeBits) && codeBits < 12)
                     ++codeBits;
                 if (next > maxCode) {

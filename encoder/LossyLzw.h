@@ -37,7 +37,10 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     constexpr int maxCode = 4095;
     constexpr size_t slots = 1 << 14;
     const int firstFree = (1 << bits) + 2;
-    std::vector<int32_t> keys(slots, -1), values(slots);
+    // Each slot holds a (prefix, symbol) key in its top 20 bits and the code in the low 12, so
+    // that a lookup reads one word.
+    constexpr uint32_t empty = ~0u;
+    std::vector<uint32_t> table(slots, empty);
     std::vector<int16_t> firstChild(maxCode + 1, -1), sibling(maxCode + 1, -1);
     std::vector<uint8_t> symbol(maxCode + 1, 0);
     int next = firstFree;
@@ -46,12 +49,12 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     int carry[3] = {0, 0, 0};
     for (size_t j = 1; j < count; ++j) {
         const int k = indices[j];
-        const int32_t key = (prefix << 8) | k;
-        size_t slot = (uint32_t(key) * 2654435761u >> 18) & (slots - 1);
-        while (keys[slot] >= 0 && keys[slot] != key)
+        const uint32_t key = uint32_t(prefix << 8 | k);
+        size_t slot = (key * 2654435761u >> 18) & (slots - 1);
+        while (table[slot] != empty && table[slot] >> 12 != key)
             slot = (slot + 1) & (slots - 1);
-        if (keys[slot] == key) {
-            prefix = values[slot];
+        if (table[slot] != empty) {
+            prefix = int(table[slot] & 0xfff);
             carry[0] = carry[1] = carry[2] = 0;
             continue;
         }
@@ -88,13 +91,12 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
             }
         }
         // The string ends: the compressor writes its code and adds it followed by this pixel.
-        keys[slot] = key;
-        values[slot] = next;
+        table[slot] = key << 12 | uint32_t(next);
         symbol[next] = uint8_t(k);
         sibling[next] = firstChild[prefix];
         firstChild[prefix] = int16_t(next);
         if (++next > maxCode) {
-            std::fill(keys.begin(), keys.end(), -1);
+            std::fill(table.begin(), table.end(), empty);
             std::fill(firstChild.begin(), firstChild.end(), int16_t(-1));
             next = firstFree;
         }
