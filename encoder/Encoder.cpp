@@ -492,7 +492,6 @@ void Encoder::runWrite(const Task &task)
             if (y + 1 < h) take(p + row);
             return most;
         };
-        std::vector<Rgba> before(size_t(std::max(0, r.w)));  // the row on screen before
         std::vector<Rgba> under(r.empty() ? 0 : size_t(r.w) * r.h);  // all of `r` on screen before
         for (int y = 0; y < r.h; ++y)
             std::copy_n(screen.begin() + long(size_t(r.y + y) * w + r.x), r.w, under.begin() + long(size_t(y) * r.w));
@@ -530,7 +529,7 @@ void Encoder::runWrite(const Task &task)
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
             uint8_t *o = out.data() + size_t(y) * r.w;
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
-            std::copy(s, s + r.w, before.begin());
+            const Rgba *before = under.data() + size_t(y) * r.w;  // the row on screen before
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
             if (evensOut)
                 sumColumns(y);

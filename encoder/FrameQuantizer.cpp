@@ -475,7 +475,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // (flat art at quality 50: 12-15 % smaller for an SSIM 0.0001 lower).
     // Below quality 90 such a gradient is left to the quantizer even when it would fit the
     // table: its target may take shades a file that small cannot afford.
-    const double budgetShare = high ? 1.0 / 32 : std::clamp(2 + (70 - options.quality) / 10.0, 2.0, 4.0) / 32;
+    const double budgetShare
+        = (high ? 1.0 : std::clamp(2 + (70 - options.quality) / 10.0, 2.0, 4.0)) / 32;
     const double budget = !gradients
         ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 * budgetShare : 0;
     bool merged = false;

@@ -23,6 +23,17 @@
 #include <QWidget>
 
 #include "app/Container.h"
+#include "app/MainWindow.h"
+
+// Makes `window` a new main window at the size the editors' tests use and shows it; whether
+// it got on screen.
+inline bool showNewMainWindow(MainWindow *&window)
+{
+    window = new MainWindow;
+    window->resize(1280, 800);
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
 
 // Answers the modal dialogs that code under test opens, one step per dialog, and records the
 // texts of the message boxes it saw.

@@ -157,10 +157,7 @@ void tst_GifEditor::initTestCase()
 
 void tst_GifEditor::init()
 {
-    window = new MainWindow;
-    window->resize(1280, 800);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showNewMainWindow(window));
     QVERIFY(Workflow::instance());
 }
 

@@ -201,10 +201,7 @@ void tst_PhotoEditor::initTestCase()
 void tst_PhotoEditor::init()
 {
     PhotoFrameStrip::askBeforeRemove = true;
-    window = new MainWindow;
-    window->resize(1280, 800);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showNewMainWindow(window));
     driver = new DialogDriver;
 }
 

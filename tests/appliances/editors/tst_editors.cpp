@@ -163,10 +163,7 @@ void tst_Editors::initTestCase()
 void tst_Editors::init()
 {
     MpvHooks::reset();
-    window = new MainWindow;
-    window->resize(1280, 800);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showNewMainWindow(window));
     driver = new DialogDriver;
 }
 

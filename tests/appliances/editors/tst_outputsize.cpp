@@ -87,10 +87,7 @@ void tst_OutputSize::initTestCase()
 void tst_OutputSize::init()
 {
     MpvHooks::reset();
-    window = new MainWindow;
-    window->resize(1280, 800);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(showNewMainWindow(window));
     driver = new DialogDriver;
 }
 
