@@ -11,30 +11,46 @@
 #include <sstream>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vgif {
 
 namespace {
 
-// The distance of a level from an input level, for every pair (see distance).
-struct ChannelDistances
+// How much a step of one level from an input level weighs in the distance (see distance), in
+// steps of 2^-16 of an eighth of a level: 8 * 32 / min(32, level + 6) eighths, full weight from
+// level 26 up. A step of n levels from level s is then exactly n * 8 * 32 / min(32, s + 6)
+// eighths, rounded down, for every n and s: multiplied rather than divided.
+struct ChannelWeights
 {
-    uint16_t of[256][256];  // [input level][other level]
-    ChannelDistances()
+    uint32_t of[256];
+    ChannelWeights()
     {
-        constexpr int knee = 32, floor = 6;  // full tolerance from level 26 up
-        for (int s = 0; s < 256; ++s)
-            for (int v = 0; v < 256; ++v)
-                of[s][v] = uint16_t(std::abs(v - s) * 8 * knee / std::min(knee, s + floor));
+        constexpr uint32_t knee = 32, floor = 6;
+        for (uint32_t s = 0; s < 256; ++s) {
+            const uint32_t m = std::min(knee, s + floor);
+            of[s] = ((1u << 24) + m - 1) / m;
+        }
     }
 };
+
+// The distance of a colour `step` levels off `src` in each channel (of either sign).
+inline int distanceOfSteps(const Rgba &src, const int step[3])
+{
+    static const ChannelWeights table;  // measured for nearly every pixel: looked up
+    return int(std::max({uint32_t(step[0]) * table.of[src.r], uint32_t(step[1]) * table.of[src.g],
+                         uint32_t(step[2]) * table.of[src.b]}) >> 16);
+}
 
 // Largest channel difference of `a` from the input `src`, in steps of 1/8 of a level. A channel
 // near zero counts up to 5 times more: there, a few levels are a large relative change, and
 // stale pixels in flat saturated colours (common in screen content) stand out.
 inline int distance(const Rgba &src, const Rgba &a)
 {
-    static const ChannelDistances table;  // measured for nearly every pixel: looked up
-    return std::max({table.of[src.r][a.r], table.of[src.g][a.g], table.of[src.b][a.b]});
+    const int step[3] = {std::abs(a.r - src.r), std::abs(a.g - src.g), std::abs(a.b - src.b)};
+    return distanceOfSteps(src, step);
 }
 
 // How many times the local variation of the input a stale pixel may be off (see runWrite).
@@ -44,14 +60,14 @@ constexpr int textureHides = 3;
 struct PixelSum
 {
     int r = 0, g = 0, b = 0, n = 0;
-    void add(const uint8_t *p)
+    // `sign` -1 takes the pixel out again.
+    void add(const uint8_t *p, int sign = 1)
     {
-        if (p[3]) {
-            r += p[0];
-            g += p[1];
-            b += p[2];
-            ++n;
-        }
+        const int m = p[3] ? sign : 0;
+        r += m * p[0];
+        g += m * p[1];
+        b += m * p[2];
+        n += m;
     }
     void add(const PixelSum &o)
     {
@@ -304,6 +320,15 @@ bool Encoder::findTask(Task &task)
             return true;
         }
     }
+    // Frames quantized before the screen's table was fixed are checked against it before their
+    // turn to be written comes.
+    for (auto it = tableFixed && !cut ? slots.begin() : slots.end(); it != slots.end(); ++it) {
+        const Slot &s = it->second;
+        if (s.state == State::Quantized && !s.busy && s.quantized && !s.quantized->tableChecked) {
+            task = Task{Task::Adopt, it->first, &it->second, nullptr, nullptr, true};
+            return true;
+        }
+    }
     for (auto it = cut ? slots.end() : slots.begin(); it != slots.end(); ++it) {
         if (it->second.state != State::Waiting)
             continue;
@@ -362,6 +387,7 @@ void Encoder::workerLoop()
         switch (task.kind) {
         case Task::Quantize: runQuantize(task); break;
         case Task::Write: runWrite(task); break;
+        case Task::Adopt: runAdopt(task); break;
         case Task::Compress: runCompress(task); break;
         case Task::Append: runAppend(); break;
         case Task::None: break;
@@ -395,11 +421,10 @@ void Encoder::runQuantize(const Task &task)
                           *frame);
         // Once the screen's table is fixed, whether the frame can use it is settled here, on
         // any worker, rather than on the one that writes frames in order.
-        if (e == GIFSKI_OK && task.screenTableFixed) {
-            adoptTable(*frame, task.slot->input.data(), w, screenTable, screenTransparent, quality,
-                       frame->exact && quality >= 90);
-            frame->tableChecked = true;
-        }
+        if (e == GIFSKI_OK && task.screenTableFixed)
+            checkTable(*frame, task.slot->input.data());
+        if (e == GIFSKI_OK && !(frame->exact && quality >= 90))
+            measureTexture(*frame, task.slot->input.data());
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
     }
@@ -414,6 +439,135 @@ void Encoder::runQuantize(const Task &task)
         if (it != slots.begin())
             release(std::prev(it));
     }
+    if (e != GIFSKI_OK)
+        fail(e);
+}
+
+int Encoder::staleLimitOf(const QuantizedFrame &q) const
+{
+    // Below quality 60, a frame of which under 3 % moved (a camera standing still, grain and
+    // compression noise changing every pixel a little) keeps pixels half as far off again.
+    // Measured at quality 50 on grainy footage from a still camera: 12 % smaller for an SSIM
+    // 0.008 lower; frames that move keep the usual limits.
+    return quality < 60 && q.moved < 30 ? threshold * 3 / 2 : threshold;
+}
+
+// How much the input varies around a pixel: in each channel, the largest step to one of its
+// four neighbours that is drawn (the fourth byte is of no use). Where it varies little (a sky,
+// a gradient, a flat field) a stale pixel shows as a line or an edge; texture and noise hide
+// it. For the pixel at (x, y) of the `w` x `h` frame `input`.
+static void stepsAt(const uint8_t *input, int w, int h, int x, int y, uint8_t most[4])
+{
+    const size_t row = size_t(w) * 4;
+    const uint8_t *p = input + size_t(y) * row + size_t(x) * 4;
+    most[0] = most[1] = most[2] = most[3] = 0;
+    auto take = [&](const uint8_t *n) {
+        if (n[3])
+            for (int c = 0; c < 3; ++c)
+                most[c] = uint8_t(std::max(int(most[c]), std::abs(n[c] - p[c])));
+    };
+    if (x > 0) take(p - 4);
+    if (x + 1 < w) take(p + 4);
+    if (y > 0) take(p - row);
+    if (y + 1 < h) take(p + row);
+}
+
+// stepsAt for `count` pixels of row `y` from `x0` on, four bytes a pixel into `steps`.
+static void rowSteps(const uint8_t *input, int w, int h, int y, int x0, int count, uint8_t *steps)
+{
+    int x = x0;
+    const int end = x0 + count;
+#if defined(__SSE2__)
+    // Four pixels at a time, where each of them has a neighbour on either side.
+    if (x == 0 && x < end) {
+        stepsAt(input, w, h, x, y, steps);
+        ++x;
+    }
+    const size_t row = size_t(w) * 4;
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u)), zero = _mm_setzero_si128();
+    for (; x + 4 <= end && x + 4 < w; x += 4) {
+        const uint8_t *p = input + size_t(y) * row + size_t(x) * 4;
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        __m128i most = zero;
+        auto take = [&](const uint8_t *at) {
+            const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+            const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(n, alpha), zero);
+            const __m128i step = _mm_or_si128(_mm_subs_epu8(c, n), _mm_subs_epu8(n, c));
+            most = _mm_max_epu8(most, _mm_andnot_si128(clear, step));
+        };
+        take(p - 4);
+        take(p + 4);
+        if (y > 0) take(p - row);
+        if (y + 1 < h) take(p + row);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(steps + size_t(x - x0) * 4), most);
+    }
+#endif
+    for (; x < end; ++x)
+        stepsAt(input, w, h, x, y, steps + size_t(x - x0) * 4);
+}
+
+// The distance from the pixel `p` that its texture `most` (see stepsAt) spans.
+static int textureOf(const uint8_t *p, const uint8_t *most)
+{
+    const int step[3] = {most[0], most[1], most[2]};
+    return distanceOfSteps(Rgba{p[0], p[1], p[2], 255}, step);
+}
+
+void Encoder::measureTexture(QuantizedFrame &q, const uint8_t *input) const
+{
+    const Rect &r = q.rect;
+    const int staleLimit = staleLimitOf(q);
+    const size_t count = r.empty() ? 0 : size_t(r.w) * r.h;
+    q.hides.assign(count, 0);
+    // From quality 70 the lossy rewrite moves a pixel no further than the steps around it.
+    const bool rewritten = quality >= 70 && lossyTolerance(quality, false) > 0;
+    q.steps.assign(rewritten ? count : 0, 0);
+    if (staleLimit <= 0 && !rewritten)
+        return;
+    std::vector<uint8_t> steps(size_t(std::max(0, r.w)) * 4);
+    for (int y = 0; y < r.h; ++y) {
+        rowSteps(input, w, h, r.y + y, r.x, r.w, steps.data());
+        const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
+        uint8_t *hides = q.hides.data() + size_t(y) * r.w;
+        for (int x = 0; staleLimit > 0 && x < r.w; ++x)
+            hides[x] = uint8_t(std::min({255, staleLimit, margin + textureHides * textureOf(in + x * 4, &steps[size_t(x) * 4])}));
+        for (int x = 0; rewritten && x < r.w; ++x) {
+            const uint8_t *m = &steps[size_t(x) * 4];
+            q.steps[size_t(y) * r.w + x] = std::max({uint8_t(1), m[0], m[1], m[2]});
+        }
+    }
+}
+
+int Encoder::hiddenAt(const QuantizedFrame &q, size_t i, int staleLimit, const uint8_t *input) const
+{
+    const int stored = q.hides[i];
+    if (stored < 255 || staleLimit <= 255)
+        return stored;
+    // Past what a byte holds (below quality 49): measured again.
+    const int x = q.rect.x + int(i % size_t(q.rect.w)), y = q.rect.y + int(i / size_t(q.rect.w));
+    uint8_t most[4];
+    stepsAt(input, w, h, x, y, most);
+    return std::min(staleLimit, margin + textureHides * textureOf(input + (size_t(y) * w + x) * 4, most));
+}
+
+void Encoder::checkTable(QuantizedFrame &q, const uint8_t *input) const
+{
+    // Flat art in colours of its own is kept exact from quality 90 (see runWrite).
+    adoptTable(q, input, w, screenTable, screenTransparent, quality, q.exact && quality >= 90);
+    q.tableChecked = true;
+}
+
+void Encoder::runAdopt(const Task &task)
+{
+    GifskiError e = GIFSKI_OK;
+    try {
+        checkTable(*task.slot->quantized, task.slot->input.data());
+    } catch (const std::bad_alloc &) {
+        e = GIFSKI_OUT_OF_MEMORY;
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    task.slot->state = State::Quantized;
+    task.slot->busy--;
     if (e != GIFSKI_OK)
         fail(e);
 }
@@ -460,38 +614,20 @@ void Encoder::runWrite(const Task &task)
         // as any near copy, and a higher quality must not look worse than a lower one.
         const bool exactArt = q.exact && quality >= 90;
         if (!first && !q.tableChecked)
-            adoptTable(q, input, w, screenTable, screenTransparent, quality, exactArt);
+            checkTable(q, input);
 
         // Compare with what is on screen, not with the previous input: the error of a kept
         // pixel is measured afresh on every frame and can never build up.
         const Rect &r = q.rect;
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
-        // Below quality 60, a frame of which under 3 % moved (a camera standing still, grain
-        // and compression noise changing every pixel a little) keeps pixels half as far off
-        // again. Measured at quality 50 on grainy footage from a still camera: 12 % smaller for
-        // an SSIM 0.008 lower; frames that move keep the usual limits.
+        // Still frames keep pixels further off (see staleLimitOf).
         const bool still = quality < 60 && q.moved < 30;
-        const int staleLimit = still ? threshold * 3 / 2 : threshold;
+        const int staleLimit = staleLimitOf(q);
+        if (!exactArt && q.hides.empty())
+            measureTexture(q, input);
         const int loneStale = still && loneLimit >= 0 ? loneLimit * 3 / 2 : loneLimit;
         Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
-        // How much the input varies around the pixel at `p` (canvas x, y): the largest distance
-        // to one of its four neighbours. Where it varies little (a sky, a gradient, a flat
-        // field) a stale pixel shows as a line or an edge; texture and noise hide it.
-        auto textureAt = [this](const uint8_t *p, int x, int y) {
-            const size_t row = size_t(w) * 4;
-            const Rgba centre{p[0], p[1], p[2], 255};
-            int most = 0;
-            auto take = [&](const uint8_t *n) {
-                if (n[3])
-                    most = std::max(most, distance(centre, Rgba{n[0], n[1], n[2], 255}));
-            };
-            if (x > 0) take(p - 4);
-            if (x + 1 < w) take(p + 4);
-            if (y > 0) take(p - row);
-            if (y + 1 < h) take(p + row);
-            return most;
-        };
         std::vector<Rgba> under(r.empty() ? 0 : size_t(r.w) * r.h);  // all of `r` on screen before
         for (int y = 0; y < r.h; ++y)
             std::copy_n(screen.begin() + long(size_t(r.y + y) * w + r.x), r.w, under.begin() + long(size_t(y) * r.w));
@@ -503,20 +639,20 @@ void Encoder::runWrite(const Task &task)
         // move, this left traces, hence not in frames that move more.
         const bool evensOut = quality < 60 && q.moved < 20;
         // Each column's sums over the three rows around the current one, of the input and of
-        // the screen before, cut to `r`.
+        // the screen before, cut to `r`: as the row moves down, one row enters and one leaves.
         std::vector<PixelSum> columnsIn(evensOut ? size_t(r.w) : 0), columnsUnder(columnsIn.size());
-        auto sumColumns = [&](int y) {
-            std::fill(columnsIn.begin(), columnsIn.end(), PixelSum{});
-            std::fill(columnsUnder.begin(), columnsUnder.end(), PixelSum{});
-            for (int v = std::max(0, y - 1); v <= std::min(r.h - 1, y + 1); ++v) {
-                const uint8_t *in = input + (size_t(r.y + v) * w + r.x) * 4;
-                const Rgba *shown = under.data() + size_t(v) * r.w;
-                for (int x = 0; x < r.w; ++x) {
-                    columnsIn[size_t(x)].add(in + x * 4);
-                    columnsUnder[size_t(x)].add(&shown[x].r);
-                }
+        auto sumRow = [&](int v, int sign) {
+            if (v < 0 || v >= r.h)
+                return;
+            const uint8_t *in = input + (size_t(r.y + v) * w + r.x) * 4;
+            const Rgba *shown = under.data() + size_t(v) * r.w;
+            for (int x = 0; x < r.w; ++x) {
+                columnsIn[size_t(x)].add(in + x * 4, sign);
+                columnsUnder[size_t(x)].add(&shown[x].r, sign);
             }
         };
+        if (evensOut)
+            sumRow(0, 1);
         auto evenedOut = [&](int x) {
             PixelSum wanted, shown;
             for (int u = std::max(0, x - 1); u <= std::min(r.w - 1, x + 1); ++u) {
@@ -531,8 +667,10 @@ void Encoder::runWrite(const Task &task)
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
             const Rgba *before = under.data() + size_t(y) * r.w;  // the row on screen before
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
-            if (evensOut)
-                sumColumns(y);
+            if (evensOut) {
+                sumRow(y + 1, 1);
+                sumRow(y - 2, -1);
+            }
             int firstX = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
                 const Rgba &c = q.palette[idx[x]];
@@ -546,8 +684,6 @@ void Encoder::runWrite(const Task &task)
                     const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
                     // Beyond the margin, a stale pixel may stay as far off as the texture around
                     // it hides, up to the threshold: on a flat field only the margin applies.
-                    // The texture is the dearest part, so it is measured only when the margin
-                    // alone rejects.
                     const int stale = distance(source, s[x]);
                     // Where the two pixels before were just drawn in this pixel's new colour,
                     // drawing it too goes on with their run, which compresses better than a
@@ -573,10 +709,9 @@ void Encoder::runWrite(const Task &task)
                             continue;
                         }
                     } else if (!extends
-                        && (stale <= distance(source, c) + margin
-                            || (stale <= staleLimit
-                                && ((evensOut && evenedOut(x))
-                                    || stale <= margin + textureHides * textureAt(in + x * 4, r.x + x, r.y + y))))) {
+                        && (stale <= hiddenAt(q, size_t(y) * r.w + x, staleLimit, input)
+                            || stale <= distance(source, c) + margin
+                            || (evensOut && stale <= staleLimit && evenedOut(x)))) {
                         o[x] = keep;
                         continue;
                     }
@@ -630,7 +765,7 @@ void Encoder::runWrite(const Task &task)
                                 out.data() + size_t(d.y + y) * r.w + d.x, size_t(d.w));
                 const int tolerance = exactArt ? 0 : lossyTolerance(quality, first);
                 if (tolerance > 0)
-                    rewriteForLzw(next, r, d, input, under, tolerance);
+                    rewriteForLzw(next, r, d, input, under, q.steps, tolerance);
             }
             pending = std::move(next);
         }
@@ -667,7 +802,8 @@ void Encoder::runWrite(const Task &task)
 }
 
 void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const uint8_t *input,
-                            const std::vector<Rgba> &under, int tolerance)
+                            const std::vector<Rgba> &under, const std::vector<uint8_t> &steps,
+                            int tolerance)
 {
     // From quality 70 up a pixel may move only as far as the input varies around it: in smooth
     // gradients (a wallpaper behind a terminal) rewritten strings band. Below, the whole
@@ -686,16 +822,15 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         t.wanted = Rgba{p[0], p[1], p[2], 255};
         t.tolerance = tolerance;
         if (smoothCare) {
-            // The largest step to a neighbour in any channel, in levels.
-            int most = 1;
-            auto take = [&](const uint8_t *n) {
-                if (n[3])
-                    most = std::max({most, std::abs(n[0] - p[0]), std::abs(n[1] - p[1]), std::abs(n[2] - p[2])});
-            };
-            if (cx > 0) take(p - 4);
-            if (cx + 1 < w) take(p + 4);
-            if (cy > 0) take(p - size_t(w) * 4);
-            if (cy + 1 < h) take(p + size_t(w) * 4);
+            // The largest step to a neighbour in any channel, in levels, at least 1.
+            int most;
+            if (!steps.empty()) {
+                most = steps[size_t(d.y + y) * r.w + d.x + x];
+            } else {
+                uint8_t m[4];
+                stepsAt(input, w, h, cx, cy, m);
+                most = std::max({1, int(m[0]), int(m[1]), int(m[2])});
+            }
             t.tolerance = std::min(tolerance, most);
         }
         return t;

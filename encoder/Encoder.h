@@ -85,7 +85,7 @@ private:
     };
     struct Task
     {
-        enum Kind { None, Quantize, Write, Compress, Append } kind = None;
+        enum Kind { None, Quantize, Adopt, Write, Compress, Append } kind = None;
         uint32_t number = 0;
         Slot *slot = nullptr;
         Slot *previous = nullptr;  // the frame before, or null for the first
@@ -103,6 +103,16 @@ private:
     bool previousFor(std::map<uint32_t, Slot>::iterator it, Slot *&previous);
     void runQuantize(const Task &task);
     void runWrite(const Task &task);
+    // Whether `q` can use the screen's table: settled once that is fixed.
+    void checkTable(QuantizedFrame &q, const uint8_t *input) const;
+    void runAdopt(const Task &task);
+    // How far off a stale pixel of `q` may stay at most.
+    int staleLimitOf(const QuantizedFrame &q) const;
+    // Fills `q.hides` and `q.steps` from the input: they depend on nothing else, so any worker
+    // measures them.
+    void measureTexture(QuantizedFrame &q, const uint8_t *input) const;
+    // How far off the stale pixel at index `i` of `q` may stay for the texture around it.
+    int hiddenAt(const QuantizedFrame &q, size_t i, int staleLimit, const uint8_t *input) const;
     void release(std::map<uint32_t, Slot>::iterator it);
     size_t heldInMemory() const;
     bool spillOne();
@@ -111,9 +121,10 @@ private:
     GifskiError readSpill(void *data, size_t size, off_t offset);
     // Rewrites the indices of `frame` (area `d` of the frame's area `r`) for a smaller LZW
     // stream within `tolerance` levels of `input`, and the screen to match; `under` is `r` as
-    // the screen showed it before.
+    // the screen showed it before, `steps` the frame's QuantizedFrame::steps.
     void rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const uint8_t *input,
-                       const std::vector<Rgba> &under, int tolerance);
+                       const std::vector<Rgba> &under, const std::vector<uint8_t> &steps,
+                       int tolerance);
     void queuePending(std::vector<Output> &queued);
     void fail(GifskiError error);
 

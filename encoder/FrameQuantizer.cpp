@@ -699,25 +699,31 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
 
 std::vector<uint8_t> QuantizedFrame::serialize() const
 {
-    const int32_t head[15] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
+    const int32_t head[17] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
                               clearBox.x, clearBox.y, clearBox.w, clearBox.h,
                               int32_t(palette.size()), fresh.empty() ? 0 : 1, exact ? 1 : 0, moved,
-                              tableChecked ? 1 : 0};
+                              tableChecked ? 1 : 0, hides.empty() ? 0 : 1, steps.empty() ? 0 : 1};
     const size_t colours = palette.size() * sizeof(Rgba);
-    std::vector<uint8_t> data(sizeof head + colours + indices.size() + fresh.size());
-    std::memcpy(data.data(), head, sizeof head);
-    if (colours)
-        std::memcpy(data.data() + sizeof head, palette.data(), colours);
-    if (!indices.empty())
-        std::memcpy(data.data() + sizeof head + colours, indices.data(), indices.size());
-    if (!fresh.empty())
-        std::memcpy(data.data() + sizeof head + colours + indices.size(), fresh.data(), fresh.size());
+    std::vector<uint8_t> data(sizeof head + colours + indices.size() + fresh.size() + hides.size()
+                              + steps.size());
+    uint8_t *at = data.data();
+    auto put = [&at](const void *from, size_t size) {
+        if (size)
+            std::memcpy(at, from, size);
+        at += size;
+    };
+    put(head, sizeof head);
+    put(palette.data(), colours);
+    put(indices.data(), indices.size());
+    put(fresh.data(), fresh.size());
+    put(hides.data(), hides.size());
+    put(steps.data(), steps.size());
     return data;
 }
 
 bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
 {
-    int32_t head[15];
+    int32_t head[17];
     if (size < sizeof head)
         return false;
     std::memcpy(head, data, sizeof head);
@@ -730,14 +736,18 @@ bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
     clearBox = Rect{head[6], head[7], head[8], head[9]};
     const size_t colours = size_t(head[10]);
     const size_t count = rect.empty() ? 0 : size_t(rect.w) * rect.h;
-    const size_t flags = head[11] ? count : 0;
-    if (colours > 256 || size != sizeof head + colours * sizeof(Rgba) + count + flags)
+    const size_t flags = head[11] ? count : 0, hidden = head[15] ? count : 0,
+                 stepped = head[16] ? count : 0;
+    if (colours > 256 || size != sizeof head + colours * sizeof(Rgba) + count + flags + hidden + stepped)
         return false;
     palette.resize(colours);
     std::memcpy(palette.data(), data + sizeof head, colours * sizeof(Rgba));
     const uint8_t *at = data + sizeof head + colours * sizeof(Rgba);
     indices.assign(at, at + count);
     fresh.assign(at + count, at + count + flags);
+    at += count + flags;
+    hides.assign(at, at + hidden);
+    steps.assign(at + hidden, at + hidden + stepped);
     return true;
 }
 

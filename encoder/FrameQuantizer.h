@@ -55,6 +55,12 @@ struct QuantizedFrame
     // At the top quality, where the whole frame is quantized: per index, whether the input
     // changed there since the frame before. Empty: every drawn pixel changed.
     std::vector<uint8_t> fresh;
+    // Filled by the encoder: per index, how far off a pixel on screen may stay for the texture
+    // of the input around it, 255 for that or more. Empty: not measured.
+    std::vector<uint8_t> hides;
+    // Filled by the encoder where its lossy rewrite needs it: per index, the largest step in any
+    // channel to a neighbour of the input, at least 1.
+    std::vector<uint8_t> steps;
     bool exact = false;            // the palette holds every colour of the input exactly
     bool tableChecked = false;     // adoptTable has been tried on it
     int moved = 1000;              // per mille of the picture that moved since the frame before
