@@ -209,10 +209,13 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
         threads = usableCpus();
     threads = std::min(threads, 32);
     limit = size_t(std::max(4, threads * 2 + 2));
+    quantizeLimit = threads;
     screen.assign(size_t(w) * h, Rgba{});
-    workers.reserve(size_t(threads));
+    // Two workers more than quantize at once: the frame being compared with the screen and the
+    // rewrite of the one before never wait for a worker to finish quantizing.
+    workers.reserve(size_t(threads) + 2);
     try {
-        for (int i = 0; i < threads; ++i)
+        for (int i = 0; i < threads + 2; ++i)
             workers.emplace_back(&Encoder::workerLoop, this);
     } catch (...) {
         // The destructor does not run for a half-built object: stop what was started.
@@ -329,7 +332,7 @@ bool Encoder::findTask(Task &task)
             return true;
         }
     }
-    for (auto it = cut ? slots.end() : slots.begin(); it != slots.end(); ++it) {
+    for (auto it = cut || quantizing >= quantizeLimit ? slots.end() : slots.begin(); it != slots.end(); ++it) {
         if (it->second.state != State::Waiting)
             continue;
         Slot *previous = nullptr;
@@ -367,6 +370,8 @@ bool Encoder::pickTask(Task &task)
         writing = true;
     } else {
         task.slot->state = State::Quantizing;
+        if (task.kind == Task::Quantize)
+            ++quantizing;
         if (task.previous)
             task.previous->busy++;
     }
@@ -429,6 +434,7 @@ void Encoder::runQuantize(const Task &task)
         e = GIFSKI_OUT_OF_MEMORY;
     }
     std::lock_guard<std::mutex> lock(mutex);
+    --quantizing;
     task.slot->quantized = std::move(frame);
     task.slot->state = State::Quantized;
     task.slot->busy--;
@@ -526,13 +532,23 @@ void Encoder::measureTexture(QuantizedFrame &q, const uint8_t *input) const
         return;
     std::vector<uint8_t> steps(size_t(std::max(0, r.w)) * 4);
     for (int y = 0; y < r.h; ++y) {
-        rowSteps(input, w, h, r.y + y, r.x, r.w, steps.data());
+        // Pixels the frame leaves out (unchanged ones) are never compared, though the rewrite
+        // may give them a colour.
+        const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
+        int x0 = 0, x1 = r.w;
+        while (!rewritten && x0 < x1 && !q.palette[idx[x0]].a)
+            ++x0;
+        while (!rewritten && x1 > x0 && !q.palette[idx[x1 - 1]].a)
+            --x1;
+        if (x0 == x1)
+            continue;
+        rowSteps(input, w, h, r.y + y, r.x + x0, x1 - x0, steps.data());
         const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
         uint8_t *hides = q.hides.data() + size_t(y) * r.w;
-        for (int x = 0; staleLimit > 0 && x < r.w; ++x)
-            hides[x] = uint8_t(std::min({255, staleLimit, margin + textureHides * textureOf(in + x * 4, &steps[size_t(x) * 4])}));
-        for (int x = 0; rewritten && x < r.w; ++x) {
-            const uint8_t *m = &steps[size_t(x) * 4];
+        for (int x = x0; staleLimit > 0 && x < x1; ++x)
+            hides[x] = uint8_t(std::min({255, staleLimit, margin + textureHides * textureOf(in + x * 4, &steps[size_t(x - x0) * 4])}));
+        for (int x = x0; rewritten && x < x1; ++x) {
+            const uint8_t *m = &steps[size_t(x - x0) * 4];
             q.steps[size_t(y) * r.w + x] = std::max({uint8_t(1), m[0], m[1], m[2]});
         }
     }
@@ -572,6 +588,30 @@ void Encoder::runAdopt(const Task &task)
         fail(e);
 }
 
+void Encoder::awaitRow(int row)
+{
+    auto unsettled = [&] { return row >= unsettledFrom && row < unsettledTo; };
+    // The rewrite settles a row in a few microseconds; when it does not (it waits for a CPU),
+    // this waits without spinning on.
+    for (int i = 0; i < 64 && unsettled(); ++i)
+        std::this_thread::yield();
+    if (!unsettled())
+        return;
+    std::unique_lock<std::mutex> lock(rowMutex);
+    rowWaiting = true;
+    rowSettled.wait(lock, [&] { return !unsettled(); });
+    rowWaiting = false;
+}
+
+void Encoder::settleRows(int from)
+{
+    unsettledFrom = from;
+    if (rowWaiting) {
+        std::lock_guard<std::mutex> lock(rowMutex);
+        rowSettled.notify_all();
+    }
+}
+
 void Encoder::runWrite(const Task &task)
 {
     Slot &slot = *task.slot;
@@ -581,15 +621,38 @@ void Encoder::runWrite(const Task &task)
     std::vector<Output> queued;
     const bool first = !firstWritten;
 
+    // The frame before may still be rewritten for its LZW stream on another worker (see
+    // release below): its rows of the screen are read as that settles them, and `pending`
+    // is touched only once it is done.
+    bool settled = false;
+    long long delayBefore = 0;
+    auto settle = [&] {
+        if (settled)
+            return;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [this] { return !rewriting; });
+        }
+        pending.delay += delayBefore;
+        settled = true;
+    };
+    Pending next;
+    bool rewrite = false;
+    Rect r, d;
+    std::vector<Rgba> under;  // all of `r` on screen before
+    int tolerance = 0;
+
     try {
         // The delay of the frame on screen ends where this frame begins.
         const long long cs = centiseconds(slot.pts);
         if (firstWritten) {
             lastDelay = std::max(0LL, cs - lastCs);
-            pending.delay += lastDelay;
+            delayBefore = lastDelay;
         }
         lastCs = cs;
 
+        if (q.needsClear)
+            settle();
         if (q.needsClear && pending.valid) {
             // Transparency appears: the frame on screen is cleared after its time, over an area
             // grown to cover every pixel that turns transparent.
@@ -618,7 +681,7 @@ void Encoder::runWrite(const Task &task)
 
         // Compare with what is on screen, not with the previous input: the error of a kept
         // pixel is measured afresh on every frame and can never build up.
-        const Rect &r = q.rect;
+        r = q.rect;
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
         // Still frames keep pixels further off (see staleLimitOf).
         const bool still = quality < 60 && q.moved < 30;
@@ -628,9 +691,16 @@ void Encoder::runWrite(const Task &task)
         const int loneStale = still && loneLimit >= 0 ? loneLimit * 3 / 2 : loneLimit;
         Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
-        std::vector<Rgba> under(r.empty() ? 0 : size_t(r.w) * r.h);  // all of `r` on screen before
-        for (int y = 0; y < r.h; ++y)
-            std::copy_n(screen.begin() + long(size_t(r.y + y) * w + r.x), r.w, under.begin() + long(size_t(y) * r.w));
+        under.resize(r.empty() ? 0 : size_t(r.w) * r.h);
+        int copied = 0;  // rows of `under` so far, each copied once it is settled
+        auto copyUnder = [&](int rows) {
+            for (; copied < std::min(rows, r.h); ++copied) {
+                awaitRow(r.y + copied);
+                std::copy_n(screen.begin() + long(size_t(r.y + copied) * w + r.x), r.w,
+                            under.begin() + long(size_t(copied) * r.w));
+            }
+        };
+        copyUnder(1);
         // Below quality 60, in a frame of which under 2 % moved, a pixel also stays (up to the
         // stale limit) where the mean of its 3x3 neighbourhood is within the threshold of the
         // mean on screen: grain and compression noise, which change every pixel a little, even
@@ -667,6 +737,7 @@ void Encoder::runWrite(const Task &task)
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
             const Rgba *before = under.data() + size_t(y) * r.w;  // the row on screen before
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
+            copyUnder(y + 2);  // this row and the ones around it
             if (evensOut) {
                 sumRow(y + 1, 1);
                 sumRow(y - 2, -1);
@@ -740,12 +811,13 @@ void Encoder::runWrite(const Task &task)
                 drawn.addRow(y, firstX, lastX);
         }
 
-        const Rect d = drawn.rect();
+        d = drawn.rect();
         const bool nothing = d.empty();
-        if (!(nothing && !q.needsClear && pending.valid)) {
+        settle();
+        const bool drawsFrame = !(nothing && !q.needsClear && pending.valid);
+        if (drawsFrame) {
             if (pending.valid)
                 queuePending(queued);
-            Pending next;
             next.valid = true;
             next.palette = q.palette;
             next.transparent = q.transparent;
@@ -763,35 +835,58 @@ void Encoder::runWrite(const Task &task)
                 for (int y = 0; y < d.h; ++y)
                     std::memcpy(next.indices.data() + size_t(y) * d.w,
                                 out.data() + size_t(d.y + y) * r.w + d.x, size_t(d.w));
-                const int tolerance = exactArt ? 0 : lossyTolerance(quality, first);
-                if (tolerance > 0)
-                    rewriteForLzw(next, r, d, input, under, q.steps, tolerance);
+                tolerance = exactArt ? 0 : lossyTolerance(quality, first);
+                rewrite = tolerance > 0;
             }
-            pending = std::move(next);
         }
         if (!firstWritten) {
             // The first frame's table becomes the screen's: later frames whose colours are all
             // in it need no table of their own.
-            screenTable = pending.palette;
-            screenTransparent = pending.transparent;
+            screenTable = next.palette;
+            screenTransparent = next.transparent;
         }
         firstWritten = true;
+        if (drawsFrame && !rewrite)
+            pending = std::move(next);
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
     }
 
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     if (e == GIFSKI_OK && first) {
         writer->setScreenTable(screenTable, screenTransparent);
         tableFixed = true;
     }
     for (Output &o : queued)
         outputs.emplace(outputsQueued++, std::move(o));
+    if (e == GIFSKI_OK && rewrite) {
+        // The rewrite goes on here while the next frame is compared with the rows of the screen
+        // it has settled: the next write may start.
+        rewriting = true;
+        unsettledTo = r.y + d.y + d.h;
+        unsettledFrom = r.y + d.y;
+        writing = false;
+        writeCursor = uint64_t(task.number) + 1;
+        changed.notify_all();
+        lock.unlock();
+        try {
+            rewriteForLzw(next, r, d, input, under, q.steps, tolerance);
+        } catch (const std::bad_alloc &) {
+            e = GIFSKI_OUT_OF_MEMORY;
+        }
+        pending = std::move(next);
+        settleRows(unsettledTo);
+        lock.lock();
+        rewriting = false;
+    }
     slot.quantized.reset();
     slot.state = State::Written;
     slot.busy--;
-    writing = false;
-    writeCursor = uint64_t(task.number) + 1;
+    if (!rewrite || e != GIFSKI_OK) {
+        // Not released before the rewrite.
+        writing = false;
+        writeCursor = uint64_t(task.number) + 1;
+    }
     if (e == GIFSKI_OK)
         ++written;
     auto it = slots.find(task.number);
@@ -842,11 +937,13 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         screen[size_t(r.y + d.y + y) * w + r.x + d.x + x]
             = i == frame.transparent ? under[size_t(d.y + y) * r.w + d.x + x] : frame.palette[i];
     };
+    // Rows before the pixel at `j` are settled: the next frame may read them.
+    auto settledTo = [&](size_t j) { settleRows(r.y + d.y + int(j / size_t(d.w))); };
     int bits = 2;
     while ((1 << bits) < int(frame.palette.size()))
         ++bits;
     lossyRewrite(frame.indices.data(), frame.indices.size(), bits, frame.palette.data(),
-                 int(frame.palette.size()), frame.transparent, targetOf, redrawn);
+                 int(frame.palette.size()), frame.transparent, targetOf, redrawn, settledTo);
 }
 
 void Encoder::queuePending(std::vector<Output> &queued)

@@ -3,6 +3,7 @@
 #include "encoder/FrameQuantizer.h"
 #include "encoder/GifWriter.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <sys/types.h>
@@ -103,6 +104,10 @@ private:
     bool previousFor(std::map<uint32_t, Slot>::iterator it, Slot *&previous);
     void runQuantize(const Task &task);
     void runWrite(const Task &task);
+    // Waits until the rewrite of the frame before has settled canvas row `row` of the screen.
+    void awaitRow(int row);
+    // The rewrite has settled the rows before canvas row `from`.
+    void settleRows(int from);
     // Whether `q` can use the screen's table: settled once that is fixed.
     void checkTable(QuantizedFrame &q, const uint8_t *input) const;
     void runAdopt(const Task &task);
@@ -144,6 +149,8 @@ private:
     std::map<uint32_t, Slot> slots;
     std::vector<std::thread> workers;
     int active = 0;
+    int quantizing = 0;     // Quantize tasks under way
+    int quantizeLimit = 1;  // the most at once
     bool writing = false;
     bool appending = false;
     std::map<uint64_t, Output> outputs;  // by position in the file
@@ -164,6 +171,14 @@ private:
     long long lastDelay = 0;
     bool firstWritten = false;
     std::unique_ptr<GifWriter> writer;
+    // The lossy rewrite of the last frame written runs on after the next write starts: canvas
+    // rows from `unsettledFrom` to `unsettledTo` of the screen are still its own. `rewriting`
+    // under the lock: `pending` is its own too.
+    bool rewriting = false;
+    std::atomic<int> unsettledFrom{0}, unsettledTo{0};
+    std::mutex rowMutex;  // for a write that waits for rows
+    std::condition_variable rowSettled;
+    std::atomic<bool> rowWaiting{false};
     // The screen's colour table: the first frame's, fixed once that is written.
     std::vector<Rgba> screenTable;
     int screenTransparent = 0;

@@ -25,10 +25,11 @@ struct PixelTarget
 // string does not drift off the picture's own colours. The code table is built as GIF's LZW
 // builds it with `bits` as the minimum code size; `keep` is the transparent index.
 // `targetOf(j)` gives the PixelTarget of pixel j; it is asked only where no string goes on with
-// the pixel's own index. `changed(j)` is told of each pixel given another index.
-template <typename TargetOf, typename Changed>
+// the pixel's own index. `changed(j)` is told of each pixel given another index, and
+// `settled(j)` now and then that the pixels before j are final.
+template <typename TargetOf, typename Changed, typename Settled>
 void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette, int paletteSize,
-                  int keep, TargetOf targetOf, Changed changed)
+                  int keep, TargetOf targetOf, Changed changed, Settled settled)
 {
     if (count < 2)
         return;
@@ -48,6 +49,8 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     int prefix = indices[0];
     int carry[3] = {0, 0, 0};
     for (size_t j = 1; j < count; ++j) {
+        if ((j & 1023) == 0)
+            settled(j);
         const int k = indices[j];
         const uint32_t key = uint32_t(prefix << 8 | k);
         size_t slot = (key * 2654435761u >> 18) & (slots - 1);
@@ -110,7 +113,7 @@ inline void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *p
                          int paletteSize, int keep, const PixelTarget *targets)
 {
     lossyRewrite(indices, count, bits, palette, paletteSize, keep,
-                 [targets](size_t j) { return targets[j]; }, [](size_t) {});
+                 [targets](size_t j) { return targets[j]; }, [](size_t) {}, [](size_t) {});
 }
 
 } // namespace vgif

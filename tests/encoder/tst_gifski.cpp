@@ -283,6 +283,7 @@ private slots:
     void nameTooLongFailsBeforeEncoding();
     void fullPaletteWithTransparencyStaysValid_data();
     void fullPaletteWithTransparencyStaysValid();
+    void sameInputGivesSameBytes_data();
     void sameInputGivesSameBytes();
     void workersFollowAffinity();
     void darkPicturesKeepTheirShades();
@@ -929,20 +930,47 @@ void TestGifski::fullPaletteWithTransparencyStaysValid()
     }
 }
 
+void TestGifski::sameInputGivesSameBytes_data()
+{
+    QTest::addColumn<bool>("moving");
+    QTest::addColumn<int>("quality");
+    QTest::newRow("two frames, 70") << false << 70;
+    // Grain everywhere and a box moving down: each frame is compared with rows of the screen
+    // that the lossy rewrite of the frame before is still settling.
+    QTest::newRow("moving, 50") << true << 50;
+    QTest::newRow("moving, 90") << true << 90;
+}
+
 void TestGifski::sameInputGivesSameBytes()
 {
+    QFETCH(bool, moving);
+    QFETCH(int, quality);
     // Once, the same frames gave another file on every run; nor may the number of workers matter.
-    const QVector<QImage> clip = twoFrameClip();
+    QVector<QImage> clip = moving ? QVector<QImage>() : twoFrameClip();
+    for (int i = 0; moving && i < 16; ++i) {
+        QImage f(200, 150, QImage::Format_RGBA8888);
+        uint32_t seed = 977u * uint32_t(i + 1);
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const int grain = int(seed >> 29) - 4;
+                const bool box = x >= 60 && x < 140 && y >= i * 6 && y < i * 6 + 40;
+                f.setPixel(x, y, qRgb(box ? 230 : std::clamp(x + grain, 0, 255),
+                                      box ? 40 + i * 8 : std::clamp(y + 50 + grain, 0, 255),
+                                      std::clamp((x + y) / 2 + grain, 0, 255)));
+            }
+        clip.push_back(f);
+    }
     const QString one = dir->filePath("one.gif"), many = dir->filePath("many.gif");
-    QCOMPARE(encodeOnThreads(one, clip, 70, 1), GIFSKI_OK);
-    QCOMPARE(encodeOnThreads(many, clip, 70, 6), GIFSKI_OK);
+    QCOMPARE(encodeOnThreads(one, clip, quality, 1), GIFSKI_OK);
+    QCOMPARE(encodeOnThreads(many, clip, quality, 6), GIFSKI_OK);
     const QByteArray bytes = fileBytes(one);
     QVERIFY(!bytes.isEmpty());
     QVERIFY(fileBytes(many) == bytes);
     // And through the C interface, on its own choice of workers.
     const QString api = dir->filePath("api.gif"), api2 = dir->filePath("api2.gif");
-    QCOMPARE(encode(api, clip, {}, 0.1, 70), GIFSKI_OK);
-    QCOMPARE(encode(api2, clip, {}, 0.1, 70), GIFSKI_OK);
+    QCOMPARE(encode(api, clip, {}, 0.1, quality), GIFSKI_OK);
+    QCOMPARE(encode(api2, clip, {}, 0.1, quality), GIFSKI_OK);
     QVERIFY(fileBytes(api) == bytes);
     QVERIFY(fileBytes(api2) == bytes);
 }
