@@ -209,13 +209,10 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
         threads = usableCpus();
     threads = std::min(threads, 32);
     limit = size_t(std::max(4, threads * 2 + 2));
-    quantizeLimit = threads;
     screen.assign(size_t(w) * h, Rgba{});
-    // Two workers more than quantize at once: the frame being compared with the screen and the
-    // rewrite of the one before never wait for a worker to finish quantizing.
-    workers.reserve(size_t(threads) + 2);
+    workers.reserve(size_t(threads));
     try {
-        for (int i = 0; i < threads + 2; ++i)
+        for (int i = 0; i < threads; ++i)
             workers.emplace_back(&Encoder::workerLoop, this);
     } catch (...) {
         // The destructor does not run for a half-built object: stop what was started.
@@ -332,7 +329,7 @@ bool Encoder::findTask(Task &task)
             return true;
         }
     }
-    for (auto it = cut || quantizing >= quantizeLimit ? slots.end() : slots.begin(); it != slots.end(); ++it) {
+    for (auto it = cut ? slots.end() : slots.begin(); it != slots.end(); ++it) {
         if (it->second.state != State::Waiting)
             continue;
         Slot *previous = nullptr;
@@ -370,8 +367,6 @@ bool Encoder::pickTask(Task &task)
         writing = true;
     } else {
         task.slot->state = State::Quantizing;
-        if (task.kind == Task::Quantize)
-            ++quantizing;
         if (task.previous)
             task.previous->busy++;
     }
@@ -434,7 +429,6 @@ void Encoder::runQuantize(const Task &task)
         e = GIFSKI_OUT_OF_MEMORY;
     }
     std::lock_guard<std::mutex> lock(mutex);
-    --quantizing;
     task.slot->quantized = std::move(frame);
     task.slot->state = State::Quantized;
     task.slot->busy--;

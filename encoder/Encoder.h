@@ -149,8 +149,6 @@ private:
     std::map<uint32_t, Slot> slots;
     std::vector<std::thread> workers;
     int active = 0;
-    int quantizing = 0;     // Quantize tasks under way
-    int quantizeLimit = 1;  // the most at once
     bool writing = false;
     bool appending = false;
     std::map<uint64_t, Output> outputs;  // by position in the file
