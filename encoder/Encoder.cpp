@@ -60,21 +60,14 @@ constexpr int textureHides = 3;
 struct PixelSum
 {
     int r = 0, g = 0, b = 0, n = 0;
-    // `sign` -1 takes the pixel out again.
-    void add(const uint8_t *p, int sign = 1)
+    void add(const uint8_t *p)
     {
-        const int m = p[3] ? sign : 0;
-        r += m * p[0];
-        g += m * p[1];
-        b += m * p[2];
-        n += m;
-    }
-    void add(const PixelSum &o)
-    {
-        r += o.r;
-        g += o.g;
-        b += o.b;
-        n += o.n;
+        if (p[3]) {
+            r += p[0];
+            g += p[1];
+            b += p[2];
+            ++n;
+        }
     }
     Rgba mean() const
     {
@@ -702,27 +695,15 @@ void Encoder::runWrite(const Task &task)
         // quality 50: 30 % smaller at the same SSIM; on a screen recording, whose thin lines
         // move, this left traces, hence not in frames that move more.
         const bool evensOut = quality < 60 && q.moved < 20;
-        // Each column's sums over the three rows around the current one, of the input and of
-        // the screen before, cut to `r`: as the row moves down, one row enters and one leaves.
-        std::vector<PixelSum> columnsIn(evensOut ? size_t(r.w) : 0), columnsUnder(columnsIn.size());
-        auto sumRow = [&](int v, int sign) {
-            if (v < 0 || v >= r.h)
-                return;
-            const uint8_t *in = input + (size_t(r.y + v) * w + r.x) * 4;
-            const Rgba *shown = under.data() + size_t(v) * r.w;
-            for (int x = 0; x < r.w; ++x) {
-                columnsIn[size_t(x)].add(in + x * 4, sign);
-                columnsUnder[size_t(x)].add(&shown[x].r, sign);
-            }
-        };
-        if (evensOut)
-            sumRow(0, 1);
-        auto evenedOut = [&](int x) {
+        // The means over the pixel at (x, y) of `r` and its neighbours, cut to `r`, of the input
+        // and of the screen before. Asked for a few percent of the pixels only: summed afresh.
+        auto evenedOut = [&](int x, int y) {
             PixelSum wanted, shown;
-            for (int u = std::max(0, x - 1); u <= std::min(r.w - 1, x + 1); ++u) {
-                wanted.add(columnsIn[size_t(u)]);
-                shown.add(columnsUnder[size_t(u)]);
-            }
+            for (int v = std::max(0, y - 1); v <= std::min(r.h - 1, y + 1); ++v)
+                for (int u = std::max(0, x - 1); u <= std::min(r.w - 1, x + 1); ++u) {
+                    wanted.add(input + ((size_t(r.y + v) * w + r.x + u) * 4));
+                    shown.add(&under[size_t(v) * r.w + u].r);
+                }
             return wanted.n && shown.n && distance(wanted.mean(), shown.mean()) <= threshold;
         };
         for (int y = 0; y < r.h; ++y) {
@@ -732,10 +713,6 @@ void Encoder::runWrite(const Task &task)
             const Rgba *before = under.data() + size_t(y) * r.w;  // the row on screen before
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
             copyUnder(y + 2);  // this row and the ones around it
-            if (evensOut) {
-                sumRow(y + 1, 1);
-                sumRow(y - 2, -1);
-            }
             int firstX = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
                 const Rgba &c = q.palette[idx[x]];
@@ -776,7 +753,7 @@ void Encoder::runWrite(const Task &task)
                     } else if (!extends
                         && (stale <= hiddenAt(q, size_t(y) * r.w + x, staleLimit, input)
                             || stale <= distance(source, c) + margin
-                            || (evensOut && stale <= staleLimit && evenedOut(x)))) {
+                            || (evensOut && stale <= staleLimit && evenedOut(x, y)))) {
                         o[x] = keep;
                         continue;
                     }
