@@ -2,6 +2,10 @@
 
 #include <libimagequant.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -125,26 +129,54 @@ std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, 
     auto step = [](const uint8_t *a, const uint8_t *b) {
         return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
     };
+    // The steps from the drawn pixel `p` of tile `t` to the neighbour `n`, when that is drawn.
+    auto count = [&](const uint8_t *p, const uint8_t *n, size_t t) {
+        if (!p[3] || !n[3])
+            return;
+        const int d = step(p, n);
+        if (d > 3)
+            ++large[t];
+        else if (d > 0)
+            ++small[t];
+    };
     for (int y = 0; y < height; ++y) {
         const uint8_t *row = pixels.data() + size_t(y) * width * 4;
-        for (int x = 0; x < width; ++x) {
+        const bool below = y + 1 < height;
+        const size_t tiles = size_t(y / gradientTile) * tx;
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time (never across a tile), where each has a neighbour to the right.
+        const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xff000000u)),
+                      colour = _mm_set1_epi32(0x00ffffff), low = _mm_set1_epi32(0xff),
+                      three = _mm_set1_epi32(3);
+        auto countFour = [&](__m128i c, const uint8_t *at, size_t t) {
+            const __m128i n = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+            const __m128i clear = _mm_or_si128(_mm_cmpeq_epi32(_mm_and_si128(c, alpha), zero),
+                                               _mm_cmpeq_epi32(_mm_and_si128(n, alpha), zero));
+            __m128i d = _mm_and_si128(_mm_or_si128(_mm_subs_epu8(c, n), _mm_subs_epu8(n, c)), colour);
+            d = _mm_max_epu8(d, _mm_srli_epi32(d, 8));
+            d = _mm_and_si128(_mm_max_epu8(d, _mm_srli_epi32(d, 16)), low);
+            const __m128i big = _mm_cmpgt_epi32(d, three);
+            const __m128i some = _mm_andnot_si128(big, _mm_cmpgt_epi32(d, zero));
+            large[t] += __builtin_popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(clear, big)))));
+            small[t] += __builtin_popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(clear, some)))));
+        };
+        for (; x + 4 < width; x += 4) {
             const uint8_t *p = row + size_t(x) * 4;
-            if (!p[3])
-                continue;
-            const size_t t = size_t(y / gradientTile) * tx + size_t(x / gradientTile);
-            auto count = [&](const uint8_t *n) {
-                if (!n[3])
-                    return;
-                const int d = step(p, n);
-                if (d > 3)
-                    ++large[t];
-                else if (d > 0)
-                    ++small[t];
-            };
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const size_t t = tiles + size_t(x / gradientTile);
+            countFour(c, p + 4, t);
+            if (below)
+                countFour(c, p + size_t(width) * 4, t);
+        }
+#endif
+        for (; x < width; ++x) {
+            const uint8_t *p = row + size_t(x) * 4;
+            const size_t t = tiles + size_t(x / gradientTile);
             if (x + 1 < width)
-                count(p + 4);
-            if (y + 1 < height)
-                count(p + size_t(width) * 4);
+                count(p, p + 4, t);
+            if (below)
+                count(p, p + size_t(width) * 4, t);
         }
     }
     std::vector<uint8_t> smooth(small.size(), 0);
