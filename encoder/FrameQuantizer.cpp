@@ -189,17 +189,18 @@ std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, 
 // The standard deviation of the luma of the drawn pixels of `pixels` (RGBA); -1 for none.
 double lumaDeviation(const std::vector<uint8_t> &pixels)
 {
-    double sum = 0, squares = 0, n = 0;
+    // Luma in eighths of a level, summed exactly in integers.
+    long long sum8 = 0, squares64 = 0, count = 0;
     for (size_t i = 0; i < pixels.size(); i += 4) {
-        if (!pixels[i + 3])
-            continue;
-        const double y = (2 * pixels[i] + 5 * pixels[i + 1] + pixels[i + 2]) / 8.0;
-        sum += y;
-        squares += y * y;
-        n += 1;
+        const int drawn = pixels[i + 3] ? 1 : 0;
+        const long long y8 = drawn * (2 * pixels[i] + 5 * pixels[i + 1] + pixels[i + 2]);
+        sum8 += y8;
+        squares64 += y8 * y8;
+        count += drawn;
     }
-    if (n == 0)
+    if (count == 0)
         return -1;
+    const double sum = double(sum8) / 8, squares = double(squares64) / 64, n = double(count);
     return std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
 }
 
@@ -401,16 +402,46 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
 {
     out = QuantizedFrame{};
 
-    // Where transparency appears, the previous frame's area gets cleared and must be redrawn.
-    Bounds clear;
-    if (previous) {
-        for (int y = 0; y < height; ++y) {
-            const uint8_t *c = current + size_t(y) * width * 4;
-            const uint8_t *p = previous + size_t(y) * width * 4;
-            for (int x = 0; x < width; ++x)
-                if (p[x * 4 + 3] && !c[x * 4 + 3])
+    // One pass over both frames. Where transparency appears, the previous frame's area gets
+    // cleared and must be redrawn. How much of the picture moved: pixels off the frame before by
+    // more than grain is; a fade moves every pixel a little the same way, which grain does not:
+    // it counts as all. And the rows' spans of drawn pixels, of all of them and of those that
+    // changed.
+    Bounds clear, changed, drawnAll;
+    size_t moved = 0, both = 0;
+    long long shift = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *c = current + size_t(y) * width * 4;
+        const uint8_t *p = previous ? previous + size_t(y) * width * 4 : nullptr;
+        int changedFirst = -1, changedLast = -1, drawnFirst = -1, drawnLast = -1;
+        for (int x = 0; x < width; ++x) {
+            const uint8_t *cp = c + x * 4;
+            const bool drawn = cp[3] != 0;
+            if (p) {
+                const uint8_t *pp = p + x * 4;
+                if (pp[3] && !drawn)
                     clear.add(x, y);
+                if (drawn && pp[3]) {
+                    ++both;
+                    moved += std::max({std::abs(cp[0] - pp[0]), std::abs(cp[1] - pp[1]), std::abs(cp[2] - pp[2])}) > 24;
+                    shift += (cp[0] - pp[0]) + (cp[1] - pp[1]) + (cp[2] - pp[2]);
+                }
+                if (drawn && loadPixel(cp) != loadPixel(pp)) {
+                    if (changedFirst < 0)
+                        changedFirst = x;
+                    changedLast = x;
+                }
+            }
+            if (drawn) {
+                if (drawnFirst < 0)
+                    drawnFirst = x;
+                drawnLast = x;
+            }
         }
+        if (changedFirst >= 0)
+            changed.addRow(y, changedFirst, changedLast);
+        if (drawnFirst >= 0)
+            drawnAll.addRow(y, drawnFirst, drawnLast);
     }
     out.clearBox = clear.rect();
     out.needsClear = !out.clearBox.empty();
@@ -426,39 +457,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const bool refine = options.quality >= 100 && previous && !out.needsClear
                      && !changesFitTable(current, previous, width, height);
     const uint8_t *base = out.needsClear || refine ? nullptr : previous;
-    Bounds active;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t *c = current + size_t(y) * width * 4;
-        const uint8_t *p = base ? base + size_t(y) * width * 4 : nullptr;
-        int first = -1, last = -1;
-        for (int x = 0; x < width; ++x) {
-            if (!c[x * 4 + 3])
-                continue;
-            if (p && loadPixel(c + x * 4) == loadPixel(p + x * 4))
-                continue;
-            if (first < 0)
-                first = x;
-            last = x;
-        }
-        if (first >= 0)
-            active.addRow(y, first, last);
-    }
-    Rect crop = active.rect().united(out.clearBox);
+    Rect crop = (base ? changed : drawnAll).rect().united(out.clearBox);
     if (crop.empty())
         return GIFSKI_OK;  // nothing to draw
     if (previous) {
-        // How much of the picture moved: pixels off the frame before by more than grain is. A
-        // fade moves every pixel a little the same way, which grain does not: it counts as all.
-        size_t moved = 0, both = 0;
-        long long shift = 0;
-        for (size_t i = 0; i < size_t(width) * height; ++i) {
-            const uint8_t *c = current + i * 4, *p = previous + i * 4;
-            if (!c[3] || !p[3])
-                continue;
-            ++both;
-            moved += std::max({std::abs(c[0] - p[0]), std::abs(c[1] - p[1]), std::abs(c[2] - p[2])}) > 24;
-            shift += (c[0] - p[0]) + (c[1] - p[1]) + (c[2] - p[2]);
-        }
         const bool fading = both && std::abs(double(shift)) / double(both * 3) > 1.0;
         out.moved = both && !fading ? int(moved * 1000 / both) : 1000;
     }
@@ -704,11 +706,12 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
     for (size_t i = 0; i < frame.palette.size(); ++i)
         if (uses[i] && int(i) != frame.transparent && moved[i] > 3 * furthest)
             return false;
-    // The error against the input with the frame's own colours and with the table's.
-    double own = 0, shared = 0;
+    // The error against the input with the frame's own colours and with the table's, summed
+    // exactly in integers.
+    long long own = 0, shared = 0;
     auto squared = [](const uint8_t *p, const Rgba &c) {
-        const long dr = p[0] - c.r, dg = p[1] - c.g, db = p[2] - c.b;
-        return double(dr * dr + dg * dg + db * db);
+        const int dr = p[0] - c.r, dg = p[1] - c.g, db = p[2] - c.b;
+        return dr * dr + dg * dg + db * db;
     };
     for (int y = 0; y < frame.rect.h; ++y) {
         const uint8_t *idx = frame.indices.data() + size_t(y) * frame.rect.w;
@@ -720,7 +723,7 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
             shared += squared(in + x * 4, table[to[idx[x]]]);
         }
     }
-    if ((shared - own) / (3 * used) > added)
+    if (double(shared - own) / (3 * used) > added)
         return false;
     for (uint8_t &i : frame.indices)
         i = to[i];
