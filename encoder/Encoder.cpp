@@ -709,16 +709,24 @@ void Encoder::runWrite(const Task &task)
                 }
             return wanted.n && shown.n && distance(wanted.mean(), shown.mean()) <= threshold;
         };
+        // Plain pointers and copies for the loop below: its stores of bytes could alias any
+        // member, which would then be read again for every pixel.
+        const Rgba *palette = q.palette.data();
+        const uint8_t *freshFlags = q.fresh.empty() ? nullptr : q.fresh.data();
+        const uint8_t *hides = q.hides.data();
+        const bool hidesAll = staleLimit <= 255;  // else hiddenAt measures the largest again
+        const int near = margin;
         for (int y = 0; y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
             uint8_t *o = out.data() + size_t(y) * r.w;
+            const uint8_t *hidden = hides ? hides + size_t(y) * r.w : nullptr;
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
             const Rgba *before = under.data() + size_t(y) * r.w;  // the row on screen before
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
             copyUnder(y + 2);  // this row and the ones around it
             int firstX = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
-                const Rgba &c = q.palette[idx[x]];
+                const Rgba c = palette[idx[x]];
                 if (c.a == 0) {
                     o[x] = keep;
                     continue;
@@ -734,7 +742,7 @@ void Encoder::runWrite(const Task &task)
                     // drawing it too goes on with their run, which compresses better than a
                     // break into "unchanged", and it is the frame's own colour. A single pixel
                     // is no run: in grain, continuing it only draws more noise.
-                    const bool fresh = q.fresh.empty() || q.fresh[size_t(y) * r.w + x];
+                    const bool fresh = !freshFlags || freshFlags[size_t(y) * r.w + x];
                     const bool extends = fresh && x > 1 && o[x - 1] == idx[x] && o[x - 2] == idx[x]
                                       && idx[x] != keep;
                     // An unchanged pixel is redrawn only where the new colour is clearly closer
@@ -754,8 +762,8 @@ void Encoder::runWrite(const Task &task)
                             continue;
                         }
                     } else if (!extends
-                        && (stale <= hiddenAt(q, size_t(y) * r.w + x, staleLimit, input)
-                            || stale <= distance(source, c) + margin
+                        && (stale <= (hidesAll ? int(hidden[x]) : hiddenAt(q, size_t(y) * r.w + x, staleLimit, input))
+                            || stale <= distance(source, c) + near
                             || (evensOut && stale <= staleLimit && evenedOut(x, y)))) {
                         o[x] = keep;
                         continue;
