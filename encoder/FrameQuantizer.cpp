@@ -636,6 +636,67 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     }
     if (liq_image_quantize(step > 1 ? sampled.p : image.p, attr.p, &result.p) != LIQ_OK || !result.p)
         return GIFSKI_QUANT;
+    // A small thing that moves over a still picture (a yellow ball in front of a camera standing
+    // still) is a few hundred of the frame's pixels, and the palette, fitted to all of them, may
+    // have no colour near it: it would be drawn in the nearest grey. Where enough pixels that
+    // moved (off the frame before by more than grain) are far from every colour, the palette is
+    // searched again with the mean of the largest group of them kept as a colour of its own.
+    // One colour: measured on real clips, a second made a file at quality 50 larger than the
+    // reference encoder's; 40 levels: 24 or 32 did too, and 48 left the ball grey.
+    if (previous && step > 1) {
+        constexpr int farLevels = 40;
+        constexpr size_t fewest = 8;  // of the sampled pixels, a quarter of the frame's
+        const liq_palette *found = liq_get_palette(result.p);
+        if (!found)
+            return GIFSKI_QUANT;
+        const NearestColour nearest(*found);
+        std::vector<Rgba> far;
+        const int sw = crop.w / step, sh = crop.h / step;
+        for (int y = 0; y < sh && !nearest.empty(); ++y)
+            for (int x = 0; x < sw; ++x) {
+                const uint8_t *c = sample.data() + (size_t(y) * sw + x) * 4;
+                if (!c[3])
+                    continue;
+                const int cy = crop.y + y * step + (x + y) % step, cx = crop.x + x * step;
+                const uint8_t *pv = previous + (size_t(cy) * width + cx) * 4;
+                if (pv[3] && std::max({std::abs(c[0] - pv[0]), std::abs(c[1] - pv[1]), std::abs(c[2] - pv[2])}) <= 24)
+                    continue;
+                const liq_color &e = found->entries[nearest(c)];
+                if (std::max({std::abs(c[0] - e.r), std::abs(c[1] - e.g), std::abs(c[2] - e.b)}) > farLevels)
+                    far.push_back(Rgba{c[0], c[1], c[2], 255});
+            }
+        // Groups around the first pixel left, of those within twice the distance.
+        size_t bestCount = 0;
+        liq_color best{};
+        while (far.size() >= std::max(fewest, bestCount + 1)) {
+            const Rgba seed = far.front();
+            long sum[3] = {0, 0, 0};
+            size_t n = 0;
+            std::vector<Rgba> rest;
+            for (const Rgba &c : far) {
+                if (std::max({std::abs(c.r - seed.r), std::abs(c.g - seed.g), std::abs(c.b - seed.b)}) <= 2 * farLevels) {
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                    ++n;
+                } else {
+                    rest.push_back(c);
+                }
+            }
+            if (n >= fewest && n > bestCount) {
+                bestCount = n;
+                best = liq_color{uint8_t(sum[0] / long(n)), uint8_t(sum[1] / long(n)), uint8_t(sum[2] / long(n)), 255};
+            }
+            far.swap(rest);
+        }
+        if (bestCount) {
+            liq_image_add_fixed_color(sampled.p, best);
+            liq_result_destroy(result.p);
+            result.p = nullptr;
+            if (liq_image_quantize(sampled.p, attr.p, &result.p) != LIQ_OK || !result.p)
+                return GIFSKI_QUANT;
+        }
+    }
     // Dithering hides banding in gradients but its noise defeats both the compression and the
     // reuse of unchanged pixels. Half strength is enough to keep smooth gradients free of bands
     // (without it, high qualities would show visible steps); more costs size and, measured on
