@@ -641,9 +641,11 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // have no colour near it: it would be drawn in the nearest grey. Where enough pixels that
     // moved (off the frame before by more than grain) are far from every colour, the palette is
     // searched again with the mean of the largest group of them kept as a colour of its own.
-    // One colour: measured on real clips, a second made a file at quality 50 larger than the
-    // reference encoder's; 40 levels: 24 or 32 did too, and 48 left the ball grey.
-    if (previous && step > 1) {
+    // From quality 70: below, the palette is coarse on purpose, most frames would be searched
+    // twice, and the files at 50 of a film and of pedestrians came within 0.1 % of the reference
+    // encoder's. One colour, of the largest group, is enough for the ball; 40 levels: at 24 or
+    // 32 more frames were searched again for files up to 5 % larger, and 48 left the ball grey.
+    if (previous && step > 1 && quality >= 70) {
         constexpr int farLevels = 40;
         constexpr size_t fewest = 8;  // of the sampled pixels, a quarter of the frame's
         const liq_palette *found = liq_get_palette(result.p);
