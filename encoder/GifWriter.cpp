@@ -1,4 +1,5 @@
 #include "encoder/GifWriter.h"
+#include "encoder/LzwCodeTable.h"
 
 #include <gif_lib.h>
 
@@ -231,12 +232,8 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
 {
     bool filledOnce = false;
     constexpr int maxCode = 4095;
-    constexpr size_t slots = 1 << 14;  // the hash table, well above 4096 codes
     const int clear = 1 << bits, end = clear + 1;
-    // Each slot holds a (prefix, symbol) key in its top 20 bits and the code in the low 12, so
-    // that a lookup reads one word.
-    constexpr uint32_t empty = ~0u;
-    std::vector<uint32_t> table(slots, empty);
+    LzwCodeTable table;
     std::vector<uint8_t> packed;  // the codes, cut into sub-blocks at the end
     packed.reserve(count / 2 + 16);
     uint32_t accumulator = 0;
@@ -254,7 +251,7 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
     };
     auto reset = [&] {
         emit(clear);
-        std::fill(table.begin(), table.end(), empty);
+        table.clear();
         next = end + 1;
         codeBits = bits + 1;
     };
@@ -267,22 +264,18 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
         size_t sinceClear = 1, window = 0;
         for (size_t i = 1; i < count; ++i) {
             const int k = indices[i];
-            const uint32_t key = uint32_t(prefix << 8 | k);
-            size_t slot = (key * 2654435761u >> 18) & (slots - 1);
-            while (table[slot] != empty && table[slot] >> 12 != key)
-                slot = (slot + 1) & (slots - 1);
+            const size_t slot = table.slotOf(prefix, k);
             ++sinceClear;
             ++window;
-            if (table[slot] != empty) {
-                prefix = int(table[slot] & 0xfff);
+            if (table.holds(slot)) {
+                prefix = table.codeAt(slot);
                 continue;
             }
             const uint64_t before = written;
             emit(prefix);
             windowBits += written - before;
-            prefix = k;
             if (!full) {
-                table[slot] = key << 12 | uint32_t(next++);
+                table.add(slot, prefix, k, next++);
                 if (next > (1 << codeBits) && codeBits < 12)
                     ++codeBits;
                 if (next > maxCode) {
@@ -306,6 +299,7 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
                 windowBits = 0;
                 window = 0;
             }
+            prefix = k;
         }
         emit(prefix);
     }

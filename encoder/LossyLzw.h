@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encoder/FrameQuantizer.h"
+#include "encoder/LzwCodeTable.h"
 
 #include <climits>
 #include <cstddef>
@@ -33,15 +34,11 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
 {
     if (count < 2)
         return;
-    // The code table: a hash of (prefix, symbol) for exact lookups, and each code's children in
-    // a list for the search of near ones.
+    // The code table for exact lookups, and each code's children in a list for the search of
+    // near ones.
     constexpr int maxCode = 4095;
-    constexpr size_t slots = 1 << 14;
     const int firstFree = (1 << bits) + 2;
-    // Each slot holds a (prefix, symbol) key in its top 20 bits and the code in the low 12, so
-    // that a lookup reads one word.
-    constexpr uint32_t empty = ~0u;
-    std::vector<uint32_t> table(slots, empty);
+    LzwCodeTable table;
     std::vector<int16_t> firstChild(maxCode + 1, -1), sibling(maxCode + 1, -1);
     std::vector<uint8_t> symbol(maxCode + 1, 0);
     int next = firstFree;
@@ -52,12 +49,9 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
         if ((j & 1023) == 0)
             settled(j);
         const int k = indices[j];
-        const uint32_t key = uint32_t(prefix << 8 | k);
-        size_t slot = (key * 2654435761u >> 18) & (slots - 1);
-        while (table[slot] != empty && table[slot] >> 12 != key)
-            slot = (slot + 1) & (slots - 1);
-        if (table[slot] != empty) {
-            prefix = int(table[slot] & 0xfff);
+        const size_t slot = table.slotOf(prefix, k);
+        if (table.holds(slot)) {
+            prefix = table.codeAt(slot);
             carry[0] = carry[1] = carry[2] = 0;
             continue;
         }
@@ -94,12 +88,12 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
             }
         }
         // The string ends: the compressor writes its code and adds it followed by this pixel.
-        table[slot] = key << 12 | uint32_t(next);
+        table.add(slot, prefix, k, next);
         symbol[next] = uint8_t(k);
         sibling[next] = firstChild[prefix];
         firstChild[prefix] = int16_t(next);
         if (++next > maxCode) {
-            std::fill(table.begin(), table.end(), empty);
+            table.clear();
             std::fill(firstChild.begin(), firstChild.end(), int16_t(-1));
             next = firstFree;
         }
