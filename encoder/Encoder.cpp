@@ -439,13 +439,18 @@ void Encoder::runQuantize(const Task &task)
         fail(e);
 }
 
-int Encoder::staleLimitOf(const QuantizedFrame &q) const
+bool Encoder::keepsFurther(const QuantizedFrame &q) const
 {
     // Below quality 60, a frame of which under 3 % moved (a camera standing still, grain and
     // compression noise changing every pixel a little) keeps pixels half as far off again.
     // Measured at quality 50 on grainy footage from a still camera: 12 % smaller for an SSIM
     // 0.008 lower; frames that move keep the usual limits.
-    return quality < 60 && q.moved < 30 ? threshold * 3 / 2 : threshold;
+    return quality < 60 && q.moved < 30;
+}
+
+int Encoder::staleLimitOf(const QuantizedFrame &q) const
+{
+    return keepsFurther(q) ? threshold * 3 / 2 : threshold;
 }
 
 // How much the input varies around a pixel: in each channel, the largest step to one of its
@@ -673,12 +678,9 @@ void Encoder::runWrite(const Task &task)
         // pixel is measured afresh on every frame and can never build up.
         r = q.rect;
         std::vector<uint8_t> out(r.empty() ? 0 : size_t(r.w) * r.h);
-        // Still frames keep pixels further off (see staleLimitOf).
-        const bool still = quality < 60 && q.moved < 30;
+        // Still frames keep pixels further off. `q.hides` was measured with the quantization.
         const int staleLimit = staleLimitOf(q);
-        if (!exactArt && q.hides.empty())
-            measureTexture(q, input);
-        const int loneStale = still && loneLimit >= 0 ? loneLimit * 3 / 2 : loneLimit;
+        const int loneStale = keepsFurther(q) && loneLimit >= 0 ? loneLimit * 3 / 2 : loneLimit;
         Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
         under.resize(r.empty() ? 0 : size_t(r.w) * r.h);
@@ -898,18 +900,10 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
             return t;
         t.wanted = Rgba{p[0], p[1], p[2], 255};
         t.tolerance = tolerance;
-        if (smoothCare) {
-            // The largest step to a neighbour in any channel, in levels, at least 1.
-            int most;
-            if (!steps.empty()) {
-                most = steps[size_t(d.y + y) * r.w + d.x + x];
-            } else {
-                uint8_t m[4];
-                stepsAt(input, w, h, cx, cy, m);
-                most = std::max({1, int(m[0]), int(m[1]), int(m[2])});
-            }
-            t.tolerance = std::min(tolerance, most);
-        }
+        // The largest step to a neighbour in any channel, in levels, at least 1 (measured with
+        // the quantization wherever the rewrite runs from quality 70).
+        if (smoothCare)
+            t.tolerance = std::min(tolerance, int(steps[size_t(d.y + y) * r.w + d.x + x]));
         return t;
     };
     // The screen shows what the rewritten frame draws.

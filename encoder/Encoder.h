@@ -111,7 +111,8 @@ private:
     // Whether `q` can use the screen's table: settled once that is fixed.
     void checkTable(QuantizedFrame &q, const uint8_t *input) const;
     void runAdopt(const Task &task);
-    // How far off a stale pixel of `q` may stay at most.
+    // Whether pixels of `q` on screen may stay further off than usual; how far at most.
+    bool keepsFurther(const QuantizedFrame &q) const;
     int staleLimitOf(const QuantizedFrame &q) const;
     // Fills `q.hides` and `q.steps` from the input: they depend on nothing else, so any worker
     // measures them.

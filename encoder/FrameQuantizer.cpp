@@ -31,6 +31,15 @@ Rect Rect::united(const Rect &o) const
 
 namespace {
 
+// The largest difference of two RGBA pixels in one colour channel, in levels.
+inline int largestStep(const uint8_t *a, const uint8_t *b)
+{
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// Pixels further off the frame before than this in some channel moved; nearer, it is grain.
+constexpr int grainLevels = 24;
+
 struct LiqAttr { liq_attr *p = liq_attr_create(); ~LiqAttr() { if (p) liq_attr_destroy(p); } };
 struct LiqImage { liq_image *p = nullptr; ~LiqImage() { if (p) liq_image_destroy(p); } };
 struct LiqResult { liq_result *p = nullptr; ~LiqResult() { if (p) liq_result_destroy(p); } };
@@ -104,7 +113,7 @@ Neighbours compareNeighbours(const std::vector<uint8_t> &pixels, int width)
             if (!p[3] || !p[-1])
                 continue;
             ++pairs;
-            const int d = std::max({std::abs(p[0] - p[-4]), std::abs(p[1] - p[-3]), std::abs(p[2] - p[-2])});
+            const int d = largestStep(p, p - 4);
             ++counts[d];
         }
     Neighbours n;
@@ -127,14 +136,11 @@ std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, 
 {
     const int tx = (width + gradientTile - 1) / gradientTile, ty = (height + gradientTile - 1) / gradientTile;
     std::vector<int> small(size_t(tx) * ty, 0), large(size_t(tx) * ty, 0);
-    auto step = [](const uint8_t *a, const uint8_t *b) {
-        return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
-    };
     // The steps from the drawn pixel `p` of tile `t` to the neighbour `n`, when that is drawn.
     auto count = [&](const uint8_t *p, const uint8_t *n, size_t t) {
         if (!p[3] || !n[3])
             return;
-        const int d = step(p, n);
+        const int d = largestStep(p, n);
         if (d > 3)
             ++large[t];
         else if (d > 0)
@@ -456,6 +462,60 @@ private:
     std::vector<uint32_t> starts;
 };
 
+// The mean colour of the largest group of pixels of `sample` (the 2x2-sampled `crop` of a frame
+// whose frame before is `previous`, `width` wide) that moved and are far from every colour of
+// `palette`, when there are enough of them.
+bool farColourThatMoved(const std::vector<uint8_t> &sample, const Rect &crop, int step,
+                        const uint8_t *previous, int width, const liq_palette &palette,
+                        liq_color &colour)
+{
+    constexpr int farLevels = 40;
+    constexpr size_t fewest = 8;  // of the sampled pixels, a quarter of the frame's
+    const NearestColour nearest(palette);
+    if (nearest.empty())
+        return false;
+    std::vector<Rgba> far;
+    const int sw = crop.w / step, sh = crop.h / step;
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x) {
+            const uint8_t *c = sample.data() + (size_t(y) * sw + x) * 4;
+            if (!c[3])
+                continue;
+            const int cy = crop.y + y * step + (x + y) % step, cx = crop.x + x * step;
+            const uint8_t *before = previous + (size_t(cy) * width + cx) * 4;
+            if (before[3] && largestStep(c, before) <= grainLevels)
+                continue;
+            const liq_color &e = palette.entries[nearest(c)];
+            const uint8_t entry[4] = {e.r, e.g, e.b, e.a};
+            if (largestStep(c, entry) > farLevels)
+                far.push_back(Rgba{c[0], c[1], c[2], 255});
+        }
+    // Groups around the first pixel left, of those within twice the distance.
+    size_t bestCount = 0;
+    while (far.size() >= std::max(fewest, bestCount + 1)) {
+        const Rgba seed = far.front();
+        long sum[3] = {0, 0, 0};
+        size_t n = 0;
+        std::vector<Rgba> rest;
+        for (const Rgba &c : far) {
+            if (largestStep(&c.r, &seed.r) <= 2 * farLevels) {
+                sum[0] += c.r;
+                sum[1] += c.g;
+                sum[2] += c.b;
+                ++n;
+            } else {
+                rest.push_back(c);
+            }
+        }
+        if (n >= fewest && n > bestCount) {
+            bestCount = n;
+            colour = liq_color{uint8_t(sum[0] / long(n)), uint8_t(sum[1] / long(n)), uint8_t(sum[2] / long(n)), 255};
+        }
+        far.swap(rest);
+    }
+    return bestCount > 0;
+}
+
 } // namespace
 
 GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int width, int height,
@@ -484,7 +544,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
                     clear.add(x, y);
                 if (drawn && pp[3]) {
                     ++both;
-                    moved += std::max({std::abs(cp[0] - pp[0]), std::abs(cp[1] - pp[1]), std::abs(cp[2] - pp[2])}) > 24;
+                    moved += largestStep(cp, pp) > grainLevels;
                     shift += (cp[0] - pp[0]) + (cp[1] - pp[1]) + (cp[2] - pp[2]);
                 }
                 if (drawn && loadPixel(cp) != loadPixel(pp)) {
@@ -645,54 +705,13 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // twice, and the files at 50 of a film and of pedestrians came within 0.1 % of the reference
     // encoder's. One colour, of the largest group, is enough for the ball; 40 levels: at 24 or
     // 32 more frames were searched again for files up to 5 % larger, and 48 left the ball grey.
+    liq_color far;
     if (previous && step > 1 && quality >= 70) {
-        constexpr int farLevels = 40;
-        constexpr size_t fewest = 8;  // of the sampled pixels, a quarter of the frame's
         const liq_palette *found = liq_get_palette(result.p);
         if (!found)
             return GIFSKI_QUANT;
-        const NearestColour nearest(*found);
-        std::vector<Rgba> far;
-        const int sw = crop.w / step, sh = crop.h / step;
-        for (int y = 0; y < sh && !nearest.empty(); ++y)
-            for (int x = 0; x < sw; ++x) {
-                const uint8_t *c = sample.data() + (size_t(y) * sw + x) * 4;
-                if (!c[3])
-                    continue;
-                const int cy = crop.y + y * step + (x + y) % step, cx = crop.x + x * step;
-                const uint8_t *pv = previous + (size_t(cy) * width + cx) * 4;
-                if (pv[3] && std::max({std::abs(c[0] - pv[0]), std::abs(c[1] - pv[1]), std::abs(c[2] - pv[2])}) <= 24)
-                    continue;
-                const liq_color &e = found->entries[nearest(c)];
-                if (std::max({std::abs(c[0] - e.r), std::abs(c[1] - e.g), std::abs(c[2] - e.b)}) > farLevels)
-                    far.push_back(Rgba{c[0], c[1], c[2], 255});
-            }
-        // Groups around the first pixel left, of those within twice the distance.
-        size_t bestCount = 0;
-        liq_color best{};
-        while (far.size() >= std::max(fewest, bestCount + 1)) {
-            const Rgba seed = far.front();
-            long sum[3] = {0, 0, 0};
-            size_t n = 0;
-            std::vector<Rgba> rest;
-            for (const Rgba &c : far) {
-                if (std::max({std::abs(c.r - seed.r), std::abs(c.g - seed.g), std::abs(c.b - seed.b)}) <= 2 * farLevels) {
-                    sum[0] += c.r;
-                    sum[1] += c.g;
-                    sum[2] += c.b;
-                    ++n;
-                } else {
-                    rest.push_back(c);
-                }
-            }
-            if (n >= fewest && n > bestCount) {
-                bestCount = n;
-                best = liq_color{uint8_t(sum[0] / long(n)), uint8_t(sum[1] / long(n)), uint8_t(sum[2] / long(n)), 255};
-            }
-            far.swap(rest);
-        }
-        if (bestCount) {
-            liq_image_add_fixed_color(sampled.p, best);
+        if (farColourThatMoved(sample, crop, step, previous, width, *found, far)) {
+            liq_image_add_fixed_color(sampled.p, far);
             liq_result_destroy(result.p);
             result.p = nullptr;
             if (liq_image_quantize(sampled.p, attr.p, &result.p) != LIQ_OK || !result.p)
