@@ -404,46 +404,27 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
 
 // The nearest opaque entry of a palette to a colour (squared distance over the channels, the
 // first of equals): a colour is looked for only among the entries that can be nearest to some
-// colour of its cell of 32 levels a side.
+// colour of its cell of 32 levels a side, found the first time a colour of the cell is asked.
 class NearestColour
 {
 public:
-    explicit NearestColour(const liq_palette &palette)
+    explicit NearestColour(const liq_palette &palette) : starts(cells, -1), counts(cells, 0)
     {
         for (unsigned i = 0; i < palette.count; ++i)
             if (palette.entries[i].a >= 128)
                 entries.push_back(Entry{palette.entries[i].r, palette.entries[i].g, palette.entries[i].b, uint8_t(i)});
-        starts.assign(cells + 1, 0);
-        for (int cell = 0; cell < cells; ++cell) {
-            const int lo[3] = {(cell >> 6) * 32, (cell >> 3 & 7) * 32, (cell & 7) * 32};
-            auto gap = [&](const Entry &e, bool far) {
-                const int c[3] = {e.r, e.g, e.b};
-                int d = 0;
-                for (int k = 0; k < 3; ++k) {
-                    const int a = lo[k], b = lo[k] + 31;
-                    const int step = far ? std::max(std::abs(c[k] - a), std::abs(c[k] - b))
-                                         : c[k] < a ? a - c[k] : c[k] > b ? c[k] - b : 0;
-                    d += step * step;
-                }
-                return d;
-            };
-            int bound = INT32_MAX;
-            for (const Entry &e : entries)
-                bound = std::min(bound, gap(e, true));
-            for (size_t i = 0; i < entries.size(); ++i)
-                if (gap(entries[i], false) <= bound)
-                    candidates.push_back(uint16_t(i));
-            starts[size_t(cell) + 1] = uint32_t(candidates.size());
-        }
     }
     bool empty() const { return entries.empty(); }
-    uint8_t operator()(const uint8_t *p) const
+    uint8_t operator()(const uint8_t *p)
     {
         const int cell = (p[0] >> 5) << 6 | (p[1] >> 5) << 3 | p[2] >> 5;
+        if (starts[size_t(cell)] < 0)
+            findCandidates(cell);
         int best = INT32_MAX;
         uint8_t index = 0;
-        for (uint32_t k = starts[size_t(cell)]; k < starts[size_t(cell) + 1]; ++k) {
-            const Entry &e = entries[candidates[k]];
+        const uint16_t *c = candidates.data() + starts[size_t(cell)];
+        for (int k = 0; k < counts[size_t(cell)]; ++k) {
+            const Entry &e = entries[c[k]];
             const int dr = p[0] - e.r, dg = p[1] - e.g, db = p[2] - e.b;
             const int d = dr * dr + dg * dg + db * db;
             if (d < best) {
@@ -457,9 +438,36 @@ public:
 private:
     struct Entry { uint8_t r, g, b, index; };
     static constexpr int cells = 512;
+
+    // The entries no further from the cell at its nearest than the entry nearest at its
+    // furthest.
+    void findCandidates(int cell)
+    {
+        const int lo[3] = {(cell >> 6) * 32, (cell >> 3 & 7) * 32, (cell & 7) * 32};
+        auto gap = [&](const Entry &e, bool far) {
+            const int c[3] = {e.r, e.g, e.b};
+            int d = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int a = lo[k], b = lo[k] + 31;
+                const int step = far ? std::max(std::abs(c[k] - a), std::abs(c[k] - b))
+                                     : c[k] < a ? a - c[k] : c[k] > b ? c[k] - b : 0;
+                d += step * step;
+            }
+            return d;
+        };
+        int bound = INT32_MAX;
+        for (const Entry &e : entries)
+            bound = std::min(bound, gap(e, true));
+        starts[size_t(cell)] = int(candidates.size());
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (gap(entries[i], false) <= bound)
+                candidates.push_back(uint16_t(i));
+        counts[size_t(cell)] = int(candidates.size()) - starts[size_t(cell)];
+    }
+
     std::vector<Entry> entries;
     std::vector<uint16_t> candidates;
-    std::vector<uint32_t> starts;
+    std::vector<int> starts, counts;  // per cell; start -1: not found yet
 };
 
 // The mean colour of the largest group of pixels of `sample` (the 2x2-sampled `crop` of a frame
@@ -471,7 +479,7 @@ bool farColourThatMoved(const std::vector<uint8_t> &sample, const Rect &crop, in
 {
     constexpr int farLevels = 40;
     constexpr size_t fewest = 8;  // of the sampled pixels, a quarter of the frame's
-    const NearestColour nearest(palette);
+    NearestColour nearest(palette);
     if (nearest.empty())
         return false;
     std::vector<Rgba> far;
@@ -754,7 +762,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         const liq_palette *refined = liq_get_palette(result.p);
         if (!refined)
             return GIFSKI_QUANT;
-        const NearestColour nearest(*refined);
+        NearestColour nearest(*refined);
         for (int y = 0; y < crop.h && !nearest.empty(); ++y)
             for (int x = 0; x < crop.w; ++x) {
                 const uint8_t *p = pixels.data() + (size_t(y) * crop.w + x) * 4;
