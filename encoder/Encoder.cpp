@@ -36,12 +36,37 @@ struct ChannelWeights
     }
 };
 
-// The distance of a colour `step` levels off `src` in each channel (of either sign).
+// The distance (see distance) from one input colour, its weights looked up once for the many
+// colours it is measured against.
+class DistanceFrom
+{
+public:
+    explicit DistanceFrom(const uint8_t *src)
+        : r(src[0]), g(src[1]), b(src[2]), wr(weights.of[r]), wg(weights.of[g]), wb(weights.of[b])
+    {
+    }
+    Rgba colour() const { return Rgba{uint8_t(r), uint8_t(g), uint8_t(b), 255}; }
+    // Of a colour `step` levels off in each channel (of either sign).
+    int ofSteps(const int step[3]) const
+    {
+        return int(std::max({uint32_t(step[0]) * wr, uint32_t(step[1]) * wg, uint32_t(step[2]) * wb}) >> 16);
+    }
+    int operator()(const Rgba &a) const
+    {
+        const int step[3] = {std::abs(a.r - r), std::abs(a.g - g), std::abs(a.b - b)};
+        return ofSteps(step);
+    }
+
+private:
+    static const ChannelWeights weights;  // measured for nearly every pixel: looked up
+    int r, g, b;
+    uint32_t wr, wg, wb;
+};
+const ChannelWeights DistanceFrom::weights;
+
 inline int distanceOfSteps(const Rgba &src, const int step[3])
 {
-    static const ChannelWeights table;  // measured for nearly every pixel: looked up
-    return int(std::max({uint32_t(step[0]) * table.of[src.r], uint32_t(step[1]) * table.of[src.g],
-                         uint32_t(step[2]) * table.of[src.b]}) >> 16);
+    return DistanceFrom(&src.r).ofSteps(step);
 }
 
 // Largest channel difference of `a` from the input `src`, in steps of 1/8 of a level. A channel
@@ -49,8 +74,7 @@ inline int distanceOfSteps(const Rgba &src, const int step[3])
 // stale pixels in flat saturated colours (common in screen content) stand out.
 inline int distance(const Rgba &src, const Rgba &a)
 {
-    const int step[3] = {std::abs(a.r - src.r), std::abs(a.g - src.g), std::abs(a.b - src.b)};
-    return distanceOfSteps(src, step);
+    return DistanceFrom(&src.r)(a);
 }
 
 // How many times the local variation of the input a stale pixel may be off (see runWrite).
@@ -726,7 +750,6 @@ void Encoder::runWrite(const Task &task)
             const Rgba *before = under.data() + size_t(y) * r.w;  // the row on screen before
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
             copyUnder(y + 2);  // this row and the ones around it
-            int firstX = -1, lastX = -1;
             for (int x = 0; x < r.w; ++x) {
                 const Rgba c = palette[idx[x]];
                 if (c.a == 0) {
@@ -736,10 +759,11 @@ void Encoder::runWrite(const Task &task)
                 if (s[x].a) {
                     // Keep what is on screen when it is about as close to the input as the new
                     // (dithered) colour would be: rewriting would only trade one error for another.
-                    const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
+                    const DistanceFrom from(in + x * 4);
+                    const Rgba source = from.colour();
                     // Beyond the margin, a stale pixel may stay as far off as the texture around
                     // it hides, up to the threshold: on a flat field only the margin applies.
-                    const int stale = distance(source, s[x]);
+                    const int stale = from(s[x]);
                     // Where the two pixels before were just drawn in this pixel's new colour,
                     // drawing it too goes on with their run, which compresses better than a
                     // break into "unchanged", and it is the frame's own colour. A single pixel
@@ -765,7 +789,7 @@ void Encoder::runWrite(const Task &task)
                         }
                     } else if (!extends
                         && (stale <= (hidesAll ? int(hidden[x]) : hiddenAt(q, size_t(y) * r.w + x, staleLimit, input))
-                            || stale <= distance(source, c) + near
+                            || stale <= from(c) + near
                             || (evensOut && stale <= staleLimit && evenedOut(x, y)))) {
                         o[x] = keep;
                         continue;
@@ -785,13 +809,12 @@ void Encoder::runWrite(const Task &task)
                     s[x] = before[x];
                 }
             }
-            for (int x = 0; x < r.w; ++x)
-                if (o[x] != keep) {
-                    if (firstX < 0)
-                        firstX = x;
-                    lastX = x;
-                }
-            if (firstX >= 0)
+            int firstX = 0, lastX = r.w - 1;
+            while (firstX < r.w && o[firstX] == keep)
+                ++firstX;
+            while (lastX > firstX && o[lastX] == keep)
+                --lastX;
+            if (firstX < r.w)
                 drawn.addRow(y, firstX, lastX);
         }
 

@@ -222,24 +222,95 @@ GifskiError GifWriter::startStream()
 
 namespace {
 
-// GIF's LZW compression of `count` indices into data sub-blocks and their terminator, appended
-// to `out`; `bits` is the minimum code size. A full code table is cleared at once, or, with
-// `keepFull`, kept for as long as the codes written with it cost no more bits per pixel than
-// those written while it filled (a picture whose statistics stay the same keeps its long
-// strings). Returns whether the code table ever filled: if not, both ways give the same bytes.
-bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
-              std::vector<uint8_t> &out)
+// GIF's LZW compression into codes packed as bytes; `bits` is the minimum code size. A full code
+// table is cleared at once, or, with `keepFull`, kept for as long as the codes written with it
+// cost no more bits per pixel than those written while it filled (a picture whose statistics
+// stay the same keeps its long strings).
+class LzwPass
 {
-    bool filledOnce = false;
-    constexpr int maxCode = 4095;
-    const int clear = 1 << bits, end = clear + 1;
-    LzwCodeTable table;
-    std::vector<uint8_t> packed;  // the codes, cut into sub-blocks at the end
-    packed.reserve(count / 2 + 16);
-    uint32_t accumulator = 0;
-    int filled = 0, codeBits = bits + 1, next = end + 1;
-    uint64_t written = 0;  // bits so far
-    auto emit = [&](int code) {
+public:
+    LzwPass(int minimumBits, bool keep, size_t count)
+        : bits(minimumBits), clear(1 << minimumBits), keepFull(keep), codeBits(minimumBits + 1)
+    {
+        packed.reserve(count / 2 + 16);
+        reset();
+        clearedAt = written;
+    }
+
+    void start(int k) { prefix = k; }
+
+    void feed(int k)
+    {
+        const size_t slot = table.slotOf(prefix, k);
+        ++sinceClear;
+        ++window;
+        if (table.holds(slot)) {
+            prefix = table.codeAt(slot);
+            return;
+        }
+        const uint64_t before = written;
+        emit(prefix);
+        windowBits += written - before;
+        if (!full) {
+            table.add(slot, prefix, k, next++);
+            if (next > (1 << codeBits) && codeBits < 12)
+                ++codeBits;
+            if (next > maxCode) {
+                filledOnce = true;
+                if (!keepFull) {
+                    reset();
+                } else {
+                    full = true;
+                    fillCost = double(written - clearedAt) / double(sinceClear);
+                    windowBits = 0;
+                    window = 0;
+                }
+            }
+        } else if (window >= 4096) {
+            if (double(windowBits) / double(window) > fillCost) {
+                reset();
+                full = false;
+                clearedAt = written;
+                sinceClear = 0;
+            }
+            windowBits = 0;
+            window = 0;
+        }
+        prefix = k;
+    }
+
+    // The last string and the end code, after which size() is that of the codes in bytes.
+    void end(bool any)
+    {
+        if (any)
+            emit(prefix);
+        emit(clear + 1);
+        if (filled > 0)
+            packed.push_back(uint8_t(accumulator & 0xff));
+        filled = 0;
+    }
+
+    // The image data (minimum code size, sub-blocks and their terminator) appended to `out`.
+    void appendTo(std::vector<uint8_t> &out) const
+    {
+        out.push_back(uint8_t(bits));
+        for (size_t done = 0; done < packed.size();) {
+            const size_t n = std::min<size_t>(255, packed.size() - done);
+            out.push_back(uint8_t(n));
+            out.insert(out.end(), packed.begin() + long(done), packed.begin() + long(done + n));
+            done += n;
+        }
+        out.push_back(0);
+    }
+
+    bool tableFilled() const { return filledOnce; }
+    size_t size() const { return packed.size(); }
+
+private:
+    static constexpr int maxCode = 4095;
+
+    void emit(int code)
+    {
         accumulator |= uint32_t(code) << filled;
         filled += codeBits;
         written += uint64_t(codeBits);
@@ -248,73 +319,46 @@ bool compress(const uint8_t *indices, size_t count, int bits, bool keepFull,
             accumulator >>= 8;
             filled -= 8;
         }
-    };
-    auto reset = [&] {
+    }
+    void reset()
+    {
         emit(clear);
         table.clear();
-        next = end + 1;
+        next = clear + 2;
         codeBits = bits + 1;
-    };
-    reset();
+    }
+
+    const int bits, clear;
+    const bool keepFull;
+    LzwCodeTable table;
+    std::vector<uint8_t> packed;  // the codes, cut into sub-blocks at the end
+    uint32_t accumulator = 0;
+    int filled = 0, codeBits, next = 0, prefix = 0;
+    uint64_t written = 0;  // bits so far
+    bool filledOnce = false, full = false;
+    double fillCost = 0;  // bits per pixel while the table filled
+    uint64_t clearedAt = 0, windowBits = 0;
+    size_t sinceClear = 1, window = 0;
+};
+
+// GIF's LZW compression of `count` indices into data sub-blocks and their terminator, appended
+// to `out`: with the full code table cleared or kept, whichever is smaller. The two passes run
+// side by side, so that the processor overlaps their lookups.
+void compress(const uint8_t *indices, size_t count, int bits, std::vector<uint8_t> &out)
+{
+    LzwPass cleared(bits, false, count), kept(bits, true, count);
     if (count) {
-        int prefix = indices[0];
-        bool full = false;
-        double fillCost = 0;  // bits per pixel while the table filled
-        uint64_t clearedAt = written, windowBits = 0;
-        size_t sinceClear = 1, window = 0;
+        cleared.start(indices[0]);
+        kept.start(indices[0]);
         for (size_t i = 1; i < count; ++i) {
-            const int k = indices[i];
-            const size_t slot = table.slotOf(prefix, k);
-            ++sinceClear;
-            ++window;
-            if (table.holds(slot)) {
-                prefix = table.codeAt(slot);
-                continue;
-            }
-            const uint64_t before = written;
-            emit(prefix);
-            windowBits += written - before;
-            if (!full) {
-                table.add(slot, prefix, k, next++);
-                if (next > (1 << codeBits) && codeBits < 12)
-                    ++codeBits;
-                if (next > maxCode) {
-                    filledOnce = true;
-                    if (!keepFull) {
-                        reset();
-                    } else {
-                        full = true;
-                        fillCost = double(written - clearedAt) / double(sinceClear);
-                        windowBits = 0;
-                        window = 0;
-                    }
-                }
-            } else if (window >= 4096) {
-                if (double(windowBits) / double(window) > fillCost) {
-                    reset();
-                    full = false;
-                    clearedAt = written;
-                    sinceClear = 0;
-                }
-                windowBits = 0;
-                window = 0;
-            }
-            prefix = k;
+            cleared.feed(indices[i]);
+            kept.feed(indices[i]);
         }
-        emit(prefix);
     }
-    emit(end);
-    if (filled > 0)
-        packed.push_back(uint8_t(accumulator & 0xff));
-    out.push_back(uint8_t(bits));
-    for (size_t done = 0; done < packed.size();) {
-        const size_t n = std::min<size_t>(255, packed.size() - done);
-        out.push_back(uint8_t(n));
-        out.insert(out.end(), packed.begin() + long(done), packed.begin() + long(done + n));
-        done += n;
-    }
-    out.push_back(0);
-    return filledOnce;
+    cleared.end(count > 0);
+    kept.end(count > 0);
+    // A table that never filled gives both the same bytes.
+    (kept.tableFilled() && kept.size() < cleared.size() ? kept : cleared).appendTo(out);
 }
 
 void putWord(std::vector<uint8_t> &out, int v)
@@ -359,17 +403,9 @@ GifskiError putImage(const Rect &rect, const uint8_t *indices, const Rgba *table
         out.push_back(0);
     }
     // Codes are at least 2 bits wide. The full code table kept or cleared, whichever is smaller.
-    const size_t head = out.size();
     const size_t count = size_t(rect.w) * rect.h;
     const int bits = std::max(2, tableBits);
-    if (!compress(indices, count, bits, false, out))
-        return GIFSKI_OK;
-    std::vector<uint8_t> kept;
-    compress(indices, count, bits, true, kept);
-    if (kept.size() < out.size() - head) {
-        out.resize(head);
-        out.insert(out.end(), kept.begin(), kept.end());
-    }
+    compress(indices, count, bits, out);
     return GIFSKI_OK;
 }
 
@@ -410,21 +446,15 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
         toLocal[i] = uint8_t(entries);
         local[entries++] = palette[size_t(i)];
     }
-    std::vector<uint8_t> mapped(count);
-    for (size_t i = 0; i < count; ++i)
-        mapped[i] = toLocal[indices[i]];
     const int size = tableSizeFor(entries);
     for (int i = entries; i < size; ++i)
         local[i] = Rgba{};
-    GifskiError e = putImage(rect, mapped.data(), local, size, localTransparent,
-                             disposal, delayCs, out);
-    if (e != GIFSKI_OK || !screenTable)
-        return e;
 
     // Every colour in use found in the screen's table: the frame may do without a table of its
     // own, which pays when the table weighs more than the longer codes.
     uint8_t toScreen[256] = {};
-    bool found = true;
+    bool found = screenTable != nullptr, distinct = true;
+    bool taken[256] = {};
     for (int i = 0; i < int(palette.size()) && found; ++i) {
         if (i == transparent) {
             toScreen[i] = uint8_t(screenTransparent);
@@ -441,15 +471,28 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
                 found = true;
             }
         }
+        distinct = distinct && !taken[toScreen[i]];
+        taken[toScreen[i]] = true;
     }
-    if (!found)
-        return GIFSKI_OK;
+    std::vector<uint8_t> mapped(count);
+    const int screenSize = found ? tableSizeFor(int(screenTable->size())) : 0;
+    // LZW gives codes of the same number and width to a stream whose symbols are only renamed,
+    // so with codes as wide either way the screen's table wins by the bytes of the local one.
+    const bool localToo = !found || !distinct || screenSize != size;
+    if (localToo) {
+        for (size_t i = 0; i < count; ++i)
+            mapped[i] = toLocal[indices[i]];
+        const GifskiError e = putImage(rect, mapped.data(), local, size, localTransparent,
+                                       disposal, delayCs, out);
+        if (e != GIFSKI_OK || !found)
+            return e;
+    }
     for (size_t i = 0; i < count; ++i)
         mapped[i] = toScreen[indices[i]];
     std::vector<uint8_t> shared;
-    e = putImage(rect, mapped.data(), nullptr, tableSizeFor(int(screenTable->size())),
-                 screenTransparent, disposal, delayCs, shared);
-    if (e == GIFSKI_OK && shared.size() <= out.size())
+    const GifskiError e = putImage(rect, mapped.data(), nullptr, screenSize, screenTransparent,
+                                   disposal, delayCs, shared);
+    if (e == GIFSKI_OK && (!localToo || shared.size() <= out.size()))
         out.swap(shared);
     return e;
 }
