@@ -101,18 +101,21 @@ struct PixelSum
 };
 
 // How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): none at
-// quality 100, 4 from 99 to 90 falling to none at 70, and below 70 rising to 12 at 50. The
-// first frame, which stays wherever nothing changes, is left alone from 70 up and gets 5 at
-// 50 (6 left a still camera's and a screen recording's SSIM only 0.0002 above the reference
-// encoder's, 4 made a pedestrian camera's file larger than the reference's).
+// quality 100, 5 from 99 to 90 falling to none at 70, and below 70 rising to 12 at 50. At 90,
+// 5 rather than 4 made the files of real clips up to 4 % smaller for an SSIM at most 0.0012
+// lower (0.0007 on live action), which took an animated film's file below
+// the reference encoder's; 6 left a pedestrian camera's SSIM only 0.0008 above it. The first frame, which stays wherever nothing changes,
+// is left alone from 70 up and gets 5 at 50 (6 left a still camera's and a screen recording's
+// SSIM only 0.0002 above the reference encoder's, 4 made a pedestrian camera's file larger
+// than the reference's).
 int lossyTolerance(int quality, bool first)
 {
     if (quality >= 100 || (first && quality >= 70))
         return 0;
     if (quality >= 90)
-        return 4;
+        return 5;
     if (quality >= 70)
-        return 4 * (quality - 70) / 20;
+        return 5 * (quality - 70) / 20;
     return (first ? 5 : 12) * (70 - quality) / 20;
 }
 
