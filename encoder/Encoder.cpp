@@ -100,17 +100,24 @@ struct PixelSum
     }
 };
 
-// How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): none at
-// quality 100, 5 from 99 to 90 falling to none at 70, and below 70 rising to 12 at 50. At 90,
-// 5 rather than 4 made the files of real clips up to 4 % smaller for an SSIM at most 0.0012
-// lower (0.0007 on live action), which took an animated film's file below
-// the reference encoder's; 6 left a pedestrian camera's SSIM only 0.0008 above it. The first frame, which stays wherever nothing changes,
-// is left alone from 70 up and gets 5 at 50 (6 left a still camera's and a screen recording's
-// SSIM only 0.0002 above the reference encoder's, 4 made a pedestrian camera's file larger
-// than the reference's).
-int lossyTolerance(int quality, bool first)
+// How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): 5 from
+// 99 to 90 falling to none at 70, and below 70 rising to 12 at 50. At 90, 5 rather than 4 made
+// the files of real clips up to 4 % smaller for an SSIM at most 0.0012 lower (0.0007 on live
+// action), which took an animated film's file below the reference encoder's; 6 left a
+// pedestrian camera's SSIM only 0.0008 above it. The first frame, which stays wherever nothing
+// changes, is left alone from 70 up and gets 5 at 50 (6 left a still camera's and a screen
+// recording's SSIM only 0.0002 above the reference encoder's, 4 made a pedestrian camera's
+// file larger than the reference's). At quality 100 only a later frame of which a tenth or
+// more moved (`moved` per mille), and there only where the texture hides it (see
+// rewriteForLzw): in motion over texture 4 levels are not seen. Measured on real clips:
+// animation 1-5 % smaller for an SSIM at most 0.0010 lower, which took an animated film's file
+// below the reference encoder's; screen recordings and still cameras move less and stay as
+// they were.
+int lossyTolerance(int quality, bool first, int moved)
 {
-    if (quality >= 100 || (first && quality >= 70))
+    if (quality >= 100)
+        return !first && moved >= 100 ? 4 : 0;
+    if (first && quality >= 70)
         return 0;
     if (quality >= 90)
         return 5;
@@ -548,7 +555,8 @@ void Encoder::measureTexture(QuantizedFrame &q, const uint8_t *input) const
     const size_t count = r.empty() ? 0 : size_t(r.w) * r.h;
     q.hides.assign(count, 0);
     // From quality 70 the lossy rewrite moves a pixel no further than the steps around it.
-    const bool rewritten = quality >= 70 && lossyTolerance(quality, false) > 0;
+    // (Measured also for a first frame, which is not rewritten from 70 up: it is one frame.)
+    const bool rewritten = quality >= 70 && lossyTolerance(quality, false, q.moved) > 0;
     q.steps.assign(rewritten ? count : 0, 0);
     if (staleLimit <= 0 && !rewritten)
         return;
@@ -845,7 +853,7 @@ void Encoder::runWrite(const Task &task)
                 for (int y = 0; y < d.h; ++y)
                     std::memcpy(next.indices.data() + size_t(y) * d.w,
                                 out.data() + size_t(d.y + y) * r.w + d.x, size_t(d.w));
-                tolerance = exactArt ? 0 : lossyTolerance(quality, first);
+                tolerance = exactArt ? 0 : lossyTolerance(quality, first, q.moved);
                 rewrite = tolerance > 0;
             }
         }
@@ -915,6 +923,7 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     // tolerance. Measured against the reference encoder on real clips: at quality 90 files of
     // live action 5-10 %, of screen recordings and animation 5-9 % smaller for an SSIM
     // 0.0005-0.003 lower; at 50, with the first frame's fuller table (see firstQuality), 10-25 %.
+    // At quality 100 only where the input steps 6 levels or more around the pixel.
     const bool smoothCare = quality >= 70;
     auto targetOf = [&](size_t j) {
         const int x = int(j % size_t(d.w)), y = int(j / size_t(d.w));
@@ -928,8 +937,10 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         t.tolerance = tolerance;
         // The largest step to a neighbour in any channel, in levels, at least 1 (measured with
         // the quantization wherever the rewrite runs from quality 70).
-        if (smoothCare)
-            t.tolerance = std::min(tolerance, int(steps[size_t(d.y + y) * r.w + d.x + x]));
+        if (smoothCare) {
+            const int step = steps[size_t(d.y + y) * r.w + d.x + x];
+            t.tolerance = quality >= 100 ? (step >= 6 ? tolerance : 0) : std::min(tolerance, step);
+        }
         return t;
     };
     // The screen shows what the rewritten frame draws.
