@@ -108,15 +108,16 @@ struct PixelSum
 // changes, is left alone from 70 up and gets 5 at 50 (6 left a still camera's and a screen
 // recording's SSIM only 0.0002 above the reference encoder's, 4 made a pedestrian camera's
 // file larger than the reference's). At quality 100 only a later frame of which a tenth or
-// more moved (`moved` per mille), and there only where the texture hides it (see
-// rewriteForLzw): in motion over texture 4 levels are not seen. Measured on real clips:
+// more moved, not in a fade (a screen recording's codec shifts whole frames by a level), and
+// there only where the texture hides it (see rewriteForLzw): in motion over texture 4 levels
+// are not seen. Measured on real clips:
 // animation 1-5 % smaller for an SSIM at most 0.0010 lower, which took an animated film's file
 // below the reference encoder's; screen recordings and still cameras move less and stay as
 // they were.
-int lossyTolerance(int quality, bool first, int moved)
+int lossyTolerance(int quality, bool first, const QuantizedFrame &q)
 {
     if (quality >= 100)
-        return !first && moved >= 100 ? 4 : 0;
+        return !first && q.moved >= 100 && !q.fading ? 4 : 0;
     if (first && quality >= 70)
         return 0;
     if (quality >= 90)
@@ -556,7 +557,7 @@ void Encoder::measureTexture(QuantizedFrame &q, const uint8_t *input) const
     q.hides.assign(count, 0);
     // From quality 70 the lossy rewrite moves a pixel no further than the steps around it.
     // (Measured also for a first frame, which is not rewritten from 70 up: it is one frame.)
-    const bool rewritten = quality >= 70 && lossyTolerance(quality, false, q.moved) > 0;
+    const bool rewritten = quality >= 70 && lossyTolerance(quality, false, q) > 0;
     q.steps.assign(rewritten ? count : 0, 0);
     if (staleLimit <= 0 && !rewritten)
         return;
@@ -853,7 +854,7 @@ void Encoder::runWrite(const Task &task)
                 for (int y = 0; y < d.h; ++y)
                     std::memcpy(next.indices.data() + size_t(y) * d.w,
                                 out.data() + size_t(d.y + y) * r.w + d.x, size_t(d.w));
-                tolerance = exactArt ? 0 : lossyTolerance(quality, first, q.moved);
+                tolerance = exactArt ? 0 : lossyTolerance(quality, first, q);
                 rewrite = tolerance > 0;
             }
         }

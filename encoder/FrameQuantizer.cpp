@@ -590,8 +590,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     if (crop.empty())
         return GIFSKI_OK;  // nothing to draw
     if (previous) {
-        const bool fading = both && std::abs(double(shift)) / double(both * 3) > 1.0;
-        out.moved = both && !fading ? int(moved * 1000 / both) : 1000;
+        out.fading = both && std::abs(double(shift)) / double(both * 3) > 1.0;
+        out.moved = both && !out.fading ? int(moved * 1000 / both) : 1000;
     }
 
     std::vector<uint8_t> pixels(size_t(crop.w) * crop.h * 4);
@@ -897,10 +897,11 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
 
 std::vector<uint8_t> QuantizedFrame::serialize() const
 {
-    const int32_t head[17] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
+    const int32_t head[18] = {rect.x, rect.y, rect.w, rect.h, transparent, needsClear ? 1 : 0,
                               clearBox.x, clearBox.y, clearBox.w, clearBox.h,
                               int32_t(palette.size()), fresh.empty() ? 0 : 1, exact ? 1 : 0, moved,
-                              tableChecked ? 1 : 0, hides.empty() ? 0 : 1, steps.empty() ? 0 : 1};
+                              tableChecked ? 1 : 0, hides.empty() ? 0 : 1, steps.empty() ? 0 : 1,
+                              fading ? 1 : 0};
     const size_t colours = palette.size() * sizeof(Rgba);
     std::vector<uint8_t> data(sizeof head + colours + indices.size() + fresh.size() + hides.size()
                               + steps.size());
@@ -921,12 +922,13 @@ std::vector<uint8_t> QuantizedFrame::serialize() const
 
 bool QuantizedFrame::deserialize(const uint8_t *data, size_t size)
 {
-    int32_t head[17];
+    int32_t head[18];
     if (size < sizeof head)
         return false;
     std::memcpy(head, data, sizeof head);
     exact = head[12] != 0;
     moved = head[13];
+    fading = head[17] != 0;
     tableChecked = head[14] != 0;
     rect = Rect{head[0], head[1], head[2], head[3]};
     transparent = head[4];

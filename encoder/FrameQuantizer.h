@@ -65,6 +65,7 @@ struct QuantizedFrame
     bool tableChecked = false;     // adoptTable has been tried on it
     int moved = 1000;              // per mille of the picture that moved since the frame before
                                    // (all of it in a fade)
+    bool fading = false;           // the whole picture shifted, lighter or darker
     // A camera standing still (under 1 % moved): grain and compression noise change every pixel
     // a little, the picture itself hardly.
     bool still() const { return moved < 10; }
