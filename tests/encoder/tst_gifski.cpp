@@ -655,15 +655,19 @@ void TestGifski::lastFrameKeepsItsDuration()
 
 void TestGifski::memoryStaysBounded_data()
 {
-    // At 100 a parked frame carries which of its pixels changed, too.
+    // At 100 a parked frame carries which of its pixels changed, too, and whether it faded
+    // (the whole picture a level or more lighter each frame), which decides its rewrite.
     QTest::addColumn<int>("quality");
-    QTest::newRow("90") << 90;
-    QTest::newRow("100") << 100;
+    QTest::addColumn<int>("fade");
+    QTest::newRow("90") << 90 << 1;
+    QTest::newRow("100") << 100 << 1;
+    QTest::newRow("100, fading") << 100 << 4;
 }
 
 void TestGifski::memoryStaysBounded()
 {
     QFETCH(int, quality);
+    QFETCH(int, fade);
     const int w = 48, h = 32, n = 40;
     auto frameAt = [&](int i) {
         std::vector<uint8_t> px(size_t(w) * h * 4);
@@ -673,7 +677,7 @@ void TestGifski::memoryStaysBounded()
                 const bool box = x >= i && x < i + 8 && y >= 8 && y < 16;
                 p[0] = box ? 250 : uint8_t(x * 5);
                 p[1] = box ? 30 : uint8_t(y * 7);
-                p[2] = uint8_t(100 + i);
+                p[2] = uint8_t(60 + i * fade);
                 p[3] = 255;
             }
         return px;
