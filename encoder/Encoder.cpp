@@ -110,10 +110,9 @@ struct PixelSum
 // file larger than the reference's). At quality 100 only a later frame of which a tenth or
 // more moved, not in a fade (a screen recording's codec shifts whole frames by a level), and
 // there only where the texture hides it (see rewriteForLzw): in motion over texture 4 levels
-// are not seen. Measured on real clips:
-// animation 1-5 % smaller for an SSIM at most 0.0010 lower, which took an animated film's file
-// below the reference encoder's; screen recordings and still cameras move less and stay as
-// they were.
+// are not seen. Measured on real clips: animation 1-5 % smaller for an SSIM at most 0.0010
+// lower, which took an animated film's file below the reference encoder's; screen recordings
+// and still cameras move less and stay as they were.
 int lossyTolerance(int quality, bool first, const QuantizedFrame &q)
 {
     if (quality >= 100)
