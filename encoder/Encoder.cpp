@@ -64,11 +64,6 @@ private:
 };
 const ChannelWeights DistanceFrom::weights;
 
-inline int distanceOfSteps(const Rgba &src, const int step[3])
-{
-    return DistanceFrom(&src.r).ofSteps(step);
-}
-
 // Largest channel difference of `a` from the input `src`, in steps of 1/8 of a level. A channel
 // near zero counts up to 5 times more: there, a few levels are a large relative change, and
 // stale pixels in flat saturated colours (common in screen content) stand out.
@@ -453,7 +448,7 @@ void Encoder::runQuantize(const Task &task)
         // any worker, rather than on the one that writes frames in order.
         if (e == GIFSKI_OK && task.screenTableFixed)
             checkTable(*frame, task.slot->input.data());
-        if (e == GIFSKI_OK && !(frame->exact && quality >= 90))
+        if (e == GIFSKI_OK && !keptExact(*frame))
             measureTexture(*frame, task.slot->input.data());
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
@@ -471,6 +466,13 @@ void Encoder::runQuantize(const Task &task)
     }
     if (e != GIFSKI_OK)
         fail(e);
+}
+
+bool Encoder::keptExact(const QuantizedFrame &q) const
+{
+    // Flat art in colours of its own is kept exact from quality 90: it compresses as well as
+    // any near copy, and a higher quality must not look worse than a lower one.
+    return q.exact && quality >= 90;
 }
 
 bool Encoder::keepsFurther(const QuantizedFrame &q) const
@@ -545,7 +547,7 @@ static void rowSteps(const uint8_t *input, int w, int h, int y, int x0, int coun
 static int textureOf(const uint8_t *p, const uint8_t *most)
 {
     const int step[3] = {most[0], most[1], most[2]};
-    return distanceOfSteps(Rgba{p[0], p[1], p[2], 255}, step);
+    return DistanceFrom(p).ofSteps(step);
 }
 
 void Encoder::measureTexture(QuantizedFrame &q, const uint8_t *input) const
@@ -598,8 +600,7 @@ int Encoder::hiddenAt(const QuantizedFrame &q, size_t i, int staleLimit, const u
 
 void Encoder::checkTable(QuantizedFrame &q, const uint8_t *input) const
 {
-    // Flat art in colours of its own is kept exact from quality 90 (see runWrite).
-    adoptTable(q, input, w, screenTable, screenTransparent, quality, q.exact && quality >= 90);
+    adoptTable(q, input, w, screenTable, screenTransparent, quality, keptExact(q));
     q.tableChecked = true;
 }
 
@@ -703,9 +704,7 @@ void Encoder::runWrite(const Task &task)
                 std::fill_n(screen.begin() + long(size_t(grown.y + y) * w + grown.x), grown.w, Rgba{});
         }
 
-        // Flat art in colours of its own is kept exact from quality 90: it compresses as well
-        // as any near copy, and a higher quality must not look worse than a lower one.
-        const bool exactArt = q.exact && quality >= 90;
+        const bool exactArt = keptExact(q);
         if (!first && !q.tableChecked)
             checkTable(q, input);
 

@@ -111,6 +111,9 @@ private:
     // Whether `q` can use the screen's table: settled once that is fixed.
     void checkTable(QuantizedFrame &q, const uint8_t *input) const;
     void runAdopt(const Task &task);
+    // Whether `q` is drawn exactly as it is: no stale pixel kept, no rewrite, only the screen's
+    // table if it holds the colours exactly.
+    bool keptExact(const QuantizedFrame &q) const;
     // Whether pixels of `q` on screen may stay further off than usual; how far at most.
     bool keepsFurther(const QuantizedFrame &q) const;
     int staleLimitOf(const QuantizedFrame &q) const;
