@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -86,7 +87,7 @@ public:
                     question->button(replace)->click();
                 } else if (w == state->dialog) {
                     // Still up: it may have been reading the folder; try again.
-                    QMetaObject::invokeMethod(state->dialog.data(), &QDialog::accept, Qt::QueuedConnection);
+                    typeAndAccept(state->dialog, path);
                 }
                 return false;
             }
@@ -94,14 +95,9 @@ public:
             if (!dialog)
                 return false;
             seen.append(QStringLiteral("file dialog"));
-            // Typed as a full path, as a user may do; the view's selection is not involved.
-            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                edit->setText(path);
-            else
-                dialog->selectFile(path);
             state->dialog = dialog;
             state->accepted = true;
-            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+            typeAndAccept(dialog, path);
             return false;
         });
     }
@@ -122,6 +118,27 @@ public:
 
     QStringList seen;
     QList<QMessageBox::StandardButton> defaults;
+
+    // Types path as a full path, as a user may do, and accepts it. The name field has no focus
+    // here, unlike a user's: the dialog then selects the files of that name in the folder it
+    // shows and writes their bare names over the typed path, so it is first shown the path's
+    // own folder.
+    static void typeAndAccept(QFileDialog *dialog, const QString &path)
+    {
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog, path] {
+                const QFileInfo file(path);
+                if (file.isAbsolute())
+                    dialog->setDirectory(file.absolutePath());
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    edit->setText(path);
+                else
+                    dialog->selectFile(path);
+                static_cast<QDialog *>(dialog)->accept();
+            },
+            Qt::QueuedConnection);
+    }
 
 private:
     void poll()

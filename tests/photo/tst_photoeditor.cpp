@@ -509,11 +509,9 @@ void tst_PhotoEditor::failuresReachTheUser()
     connect(&answers, &QTimer::timeout, this, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                edit->setText(target);
             // Queued: accepting asks whether to replace the file, and that question must find
             // this timer free to answer it (a timer does not fire inside its own handler).
-            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+            DialogDriver::typeAndAccept(dialog, target);
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             if (box->button(QMessageBox::Yes)) {
                 replaced = true;
