@@ -72,6 +72,12 @@ inline int distance(const Rgba &src, const Rgba &a)
     return DistanceFrom(&src.r)(a);
 }
 
+// The luma of a colour, in levels.
+inline int luma(const Rgba &c)
+{
+    return (2 * c.r + 5 * c.g + c.b) / 8;
+}
+
 // How many times the local variation of the input a stale pixel may be off (see runWrite).
 constexpr int textureHides = 3;
 
@@ -734,16 +740,26 @@ void Encoder::runWrite(const Task &task)
         // quality 50: 30 % smaller at the same SSIM; on a screen recording, whose thin lines
         // move, this left traces, hence not in frames that move more.
         const bool evensOut = quality < 60 && q.moved < 20;
-        // The means over the pixel at (x, y) of `r` and its neighbours, cut to `r`, of the input
-        // and of the screen before. Asked for a few percent of the pixels only: summed afresh.
-        auto evenedOut = [&](int x, int y) {
+        // At the top quality a dark pixel that changed, whose own colour the table holds, stays
+        // within the margin only where that evens out too, to the level: a codec's noise on
+        // single pixels stays, a shift of a whole patch by a level is drawn. In the dark a
+        // level is a large change of brightness, which SSIM weighs. Measured on a terminal over
+        // a dark wallpaper recorded through a video codec, whose first lines of text came a
+        // level off over the whole patch the codec redrew: 5-6 % larger for an SSIM 0.0002-0.0005
+        // higher, at 640 wide above the reference encoder's in a smaller file; video and
+        // animation within 1.5 % and 0.0001. (Frames kept exact draw every changed pixel anyway.)
+        const bool evenMargin = quality >= 100;
+        // Whether the means over the pixel at (x, y) of `r` and its neighbours, cut to `r`, of
+        // the input and of the screen before are within `within`. Asked for a few percent of the
+        // pixels only: summed afresh.
+        auto evenedOut = [&](int x, int y, int within) {
             PixelSum wanted, shown;
             for (int v = std::max(0, y - 1); v <= std::min(r.h - 1, y + 1); ++v)
                 for (int u = std::max(0, x - 1); u <= std::min(r.w - 1, x + 1); ++u) {
                     wanted.add(input + ((size_t(r.y + v) * w + r.x + u) * 4));
                     shown.add(&under[size_t(v) * r.w + u].r);
                 }
-            return wanted.n && shown.n && distance(wanted.mean(), shown.mean()) <= threshold;
+            return wanted.n && shown.n && distance(wanted.mean(), shown.mean()) <= within;
         };
         // Plain pointers and copies for the loop below: its stores of bytes could alias any
         // member, which would then be read again for every pixel.
@@ -799,8 +815,9 @@ void Encoder::runWrite(const Task &task)
                         }
                     } else if (!extends
                         && (stale <= (hidesAll ? int(hidden[x]) : hiddenAt(q, size_t(y) * r.w + x, staleLimit, input))
-                            || stale <= from(c) + near
-                            || (evensOut && stale <= staleLimit && evenedOut(x, y)))) {
+                            || (stale <= from(c) + near
+                                && !(evenMargin && from(c) == 0 && luma(source) < 48 && !evenedOut(x, y, 0)))
+                            || (evensOut && stale <= staleLimit && evenedOut(x, y, threshold)))) {
                         o[x] = keep;
                         continue;
                     }

@@ -295,6 +295,7 @@ private slots:
     void flatArtIsExactFromQuality90_data();
     void flatArtIsExactFromQuality90();
     void typingOverAPhotoIsExactAtQuality100();
+    void darkShiftsAreDrawnAtQuality100();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
 
@@ -1157,6 +1158,38 @@ void TestGifski::typingOverAPhotoIsExactAtQuality100()
         for (int x = 8; x < 128; ++x)
             if ((x + y) % 3)
                 QCOMPARE(last.pixel(x, y), frames.last().pixel(x, y));
+}
+
+void TestGifski::darkShiftsAreDrawnAtQuality100()
+{
+    // A dark wallpaper of a few hundred shades, recorded through a video codec: from one frame
+    // to the next the codec brightens a patch of it by a level. At quality 100 the patch must
+    // show its new shade (in the dark a level is a visible change), not the one on screen
+    // before, which lay within the margin.
+    const int w = 320, h = 192;
+    const QRect patch(100, 60, 96, 60);
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            f.setPixel(x, y, patch.contains(x, y)
+                                 ? qRgba(14 + (x * 7 + y * 3) % 20, 16 + (x * 5 + y * 11) % 17, 28, 255)
+                                 : qRgba(14 + (x + y) % 10, 16 + (x * 3 + y) % 10, 28, 255));
+    QImage g = f;
+    for (int y = patch.top(); y <= patch.bottom(); ++y)
+        for (int x = patch.left(); x <= patch.right(); ++x) {
+            const QRgb c = f.pixel(x, y);
+            g.setPixel(x, y, qRgba(qRed(c) + 1, qGreen(c) + 1, qBlue(c) + 1, 255));
+        }
+    // Beside it a line of light text appears, in colours no table before had.
+    for (int x = 20; x < 300; x += 2)
+        g.setPixel(x, 10, qRgba(150 + x % 100, 200, 120 + x % 80, 255));
+    const QString path = dir->filePath("darkshift.gif");
+    QCOMPARE(encode(path, {f, g}, {}, 0.1, 100), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 2);
+    const QImage last = r.frames.last().convertToFormat(QImage::Format_RGBA8888);
+    const double off = compareFrames(g.copy(patch), last.copy(patch)).mean;
+    QVERIFY2(off < 0.5, QByteArray::number(off).constData());
 }
 
 void TestGifski::firstFrameKeepsAccentColours()
