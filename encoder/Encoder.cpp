@@ -804,7 +804,7 @@ void Encoder::runWrite(const Task &task)
                             return (a.r - source.r) * (a.r - source.r) + (a.g - source.g) * (a.g - source.g)
                                  + (a.b - source.b) * (a.b - source.b);
                         };
-                        if (squared(s[x]) <= squared(c) + refineGain) {
+                        if (squared(s[x]) <= squared(c) + (exactArt ? repairGain : refineGain)) {
                             o[x] = keep;
                             continue;
                         }

@@ -143,8 +143,9 @@ private:
     const int repeat;
     const int threshold;
     const int margin;
-    // How much smaller the squared error of the new colour of an unchanged pixel must be.
-    static constexpr int refineGain = 2;
+    // How much smaller the squared error of the new colour of an unchanged pixel must be; in a
+    // frame whose changes are exact, which would otherwise draw none of them, much smaller.
+    static constexpr int refineGain = 2, repairGain = 32;
     const int loneLimit;  // -1: none
     size_t limit = 4;
 

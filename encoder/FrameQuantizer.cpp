@@ -227,20 +227,20 @@ int qualityFor(double sigma, int quality)
     return q;
 }
 
-// Whether the opaque pixels of `current` that differ from `previous` have no more colours than
-// a table holds beside the entry for "unchanged".
-bool changesFitTable(const uint8_t *current, const uint8_t *previous, int width, int height)
+// Whether the opaque pixels of `current` that differ from `previous` (all of them without
+// `previous`) have no more than `limit` colours (up to 1024).
+bool coloursFit(const uint8_t *current, const uint8_t *previous, int width, int height, size_t limit)
 {
-    constexpr size_t slots = 1024, limit = 255;
+    constexpr size_t slots = 4096;
     std::vector<uint32_t> keys(slots);
     std::vector<uint8_t> used(slots, 0);
     size_t colours = 0;
     for (size_t i = 0; i < size_t(width) * height; ++i) {
         const uint8_t *c = current + i * 4;
-        if (!c[3] || loadPixel(c) == loadPixel(previous + i * 4))
+        if (!c[3] || (previous && loadPixel(c) == loadPixel(previous + i * 4)))
             continue;
         const uint32_t key = loadPixel(c);
-        size_t slot = (key * 2654435761u) >> 22 & (slots - 1);
+        size_t slot = (key * 2654435761u) >> 20 & (slots - 1);
         while (used[slot] && keys[slot] != key)
             slot = (slot + 1) & (slots - 1);
         if (!used[slot]) {
@@ -302,9 +302,10 @@ int firstQuality(int quality)
 // on average over the drawn pixels); with `mergeBelowMost`, within the budget also when there
 // are no more than `most`. A quantizer would average each flat colour with its blends
 // and move it off its exact value; here the frequent ones stay exact and only rare blends move.
+// The colours of the pixels flagged in `keep` (none if it is empty) are never merged.
 bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most, double budget,
                    bool mergeBelowMost, std::vector<Rgba> &palette, std::vector<uint8_t> &indices,
-                   bool &merged)
+                   bool &merged, const std::vector<uint8_t> &keep = {})
 {
     constexpr size_t slots = 4096;  // a power of two well above `limit`: short probes
     if (limit * 2 > slots)
@@ -314,6 +315,7 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
     std::vector<Rgba> colours;
     std::vector<double> counts;
     std::vector<uint16_t> of(pixels.size() / 4, uint16_t(0xffff));
+    std::vector<bool> fixed;  // colours never merged
     for (size_t i = 0; i < of.size(); ++i) {
         const uint8_t *p = pixels.data() + i * 4;
         if (!p[3])
@@ -332,6 +334,9 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
         }
         of[i] = uint16_t(values[slot]);
         counts[size_t(values[slot])] += 1;
+        fixed.resize(colours.size(), false);
+        if (!keep.empty() && keep[i])
+            fixed[size_t(values[slot])] = true;
     }
     const size_t n = colours.size();
     double drawn = 0;
@@ -367,11 +372,11 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
         size_t cheapest = n;
         double cost = 0;
         for (size_t i = 0; i < n; ++i)
-            if (kept[i] && (cheapest == n || counts[i] * gap[i] < cost)) {
+            if (kept[i] && !fixed[i] && (cheapest == n || counts[i] * gap[i] < cost)) {
                 cheapest = i;
                 cost = counts[i] * gap[i];
             }
-        if (left <= most && spent + cost > budget)
+        if (cheapest == n || (left <= most && spent + cost > budget))
             break;
         spent += cost;
         kept[cheapest] = false;
@@ -582,10 +587,17 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // every frame, more shades than one table holds (a smooth wallpaper behind a terminal).
     // Not so where the changed pixels alone fit the table (screen content over a picture of
     // many colours): kept exact, they are closer than any palette of the whole frame. On real
-    // clips 0-7 % smaller at the same SSIM (within 0.0005).
-    const bool refine = options.quality >= 100 && previous && !out.needsClear
-                     && !changesFitTable(current, previous, width, height);
-    const uint8_t *base = out.needsClear || refine ? nullptr : previous;
+    // clips 0-7 % smaller at the same SSIM (within 0.0005). Such a frame is still taken whole
+    // where the whole frame has no more than 1024 colours: its table keeps every colour that
+    // changed and fills up with the most common of the rest, and the writer redraws an
+    // unchanged pixel where one of them is much closer (see runWrite). What an earlier frame
+    // of more colours left a level or two off (a wallpaper a window was dragged over) comes
+    // back while the text goes on changing.
+    const bool top = options.quality >= 100 && previous && !out.needsClear;
+    const bool changesFit = top && coloursFit(current, previous, width, height, 255);
+    const bool refine = top && !changesFit;
+    const bool repair = changesFit && !changed.rect().empty() && coloursFit(current, nullptr, width, height, 1024);
+    const uint8_t *base = out.needsClear || refine || repair ? nullptr : previous;
     Rect crop = (base ? changed : drawnAll).rect().united(out.clearBox);
     if (crop.empty())
         return GIFSKI_OK;  // nothing to draw
@@ -596,7 +608,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
 
     std::vector<uint8_t> pixels(size_t(crop.w) * crop.h * 4);
     bool hasTransparent = false;
-    if (refine) {
+    if (refine || repair) {
         out.fresh.assign(size_t(crop.w) * crop.h, 0);
         for (int y = 0; y < crop.h; ++y) {
             const size_t at = size_t(crop.y + y) * width + crop.x;
@@ -644,8 +656,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 * budgetShare : 0;
     bool merged = false;
     if ((high || !gradients)
-        && prunedColours(pixels, high ? 1024 : 255, 255, budget, !high, out.palette, out.indices, merged)) {
-        out.exact = !merged;
+        && prunedColours(pixels, high ? 1024 : 255, 255, budget, !high, out.palette, out.indices, merged,
+                         repair ? out.fresh : std::vector<uint8_t>{})) {
+        // (What a repair merged was not drawn for a change.)
+        out.exact = repair || !merged;
         out.transparent = int(out.palette.size());
         out.palette.push_back(Rgba{});
         out.rect = crop;

@@ -61,7 +61,9 @@ struct QuantizedFrame
     // Filled by the encoder where its lossy rewrite needs it: per index, the largest step in any
     // channel to a neighbour of the input, at least 1.
     std::vector<uint8_t> steps;
-    bool exact = false;            // the palette holds every colour of the input exactly
+    // The palette holds every colour of the input exactly, or (with `fresh`) every colour that
+    // changed.
+    bool exact = false;
     bool tableChecked = false;     // adoptTable has been tried on it
     int moved = 1000;              // per mille of the picture that moved since the frame before
                                    // (all of it in a fade)
