@@ -9,12 +9,12 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -119,22 +119,22 @@ public:
     QStringList seen;
     QList<QMessageBox::StandardButton> defaults;
 
-    // Types path as a full path, as a user may do, and accepts it. The name field has no focus
-    // here, unlike a user's: the dialog then selects the files of that name in the folder it
-    // shows and writes their bare names over the typed path, so it is first shown the path's
-    // own folder.
+    // Types path as a full path, as a user may do, and accepts it. Without the signal the name
+    // field sends as it changes: its focus is elsewhere here, unlike a user's, and the dialog
+    // would then select the files of that name in the folder it shows and write their bare
+    // names over the typed path. (Showing the dialog the path's own folder instead would make
+    // it read that folder, such as /proc, whose files can block a reader.)
     static void typeAndAccept(QFileDialog *dialog, const QString &path)
     {
         QMetaObject::invokeMethod(
             dialog,
             [dialog, path] {
-                const QFileInfo file(path);
-                if (file.isAbsolute())
-                    dialog->setDirectory(file.absolutePath());
-                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+                    const QSignalBlocker quiet(edit);
                     edit->setText(path);
-                else
+                } else {
                     dialog->selectFile(path);
+                }
                 static_cast<QDialog *>(dialog)->accept();
             },
             Qt::QueuedConnection);
