@@ -701,8 +701,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // The palette of a later frame is searched on a quarter of its pixels (one of each 2x2
     // block, the choice alternating), the whole frame remapped to it: on grainy video 35-42 %
     // less time and a fifth less peak memory, within 0.001 SSIM and 1 % in size either way.
-    // The first frame, whose colours stay longest, is searched whole.
-    const int step = previous && crop.w >= 64 && crop.h >= 64 ? 2 : 1;
+    // Below quality 70, whose palettes are coarse, on a ninth (one of each 3x3 block): on real
+    // clips at 50 2-8 % less processor time, files within 2.5 % and SSIM within 0.007 either
+    // way (more often lower). The first frame, whose colours stay longest, is searched whole.
+    const int step = previous && crop.w >= 64 && crop.h >= 64 ? (quality < 70 ? 3 : 2) : 1;
     std::vector<uint8_t> sample;
     LiqImage sampled;
     if (step > 1) {
