@@ -745,16 +745,17 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // Dithering hides banding in gradients but its noise defeats both the compression and the
     // reuse of unchanged pixels. Half strength is enough to keep smooth gradients free of bands
     // (without it, high qualities would show visible steps); more costs size and, measured on
-    // video, fidelity too. Below quality 70 the strength falls to an eighth at 50 (smooth
-    // gradients keep theirs, below): on textured video at quality 50 the files were 1-4 % smaller
-    // and their SSIM 0.0005-0.005 higher than at three eighths. Two kinds of picture have no
-    // gradient to band: flat ones, where most pixels equal their neighbour (flat art, screen
-    // content, test patterns: without dithering 5 % smaller at a higher SSIM), and grainy ones,
-    // whose own noise breaks up any band (video with a median step of 8 levels between neighbours:
-    // 0.01 higher SSIM without). Dithering fades out from a tenth of equal neighbours to a third,
-    // and from a median step of 3 levels to 8.
+    // video, fidelity too. Below quality 70 the strength falls to none at 50 (smooth gradients
+    // keep theirs, below): on textured video at quality 50 the files were 1-5 % smaller and their
+    // SSIM mostly higher (by up to 0.006) than at three eighths, and a frame with gradients is
+    // remapped once, not twice (up to 17 % less processor time). Two kinds of picture have no gradient to band: flat
+    // ones, where most pixels equal their neighbour (flat art, screen content, test patterns:
+    // without dithering 5 % smaller at a higher SSIM), and grainy ones, whose own noise breaks up
+    // any band (video with a median step of 8 levels between neighbours: 0.01 higher SSIM
+    // without). Dithering fades out from a tenth of equal neighbours to a third, and from a median
+    // step of 3 levels to 8.
     const Neighbours n = compareNeighbours(pixels, crop.w);
-    const float dither = std::clamp(float(3 * quality - 130) / 160.0f, 0.0f, 0.5f)
+    const float dither = std::clamp(float(quality - 50) / 40.0f, 0.0f, 0.5f)
                        * float(std::clamp((0.3 - n.same) / (0.3 - 0.1), 0.0, 1.0))
                        * std::clamp(float(8 - n.median) / 5.0f, 0.0f, 1.0f);
 
