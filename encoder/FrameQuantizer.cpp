@@ -703,8 +703,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // less time and a fifth less peak memory, within 0.001 SSIM and 1 % in size either way.
     // Below quality 70, whose palettes are coarse, on a ninth (one of each 3x3 block): on real
     // clips at 50 2-8 % less processor time, files within 2.5 % and SSIM within 0.007 either
-    // way (more often lower). The first frame, whose colours stay longest, is searched whole.
-    const int step = previous && crop.w >= 64 && crop.h >= 64 ? (quality < 70 ? 3 : 2) : 1;
+    // way (more often lower). The first frame, whose colours stay longest, is searched whole
+    // from 70 up; below, on a quarter: nothing is written before it is done, and at quality 50
+    // at 640 wide that took 4-13 % off the time of the whole file, the same points won.
+    const int step = crop.w < 64 || crop.h < 64 ? 1 : previous ? (quality < 70 ? 3 : 2) : quality < 70 ? 2 : 1;
     std::vector<uint8_t> sample;
     LiqImage sampled;
     if (step > 1) {
