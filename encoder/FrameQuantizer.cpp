@@ -409,7 +409,7 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
 
 // The nearest opaque entry of a palette to a colour (squared distance over the channels, the
 // first of equals): a colour is looked for only among the entries that can be nearest to some
-// colour of its cell of 32 levels a side, found the first time a colour of the cell is asked.
+// colour of its cell of 16 levels a side, found the first time a colour of the cell is asked.
 class NearestColour
 {
 public:
@@ -422,7 +422,7 @@ public:
     bool empty() const { return entries.empty(); }
     uint8_t operator()(const uint8_t *p)
     {
-        const int cell = (p[0] >> 5) << 6 | (p[1] >> 5) << 3 | p[2] >> 5;
+        const int cell = (p[0] >> 4) << 8 | (p[1] >> 4) << 4 | p[2] >> 4;
         if (starts[size_t(cell)] < 0)
             findCandidates(cell);
         int best = INT32_MAX;
@@ -442,18 +442,18 @@ public:
 
 private:
     struct Entry { uint8_t r, g, b, index; };
-    static constexpr int cells = 512;
+    static constexpr int cells = 4096;
 
     // The entries no further from the cell at its nearest than the entry nearest at its
     // furthest.
     void findCandidates(int cell)
     {
-        const int lo[3] = {(cell >> 6) * 32, (cell >> 3 & 7) * 32, (cell & 7) * 32};
+        const int lo[3] = {(cell >> 8) * 16, (cell >> 4 & 15) * 16, (cell & 15) * 16};
         auto gap = [&](const Entry &e, bool far) {
             const int c[3] = {e.r, e.g, e.b};
             int d = 0;
             for (int k = 0; k < 3; ++k) {
-                const int a = lo[k], b = lo[k] + 31;
+                const int a = lo[k], b = lo[k] + 15;
                 const int step = far ? std::max(std::abs(c[k] - a), std::abs(c[k] - b))
                                      : c[k] < a ? a - c[k] : c[k] > b ? c[k] - b : 0;
                 d += step * step;
