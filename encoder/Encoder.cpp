@@ -483,11 +483,12 @@ bool Encoder::keptExact(const QuantizedFrame &q) const
 
 bool Encoder::keepsFurther(const QuantizedFrame &q) const
 {
-    // Below quality 60, a frame of which under 3 % moved (a camera standing still, grain and
+    // Below quality 60, a frame of which under 4 % moved (a camera standing still, grain and
     // compression noise changing every pixel a little) keeps pixels half as far off again.
     // Measured at quality 50 on grainy footage from a still camera: 12 % smaller for an SSIM
-    // 0.008 lower; frames that move keep the usual limits.
-    return quality < 60 && q.moved < 30;
+    // 0.008 lower; frames that move keep the usual limits. (4 % rather than 3 %, with evensOut
+    // below: see there.)
+    return quality < 60 && q.moved < 40;
 }
 
 int Encoder::staleLimitOf(const QuantizedFrame &q) const
@@ -733,13 +734,15 @@ void Encoder::runWrite(const Task &task)
             }
         };
         copyUnder(1);
-        // Below quality 60, in a frame of which under 2 % moved, a pixel also stays (up to the
+        // Below quality 60, in a frame of which under 4 % moved, a pixel also stays (up to the
         // stale limit) where the mean of its 3x3 neighbourhood is within the threshold of the
         // mean on screen: grain and compression noise, which change every pixel a little, even
         // out there, while a change of the picture does not. Measured on a still camera at
         // quality 50: 30 % smaller at the same SSIM; on a screen recording, whose thin lines
-        // move, this left traces, hence not in frames that move more.
-        const bool evensOut = quality < 60 && q.moved < 20;
+        // move, this left traces, hence not in frames that move more. At 4 % rather than 2 % (and
+        // the wider limits of keepsFurther from 4 % rather than 3 %): a lab camera's noisy clip
+        // and animated films 3-9 % smaller, their SSIM still above the reference encoder's.
+        const bool evensOut = quality < 60 && q.moved < 40;
         // At the top quality a dark pixel that changed, whose own colour the table holds, stays
         // within the margin only where that evens out too, to the level: a codec's noise on
         // single pixels stays, a shift of a whole patch by a level is drawn. In the dark a
