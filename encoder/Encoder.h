@@ -143,8 +143,9 @@ private:
     const int repeat;
     const int threshold;
     const int margin;
-    // How much smaller the squared error of the new colour of an unchanged pixel must be; in a
-    // frame whose changes are exact, which would otherwise draw none of them, much smaller.
+    // How much smaller the squared error of the new colour of an unchanged pixel must be for it
+    // to be redrawn; much smaller in a frame whose changes are exact, whose table holds only the
+    // most common of the other colours.
     static constexpr int refineGain = 2, repairGain = 32;
     const int loneLimit;  // -1: none
     size_t limit = 4;

@@ -331,10 +331,10 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
             values[slot] = int16_t(colours.size());
             colours.push_back(Rgba{p[0], p[1], p[2], 255});
             counts.push_back(0);
+            fixed.push_back(false);
         }
         of[i] = uint16_t(values[slot]);
         counts[size_t(values[slot])] += 1;
-        fixed.resize(colours.size(), false);
         if (!keep.empty() && keep[i])
             fixed[size_t(values[slot])] = true;
     }
@@ -596,7 +596,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const bool top = options.quality >= 100 && previous && !out.needsClear;
     const bool changesFit = top && coloursFit(current, previous, width, height, 255);
     const bool refine = top && !changesFit;
-    const bool repair = changesFit && !changed.rect().empty() && coloursFit(current, nullptr, width, height, 1024);
+    const bool repair = changesFit && !changed.rect().empty()
+                     && coloursFit(current, nullptr, width, height, 1024);
     const uint8_t *base = out.needsClear || refine || repair ? nullptr : previous;
     Rect crop = (base ? changed : drawnAll).rect().united(out.clearBox);
     if (crop.empty())
@@ -658,7 +659,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     if ((high || !gradients)
         && prunedColours(pixels, high ? 1024 : 255, 255, budget, !high, out.palette, out.indices, merged,
                          repair ? out.fresh : std::vector<uint8_t>{})) {
-        // (What a repair merged was not drawn for a change.)
+        // A repair merges only colours of unchanged pixels: what changed stays exact.
         out.exact = repair || !merged;
         out.transparent = int(out.palette.size());
         out.palette.push_back(Rgba{});
@@ -706,7 +707,9 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // way (more often lower). The first frame, whose colours stay longest, is searched whole
     // from 70 up; below, on a quarter: nothing is written before it is done, and at quality 50
     // at 640 wide that took 4-13 % off the time of the whole file, the same points won.
-    const int step = crop.w < 64 || crop.h < 64 ? 1 : previous ? (quality < 70 ? 3 : 2) : quality < 70 ? 2 : 1;
+    const int step = crop.w < 64 || crop.h < 64 ? 1
+                   : previous                 ? (quality < 70 ? 3 : 2)
+                                              : (quality < 70 ? 2 : 1);
     std::vector<uint8_t> sample;
     LiqImage sampled;
     if (step > 1) {
