@@ -307,9 +307,10 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
                    bool mergeBelowMost, std::vector<Rgba> &palette, std::vector<uint8_t> &indices,
                    bool &merged, const std::vector<uint8_t> &keep = {})
 {
-    constexpr size_t slots = 4096;  // a power of two well above `limit`: short probes
-    if (limit * 2 > slots)
-        return false;
+    int bits = 12;
+    while ((size_t(1) << bits) < limit * 4)
+        ++bits;
+    const size_t slots = size_t(1) << bits;  // a power of two well above `limit`: short probes
     std::vector<uint32_t> keys(slots);
     std::vector<int16_t> values(slots, int16_t(-1));
     std::vector<Rgba> colours;
@@ -321,7 +322,7 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
         if (!p[3])
             continue;
         const uint32_t key = loadPixel(p);
-        size_t slot = (key * 2654435761u) >> 20 & (slots - 1);
+        size_t slot = (key * 2654435761u) >> (32 - bits) & (slots - 1);
         while (values[slot] >= 0 && keys[slot] != key)
             slot = (slot + 1) & (slots - 1);
         if (values[slot] < 0) {
@@ -640,6 +641,9 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // edges, where they show more than the quantizer's error spread over the whole frame;
     // measured on flat art with transparency, a thirty-second of the quality's error target
     // keeps the fidelity a quantizer gives at quality 98 in a file of the size it gives at 92.
+    // (Up to 1024 colours; 2048 in a frame taken whole at the top quality, whose writer redraws
+    // an unchanged pixel only where the new colour is clearly closer: a screencast whose codec
+    // shifts the whole frame by a level 0.5 % smaller, a game's cut-scene 4 %, SSIM no lower.)
     // Not so a smooth gradient (a dark wallpaper of a few hundred shades): merged colours band
     // there, so it loses no more colours than the table needs.
     const double sigma = lumaDeviation(pixels);
@@ -657,7 +661,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 * budgetShare : 0;
     bool merged = false;
     if ((high || !gradients)
-        && prunedColours(pixels, high ? 1024 : 255, 255, budget, !high, out.palette, out.indices, merged,
+        && prunedColours(pixels, !high ? 255 : refine ? 2048 : 1024, 255, budget, !high, out.palette,
+                         out.indices, merged,
                          repair ? out.fresh : std::vector<uint8_t>{})) {
         // A repair merges only colours of unchanged pixels: what changed stays exact.
         out.exact = repair || !merged;
