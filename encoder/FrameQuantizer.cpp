@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
 
 // The quantizer may be built with OpenMP; when it is, this sets the size of its thread teams
 // for the calling thread. Weak, so that a quantizer without it links and runs the same.
@@ -345,47 +349,61 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
         drawn += c;
     budget *= drawn;
     auto distance = [&](size_t a, size_t b) {
-        const long dr = colours[a].r - colours[b].r, dg = colours[a].g - colours[b].g,
-                   db = colours[a].b - colours[b].b;
-        return double(dr * dr + dg * dg + db * db);
+        const int dr = colours[a].r - colours[b].r, dg = colours[a].g - colours[b].g,
+                  db = colours[a].b - colours[b].b;
+        return dr * dr + dg * dg + db * db;
     };
-    std::vector<bool> kept(n, true);
+    std::vector<uint8_t> kept(n, 1);
     std::vector<size_t> nearest(n, 0);
     std::vector<double> gap(n, 0);
     auto findNearest = [&](size_t i) {
-        double best = -1;
+        int best = INT_MAX;
         for (size_t j = 0; j < n; ++j)
             if (j != i && kept[j]) {
-                const double d = distance(i, j);
-                if (best < 0 || d < best) {
+                const int d = distance(i, j);
+                if (d < best) {
                     best = d;
                     nearest[i] = j;
                 }
             }
-        gap[i] = best;
+        gap[i] = best == INT_MAX ? -1 : double(best);
     };
     for (size_t i = 0; i < n; ++i)
         findNearest(i);
+    // What each colour costs to give up, cheapest first (the first of equals). An entry is stale
+    // once its colour has gone or costs something else.
+    using Cost = std::pair<double, size_t>;
+    std::priority_queue<Cost, std::vector<Cost>, std::greater<Cost>> queue;
+    auto offer = [&](size_t i) {
+        if (!fixed[i])
+            queue.push({counts[i] * gap[i], i});
+    };
+    for (size_t i = 0; i < n; ++i)
+        offer(i);
     size_t left = n;
     double spent = 0;
     // A frame that fits the table keeps every colour, unless `mergeBelowMost`.
     while (left > 1 && (n > most || (mergeBelowMost && budget > 0))) {
-        size_t cheapest = n;
-        double cost = 0;
-        for (size_t i = 0; i < n; ++i)
-            if (kept[i] && !fixed[i] && (cheapest == n || counts[i] * gap[i] < cost)) {
-                cheapest = i;
-                cost = counts[i] * gap[i];
-            }
-        if (cheapest == n || (left <= most && spent + cost > budget))
+        while (!queue.empty()
+               && (!kept[queue.top().second]
+                   || queue.top().first != counts[queue.top().second] * gap[queue.top().second]))
+            queue.pop();
+        if (queue.empty())
             break;
+        const auto [cost, cheapest] = queue.top();
+        if (left <= most && spent + cost > budget)
+            break;
+        queue.pop();
         spent += cost;
-        kept[cheapest] = false;
+        kept[cheapest] = 0;
         counts[nearest[cheapest]] += counts[cheapest];
+        offer(nearest[cheapest]);
         --left;
         for (size_t i = 0; i < n; ++i)
-            if (kept[i] && nearest[i] == cheapest)
+            if (kept[i] && nearest[i] == cheapest) {
                 findNearest(i);
+                offer(i);
+            }
     }
     merged = left < n;
     // Every colour goes to its nearest among those kept.
