@@ -320,7 +320,7 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
     std::vector<Rgba> colours;
     std::vector<double> counts;
     std::vector<uint16_t> of(pixels.size() / 4, uint16_t(0xffff));
-    std::vector<bool> fixed;  // colours never merged
+    std::vector<uint8_t> fixed;  // colours never merged
     for (size_t i = 0; i < of.size(); ++i) {
         const uint8_t *p = pixels.data() + i * 4;
         if (!p[3])
@@ -336,12 +336,12 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
             values[slot] = int16_t(colours.size());
             colours.push_back(Rgba{p[0], p[1], p[2], 255});
             counts.push_back(0);
-            fixed.push_back(false);
+            fixed.push_back(0);
         }
         of[i] = uint16_t(values[slot]);
         counts[size_t(values[slot])] += 1;
         if (!keep.empty() && keep[i])
-            fixed[size_t(values[slot])] = true;
+            fixed[size_t(values[slot])] = 1;
     }
     const size_t n = colours.size();
     double drawn = 0;
@@ -405,6 +405,8 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
                 offer(i);
             }
     }
+    if (left > most)
+        return false;  // more colours that may not merge than a table holds
     merged = left < n;
     // Every colour goes to its nearest among those kept.
     std::vector<uint8_t> to(n, 0);
