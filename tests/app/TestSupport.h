@@ -52,8 +52,10 @@ public:
     void answer(QMessageBox::StandardButton button, std::function<void()> before = {})
     {
         steps.append([this, button, before](QWidget *w) {
+            // A box without that button is not the one this step answers (a notice that came
+            // in between, say): it is left to the check for unexpected dialogs.
             auto *box = qobject_cast<QMessageBox *>(w);
-            if (!box)
+            if (!box || !box->button(button))
                 return false;
             seen.append(box->text());
             defaults.append(box->defaultButton() ? box->standardButton(box->defaultButton())
