@@ -197,6 +197,14 @@ std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, 
     return smooth;
 }
 
+// Whether the pixel at (x, y) of a picture `width` wide lies in a tile that `smoothTiles`
+// flagged in `smooth`.
+inline bool inSmoothTile(const std::vector<uint8_t> &smooth, int width, int x, int y)
+{
+    const int tx = (width + gradientTile - 1) / gradientTile;
+    return smooth[size_t(y / gradientTile) * tx + size_t(x / gradientTile)] != 0;
+}
+
 // The standard deviation of the luma of the drawn pixels of `pixels` (RGBA); -1 for none.
 double lumaDeviation(const std::vector<uint8_t> &pixels)
 {
@@ -507,10 +515,7 @@ void nearestWithSmoothDither(const std::vector<uint8_t> &pixels, int w, int h,
     NearestColour nearest(palette);
     if (nearest.empty())
         return;
-    const int tx = (w + gradientTile - 1) / gradientTile;
-    auto inSmooth = [&](int x, int y) {
-        return smooth[size_t(y / gradientTile) * tx + size_t(x / gradientTile)] != 0;
-    };
+    auto inSmooth = [&](int x, int y) { return inSmoothTile(smooth, w, x, y); };
     // The errors carried into this row and the next, three a pixel, one pixel of margin a side.
     std::vector<float> here(size_t(w + 2) * 3, 0.f), below(here.size(), 0.f);
     for (int y = 0; y < h; ++y) {
@@ -553,9 +558,9 @@ void nearestWithSmoothDither(const std::vector<uint8_t> &pixels, int w, int h,
     }
 }
 
-// The mean colour of the largest group of pixels of `sample` (the 2x2-sampled `crop` of a frame
-// whose frame before is `previous`, `width` wide) that moved and are far from every colour of
-// `palette`, when there are enough of them.
+// The mean colour of the largest group of pixels of `sample` (one pixel of each `step` x `step`
+// block of `crop`, of a frame `width` wide whose frame before is `previous`) that moved and are
+// far from every colour of `palette`, when there are enough of them.
 bool farColourThatMoved(const std::vector<uint8_t> &sample, const Rect &crop, int step,
                         const uint8_t *previous, int width, const liq_palette &palette,
                         liq_color &colour)
@@ -835,12 +840,12 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // video, fidelity too. Below quality 70 the strength falls to none at 50 (smooth gradients
     // keep theirs, below): on textured video at quality 50 the files were 1-5 % smaller and their
     // SSIM mostly higher (by up to 0.006) than at three eighths, and a frame with gradients is
-    // remapped once, not twice (up to 17 % less processor time). Two kinds of picture have no gradient to band: flat
-    // ones, where most pixels equal their neighbour (flat art, screen content, test patterns:
-    // without dithering 5 % smaller at a higher SSIM), and grainy ones, whose own noise breaks up
-    // any band (video with a median step of 8 levels between neighbours: 0.01 higher SSIM
-    // without). Dithering fades out from a tenth of equal neighbours to a third, and from a median
-    // step of 3 levels to 8.
+    // remapped once, not twice (up to 17 % less processor time). Two kinds of picture have no
+    // gradient to band: flat ones, where most pixels equal their neighbour (flat art, screen
+    // content, test patterns: without dithering 5 % smaller at a higher SSIM), and grainy ones,
+    // whose own noise breaks up any band (video with a median step of 8 levels between neighbours:
+    // 0.01 higher SSIM without). Dithering fades out from a tenth of equal neighbours to a third,
+    // and from a median step of 3 levels to 8.
     const Neighbours n = compareNeighbours(pixels, crop.w);
     const float dither = std::clamp(float(quality - 50) / 40.0f, 0.0f, 0.5f)
                        * float(std::clamp((0.3 - n.same) / (0.3 - 0.1), 0.0, 1.0))
@@ -863,8 +868,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // its own. The quantizer's remap would refine the palette to the whole frame first, and
     // dither all of it to be overwritten. Measured on real clips at quality 50: the same points
     // won, files within 1 % and SSIM mostly higher, 20-30 % less processor time.
-    const bool ownRemap = nearestElsewhere && previous && quality < 70;
-    if (ownRemap) {
+    if (nearestElsewhere && previous && quality < 70) {
         const liq_palette *found = liq_get_palette(result.p);
         if (!found)
             return GIFSKI_QUANT;
@@ -874,29 +878,27 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         if (liq_write_remapped_image(result.p, image.p, out.indices.data(), out.indices.size())
             != LIQ_OK)
             return GIFSKI_QUANT;
-    }
-    const int tx = (crop.w + gradientTile - 1) / gradientTile;
-    auto inSmooth = [&](int x, int y) { return smooth[size_t(y / gradientTile) * tx + size_t(x / gradientTile)] != 0; };
-    if (nearestElsewhere && !ownRemap) {
-        const liq_palette *refined = liq_get_palette(result.p);
-        if (!refined)
-            return GIFSKI_QUANT;
-        NearestColour nearest(*refined);
-        for (int y = 0; y < crop.h && !nearest.empty(); ++y)
-            for (int x = 0; x < crop.w; ++x) {
-                const uint8_t *p = pixels.data() + (size_t(y) * crop.w + x) * 4;
-                if (p[3] && !inSmooth(x, y))
-                    out.indices[size_t(y) * crop.w + x] = nearest(p);
-            }
-    } else if (ditherGradients && !nearestElsewhere) {
-        std::vector<uint8_t> dithered(out.indices.size());
-        liq_set_dithering_level(result.p, gradientDither);
-        if (liq_write_remapped_image(result.p, image.p, dithered.data(), dithered.size()) != LIQ_OK)
-            return GIFSKI_QUANT;
-        for (int y = 0; y < crop.h; ++y)
-            for (int x = 0; x < crop.w; ++x)
-                if (inSmooth(x, y))
-                    out.indices[size_t(y) * crop.w + x] = dithered[size_t(y) * crop.w + x];
+        if (nearestElsewhere) {
+            const liq_palette *refined = liq_get_palette(result.p);
+            if (!refined)
+                return GIFSKI_QUANT;
+            NearestColour nearest(*refined);
+            for (int y = 0; y < crop.h && !nearest.empty(); ++y)
+                for (int x = 0; x < crop.w; ++x) {
+                    const uint8_t *p = pixels.data() + (size_t(y) * crop.w + x) * 4;
+                    if (p[3] && !inSmoothTile(smooth, crop.w, x, y))
+                        out.indices[size_t(y) * crop.w + x] = nearest(p);
+                }
+        } else if (ditherGradients) {
+            std::vector<uint8_t> dithered(out.indices.size());
+            liq_set_dithering_level(result.p, gradientDither);
+            if (liq_write_remapped_image(result.p, image.p, dithered.data(), dithered.size()) != LIQ_OK)
+                return GIFSKI_QUANT;
+            for (int y = 0; y < crop.h; ++y)
+                for (int x = 0; x < crop.w; ++x)
+                    if (inSmoothTile(smooth, crop.w, x, y))
+                        out.indices[size_t(y) * crop.w + x] = dithered[size_t(y) * crop.w + x];
+        }
     }
     const liq_palette *palette = liq_get_palette(result.p);
     if (!palette || palette->count == 0 || palette->count > 256)
