@@ -872,8 +872,11 @@ void Encoder::runWrite(const Task &task)
                 for (int y = 0; y < d.h; ++y)
                     std::memcpy(next.indices.data() + size_t(y) * d.w,
                                 out.data() + size_t(d.y + y) * r.w + d.x, size_t(d.w));
+                // Every frame drawn is rewritten: with no tolerance at all, for strings that show
+                // the same colours (at quality 100 0.1-1 % smaller on screen recordings and
+                // animation, the picture the same).
                 tolerance = exactArt ? 0 : lossyTolerance(quality, first, q);
-                rewrite = tolerance > 0;
+                rewrite = true;
             }
         }
         if (!firstWritten) {
@@ -955,10 +958,15 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         t.wanted = Rgba{p[0], p[1], p[2], 255};
         t.tolerance = tolerance;
         // The largest step to a neighbour in any channel, in levels, at least 1 (measured with
-        // the quantization wherever the rewrite runs from quality 70).
-        if (smoothCare) {
+        // the quantization wherever the rewrite moves pixels from quality 70).
+        if (smoothCare && tolerance > 0) {
             const int step = steps[size_t(d.y + y) * r.w + d.x + x];
             t.tolerance = quality >= 100 ? (step >= 6 ? tolerance : 0) : std::min(tolerance, step);
+        }
+        // A pixel that may not move may still take a string of the same colour.
+        if (t.tolerance == 0) {
+            const uint8_t i = frame.indices[j];
+            t.shown = i == frame.transparent ? t.under : frame.palette[i];
         }
         return t;
     };

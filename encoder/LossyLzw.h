@@ -17,13 +17,18 @@ struct PixelTarget
     Rgba wanted;        // the input's colour; alpha 0: the pixel keeps the index it has
     Rgba under;         // what the transparent index shows there (alpha 0: nothing)
     int tolerance = 0;  // how far, in levels in each channel, its colour may be off
+    // What the pixel shows with its own index, where that is to stay as it is (alpha 0: not
+    // given): another index that shows exactly this colour may take its place at any tolerance.
+    Rgba shown;
 };
 
 // Rewrites `indices` (`count` pixels in the order GIF's LZW reads them) so that they compress
 // into fewer codes: where a string the code table already holds differs from the pixels ahead
 // only in colours within each pixel's tolerance of what it should show, they take the string's
 // colours. Half the error of a pixel is passed on to the next one of the string, so that a
-// string does not drift off the picture's own colours. The code table is built as GIF's LZW
+// string does not drift off the picture's own colours. A string that goes on with an index
+// showing exactly what the pixel's own shows (the transparent index over the same colour, or a
+// second entry of it) is taken first, whatever the tolerance: the picture stays the same. The code table is built as GIF's LZW
 // builds it with `bits` as the minimum code size; `keep` is the transparent index.
 // `targetOf(j)` gives the PixelTarget of pixel j; it is asked only where no string goes on with
 // the pixel's own index. `changed(j)` is told of each pixel given another index, and
@@ -61,10 +66,19 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
         if (firstChild[prefix] >= 0) {
             const PixelTarget t = targetOf(j);
             int bestCost = INT_MAX, bestError[3] = {0, 0, 0};
-            for (int c = t.wanted.a && t.tolerance > 0 ? firstChild[prefix] : -1; c >= 0; c = sibling[c]) {
+            bool same = false;
+            for (int c = t.wanted.a && (t.tolerance > 0 || t.shown.a) ? firstChild[prefix] : -1; c >= 0;
+                 c = sibling[c]) {
                 const int s = symbol[c];
                 const Rgba shown = s == keep ? t.under : s < paletteSize ? palette[s] : Rgba{};
                 if (!shown.a)
+                    continue;
+                if (t.shown.a && shown.r == t.shown.r && shown.g == t.shown.g && shown.b == t.shown.b) {
+                    best = c;
+                    same = true;
+                    break;
+                }
+                if (t.tolerance <= 0)
                     continue;
                 const int e[3] = {t.wanted.r + carry[0] - shown.r, t.wanted.g + carry[1] - shown.g,
                                   t.wanted.b + carry[2] - shown.b};
@@ -83,7 +97,7 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
                 changed(j);
                 prefix = best;
                 for (int i = 0; i < 3; ++i)
-                    carry[i] = bestError[i] / 2;
+                    carry[i] = same ? 0 : bestError[i] / 2;
                 continue;
             }
         }

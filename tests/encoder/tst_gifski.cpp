@@ -473,11 +473,15 @@ void TestGifski::lossyRewrite_data()
 {
     QTest::addColumn<int>("tolerance");
     QTest::addColumn<bool>("screen");  // the transparent index shows a picture near the input
+    // The screen shows exactly what each pixel shows, half of them through the transparent index,
+    // and the pixels say so.
+    QTest::addColumn<bool>("same");
     QTest::addColumn<double>("shrink");  // the compressed size after over before, at most
-    QTest::newRow("none") << 0 << false << 1.0;
-    QTest::newRow("4") << 4 << false << 0.95;
-    QTest::newRow("12") << 12 << false << 0.8;
-    QTest::newRow("12 over a screen") << 12 << true << 0.8;
+    QTest::newRow("none") << 0 << false << false << 1.0;
+    QTest::newRow("none over the same picture") << 0 << false << true << 0.9;
+    QTest::newRow("4") << 4 << false << false << 0.95;
+    QTest::newRow("12") << 12 << false << false << 0.8;
+    QTest::newRow("12 over a screen") << 12 << true << false << 0.8;
 }
 
 void TestGifski::lossyRewrite()
@@ -485,9 +489,11 @@ void TestGifski::lossyRewrite()
     // Grainy gradient mapped to a table of 64 shades: the rewrite must shorten the LZW stream,
     // move no pixel further than its tolerance (half again with the error carried along a
     // string), leave pixels without tolerance or without input alone, and use "unchanged" only
-    // where the screen shows something.
+    // where the screen shows something. A pixel without tolerance may take another index only
+    // where that shows exactly its colour.
     QFETCH(int, tolerance);
     QFETCH(bool, screen);
+    QFETCH(bool, same);
     QFETCH(double, shrink);
     const int w = 160, h = 96;
     std::mt19937 rng(11);
@@ -513,6 +519,12 @@ void TestGifski::lossyRewrite()
             if (screen)
                 t.under = vgif::Rgba{uint8_t(v / 2 * 2), uint8_t(v / 2 * 2), uint8_t(v / 2 * 2), 255};
             indices[i] = uint8_t((v + 2) / 4);
+            if (same) {
+                // Half the pixels at random show the screen, which holds their colour.
+                t.under = t.shown = palette[indices[i]];
+                if (rng() % 2)
+                    indices[i] = uint8_t(keep);
+            }
         }
     auto bytes = [&](const std::vector<uint8_t> &idx) {
         std::vector<uint8_t> out;
@@ -530,9 +542,14 @@ void TestGifski::lossyRewrite()
         const vgif::PixelTarget &t = targets[i];
         if (rewritten[i] == indices[i])
             continue;
-        QVERIFY2(t.wanted.a && t.tolerance > 0, qPrintable(QString("pixel %1 moved").arg(i)));
         const vgif::Rgba shown = rewritten[i] == keep ? t.under : palette[rewritten[i]];
         QVERIFY(shown.a);
+        if (same) {
+            QVERIFY2(shown.r == t.shown.r && shown.g == t.shown.g && shown.b == t.shown.b,
+                     qPrintable(QString("pixel %1 changed").arg(i)));
+            continue;
+        }
+        QVERIFY2(t.wanted.a && t.tolerance > 0, qPrintable(QString("pixel %1 moved").arg(i)));
         QVERIFY2(std::abs(shown.r - t.wanted.r) <= t.tolerance * 3 / 2,
                  qPrintable(QString("pixel %1: %2 for %3").arg(i).arg(shown.r).arg(t.wanted.r)));
     }
