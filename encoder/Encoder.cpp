@@ -102,7 +102,9 @@ struct PixelSum
 };
 
 // How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): 5 from
-// 99 to 90 falling to none at 70, and below 70 rising to 12 at 50. At 90, 5 rather than 4 made
+// 99 to 90, rising to 8 at 70 and 12 at 50. At 70, 8 rather than none: on real clips 2 %
+// smaller in the median (up to 12 %) for an SSIM within 0.001 either way, as from 70 up no pixel
+// moves further than the input steps around it (see rewriteForLzw). At 90, 5 rather than 4 made
 // the files of real clips up to 4 % smaller for an SSIM at most 0.0012 lower (0.0007 on live
 // action), which took an animated film's file below the reference encoder's; 6 left a
 // pedestrian camera's SSIM only 0.0008 above it. The first frame, which stays wherever nothing
@@ -123,8 +125,10 @@ int lossyTolerance(int quality, bool first, const QuantizedFrame &q)
     if (quality >= 90)
         return 5;
     if (quality >= 70)
-        return 5 * (quality - 70) / 20;
-    return (first ? 5 : 12) * (70 - quality) / 20;
+        return (5 * (quality - 70) + 8 * (90 - quality)) / 20;
+    if (first)
+        return 5 * (70 - quality) / 20;
+    return quality >= 50 ? 8 + (70 - quality) / 5 : 12 * (70 - quality) / 20;
 }
 
 inline long long centiseconds(double seconds)

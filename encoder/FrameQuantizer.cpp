@@ -266,13 +266,15 @@ bool coloursFit(const uint8_t *current, const uint8_t *previous, int width, int 
 }
 
 // The quality asked of the quantizer for the frames after the first, below 90: a much coarser
-// target as the quality falls (48 at 70, 12 at 50). Measured on grainy video at quality 50, a
+// target as the quality falls (56 at 70, 12 at 50). Measured on grainy video at quality 50, a
 // target of 30 below the quality took 8 % off the file for an SSIM 0.006 lower, where a
 // higher stale-pixel threshold, a looser LZW or less dithering cost two to four times as much
 // fidelity for the same size. At 70, 48 rather than 30: on real animation and live action
 // 10-15 % larger for an SSIM 0.005-0.015 higher, which the files at that quality can afford
 // (44 let a game animation fall below the reference encoder's fidelity, 50 a still camera's
-// file grow past its size, with the first frame's table at 95).
+// file grow past its size, with the first frame's table at 95), and 56 with the lossy rewrite
+// at 8 levels (see Encoder): a damaged film and a hand-held camera had fallen 0.005-0.012 below
+// the reference encoder's SSIM in files a fifth smaller. A still camera keeps 48.
 // Below 70 a frame from a camera standing still gets 50: only its few moving pixels are drawn
 // (see Encoder::runWrite), and a dozen colours posterized them (on a still camera at quality
 // 50, SSIM 0.003 higher for 1 % more).
@@ -281,8 +283,8 @@ int laterQuality(int quality, bool still)
     if (quality >= 90)
         return quality;
     if (quality >= 70)
-        return 48 + (quality - 70) * 42 / 20;
-    return still ? 50 : std::max(1, 12 + (quality - 50) * 38 / 20);
+        return still ? 48 + (quality - 70) * 42 / 20 : 56 + (quality - 70) * 34 / 20;
+    return still ? 50 : std::max(1, 12 + (quality - 50) * 44 / 20);
 }
 
 // The quality asked of the quantizer for the first frame, whose colours stay on screen wherever
