@@ -884,7 +884,9 @@ void tst_PhotoEditor::previewOfLargePicturesKeepsTime()
     tick.start();
     meter.start(2);
     play->click();
-    QTest::qWait(3200);
+    // Play on until the first round, in which each picture is read, and most of a second one
+    // are shown: how long reading takes depends on the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= files.size() + 6, 30000);
     play->click();
     QTest::qWait(300);
     meter.stop();
