@@ -245,6 +245,7 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
     // 640 wide on 8 workers and were no faster.
     limit = size_t(std::max(4, threads + 4));
     screen.assign(size_t(w) * h, Rgba{});
+    unchangedFor.assign(size_t(w) * h, 0);
     workers.reserve(size_t(threads));
     try {
         for (int i = 0; i < threads; ++i)
@@ -805,7 +806,11 @@ void Encoder::runWrite(const Task &task)
                     const bool extends = fresh && x > 1 && o[x - 1] == idx[x] && o[x - 2] == idx[x]
                                       && idx[x] != keep;
                     // An unchanged pixel is redrawn only where the new colour is clearly closer
-                    // (squared errors summed over the channels).
+                    // (squared errors summed over the channels), and only while it is young.
+                    if (!fresh && unchangedFor[size_t(r.y + y) * w + r.x + x] >= refineFrames) {
+                        o[x] = keep;
+                        continue;
+                    }
                     if (!fresh) {
                         auto squared = [&source](const Rgba &a) {
                             return (a.r - source.r) * (a.r - source.r) + (a.g - source.g) * (a.g - source.g)
@@ -852,6 +857,18 @@ void Encoder::runWrite(const Task &task)
                 drawn.addRow(y, firstX, lastX);
         }
 
+        // A pixel's input changed where the frame has a colour for it, or, where the whole
+        // frame was quantized, where it is marked fresh.
+        for (uint8_t &n : unchangedFor)
+            n = uint8_t(std::min(255, n + 1));
+        for (int y = 0; y < r.h; ++y) {
+            const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
+            const uint8_t *fresh = freshFlags ? freshFlags + size_t(y) * r.w : nullptr;
+            uint8_t *n = unchangedFor.data() + size_t(r.y + y) * w + r.x;
+            for (int x = 0; x < r.w; ++x)
+                if (q.needsClear || (fresh ? fresh[x] : palette[idx[x]].a))
+                    n[x] = 0;
+        }
         d = drawn.rect();
         const bool nothing = d.empty();
         settle();

@@ -147,6 +147,12 @@ private:
     // to be redrawn; much smaller in a frame whose changes are exact, whose table holds only the
     // most common of the other colours.
     static constexpr int refineGain = 2, repairGain = 32;
+    // An unchanged pixel is refined so only while its input has stayed the same for fewer
+    // frames than this: by then it has had its chances, and each new table only trades one
+    // small error for another. Measured at quality 100: a flat-art doodle and terminals over a
+    // wallpaper 3-8 % smaller, for SSIM up to 0.0004 lower; 12 frames cost a live-action clip
+    // its lead over the reference encoder, 24 kept half the saving.
+    static constexpr int refineFrames = 16;
     const int loneLimit;  // -1: none
     size_t limit = 4;
 
@@ -170,6 +176,8 @@ private:
 
     // Owned by the one write task at a time.
     std::vector<Rgba> screen;
+    // Per canvas pixel: for how many frames its input has been the same, up to 255.
+    std::vector<uint8_t> unchangedFor;
     Pending pending;
     long long lastCs = 0;
     long long lastDelay = 0;

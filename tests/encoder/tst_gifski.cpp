@@ -296,6 +296,7 @@ private slots:
     void flatArtIsExactFromQuality90();
     void typingOverAPhotoIsExactAtQuality100();
     void darkShiftsAreDrawnAtQuality100();
+    void stillPixelsSettleAtQuality100();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
 
@@ -1207,6 +1208,51 @@ void TestGifski::darkShiftsAreDrawnAtQuality100()
     const QImage last = r.frames.last().convertToFormat(QImage::Format_RGBA8888);
     const double off = compareFrames(g.copy(patch), last.copy(patch)).mean;
     QVERIFY2(off < 0.5, QByteArray::number(off).constData());
+}
+
+void TestGifski::stillPixelsSettleAtQuality100()
+{
+    // A picture of thousands of colours stands still while a corner of it plays in colours of
+    // its own. Each frame's table differs, and an unchanged pixel is redrawn where the new one
+    // is closer, but not for ever: once the picture has stood for a while, a frame draws only
+    // in the corner.
+    const int w = 160, h = 96;
+    QImage still(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            still.setPixel(x, y, qRgba(40 + x, 30 + (x * y) % 97 + y, 60 + (x + 3 * y) % 150, 255));
+    const int count = 40;
+    const QRect corner(0, 0, 48, 32);
+    QVector<QImage> frames;
+    for (int i = 0; i < count; ++i) {
+        QImage f = still;
+        for (int y = 0; y < corner.height(); ++y)
+            for (int x = 0; x < corner.width(); ++x)
+                f.setPixel(x, y, qRgba((x * 7 + i * 13) % 256, (y * 11 + i * 29) % 256, (x * y + i * 7) % 256, 255));
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("settle.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    int error = 0;
+    GifFileType *gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
+    QVERIFY(gif);
+    QCOMPARE(DGifSlurp(gif), GIF_OK);
+    QCOMPARE(gif->ImageCount, count);
+    for (int i = 20; i < count; ++i) {
+        const GifImageDesc &d = gif->SavedImages[i].ImageDesc;
+        const QRect drawn(d.Left, d.Top, d.Width, d.Height);
+        QVERIFY2(corner.contains(drawn), qPrintable(QStringLiteral("frame %1 draws %2,%3 %4x%5")
+                                                        .arg(i).arg(d.Left).arg(d.Top).arg(d.Width).arg(d.Height)));
+    }
+    DGifCloseFile(gif, &error);
+    // And the picture stays as close to the input as the first frame came.
+    const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), count, 0.1);
+    QCOMPARE(shown.size(), count);
+    const double first = compareFrames(frames[0], shown[0]).mean;
+    for (int i = 1; i < count; ++i) {
+        const double off = compareFrames(frames[i], shown[i]).mean;
+        QVERIFY2(off <= first + 0.25, qPrintable(QStringLiteral("frame %1: mean %2 against %3").arg(i).arg(off).arg(first)));
+    }
 }
 
 void TestGifski::firstFrameKeepsAccentColours()
