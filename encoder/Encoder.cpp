@@ -807,16 +807,13 @@ void Encoder::runWrite(const Task &task)
                                       && idx[x] != keep;
                     // An unchanged pixel is redrawn only where the new colour is clearly closer
                     // (squared errors summed over the channels), and only while it is young.
-                    if (!fresh && unchangedFor[size_t(r.y + y) * w + r.x + x] >= refineFrames) {
-                        o[x] = keep;
-                        continue;
-                    }
                     if (!fresh) {
                         auto squared = [&source](const Rgba &a) {
                             return (a.r - source.r) * (a.r - source.r) + (a.g - source.g) * (a.g - source.g)
                                  + (a.b - source.b) * (a.b - source.b);
                         };
-                        if (squared(s[x]) <= squared(c) + (exactArt ? repairGain : refineGain)) {
+                        if (unchangedFor[size_t(r.y + y) * w + r.x + x] >= refineFrames
+                            || squared(s[x]) <= squared(c) + (exactArt ? repairGain : refineGain)) {
                             o[x] = keep;
                             continue;
                         }

@@ -28,8 +28,9 @@ struct PixelTarget
 // colours. Half the error of a pixel is passed on to the next one of the string, so that a
 // string does not drift off the picture's own colours. A string that goes on with an index
 // showing exactly what the pixel's own shows (the transparent index over the same colour, or a
-// second entry of it) is taken first, whatever the tolerance: the picture stays the same. The code table is built as GIF's LZW
-// builds it with `bits` as the minimum code size; `keep` is the transparent index.
+// second entry of it) is taken first, whatever the tolerance: the picture stays the same. The
+// code table is built as GIF's LZW builds it with `bits` as the minimum code size; `keep` is
+// the transparent index.
 // `targetOf(j)` gives the PixelTarget of pixel j; it is asked only where no string goes on with
 // the pixel's own index. `changed(j)` is told of each pixel given another index, and
 // `settled(j)` now and then that the pixels before j are final.
