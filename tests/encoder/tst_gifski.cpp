@@ -83,6 +83,16 @@ void square(QImage &f, int x0, int y0, int size, QRgb colour)
                 f.setPixel(x, y, colour);
 }
 
+// A picture like a photo's, of thousands of colours.
+QImage thousandsOfColours(int w = 160, int h = 96)
+{
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            f.setPixel(x, y, qRgba(40 + x, 30 + (x * y) % 97 + y, 60 + (x + 3 * y) % 150, 255));
+    return f;
+}
+
 using Scene = std::function<QVector<QImage>()>;
 
 QVector<QImage> movingSquare()
@@ -1154,11 +1164,7 @@ void TestGifski::typingOverAPhotoIsExactAtQuality100()
     // Text typed over a picture of thousands of colours: the changed pixels are some forty rare
     // colours, which quality 100 draws as they are rather than through a palette of the whole
     // frame, which merged them with their neighbours.
-    const int w = 160, h = 96;
-    QImage f(w, h, QImage::Format_RGBA8888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            f.setPixel(x, y, qRgba(40 + x, 30 + (x * y) % 97 + y, 60 + (x + 3 * y) % 150, 255));
+    QImage f = thousandsOfColours();
     QVector<QImage> frames{f};
     for (int i = 1; i < 4; ++i) {
         for (int x = 8 + (i - 1) * 40; x < 8 + i * 40; ++x)
@@ -1216,11 +1222,7 @@ void TestGifski::stillPixelsSettleAtQuality100()
     // its own. Each frame's table differs, and an unchanged pixel is redrawn where the new one
     // is closer, but not for ever: once the picture has stood for a while, a frame draws only
     // in the corner.
-    const int w = 160, h = 96;
-    QImage still(w, h, QImage::Format_RGBA8888);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            still.setPixel(x, y, qRgba(40 + x, 30 + (x * y) % 97 + y, 60 + (x + 3 * y) % 150, 255));
+    const QImage still = thousandsOfColours();
     const int count = 40;
     const QRect corner(0, 0, 48, 32);
     QVector<QImage> frames;
