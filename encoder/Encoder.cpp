@@ -245,7 +245,8 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
     // 640 wide on 8 workers and were no faster.
     limit = size_t(std::max(4, threads + 4));
     screen.assign(size_t(w) * h, Rgba{});
-    unchangedFor.assign(size_t(w) * h, 0);
+    if (quality >= 100)  // where unchanged pixels are told apart (QuantizedFrame::fresh)
+        unchangedFor.assign(size_t(w) * h, 0);
     workers.reserve(size_t(threads));
     try {
         for (int i = 0; i < threads; ++i)
@@ -858,7 +859,7 @@ void Encoder::runWrite(const Task &task)
         // frame was quantized, where it is marked fresh.
         for (uint8_t &n : unchangedFor)
             n = uint8_t(std::min(255, n + 1));
-        for (int y = 0; y < r.h; ++y) {
+        for (int y = 0; !unchangedFor.empty() && y < r.h; ++y) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
             const uint8_t *fresh = freshFlags ? freshFlags + size_t(y) * r.w : nullptr;
             uint8_t *n = unchangedFor.data() + size_t(r.y + y) * w + r.x;
