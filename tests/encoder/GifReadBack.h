@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QRect>
 
 #include "tests/common/GifsicleInfo.h"
 
@@ -44,6 +45,7 @@ struct GiflibRead
     QSize screen;
     QVector<QImage> frames;  // composited over transparency, ARGB32
     QVector<int> delaysCs;
+    QVector<QRect> areas;    // the part of the screen each image draws
 };
 
 inline GiflibRead readWithGiflib(const QString &path)
@@ -97,6 +99,7 @@ inline GiflibRead readWithGiflib(const QString &path)
             }
         r.frames.push_back(canvas);
         r.delaysCs.push_back(gcb.DelayTime);
+        r.areas.push_back(QRect(d.Left, d.Top, d.Width, d.Height));
         if (gcb.DisposalMode == DISPOSE_BACKGROUND) {
             for (int y = 0; y < d.Height; ++y)
                 for (int x = 0; x < d.Width; ++x)

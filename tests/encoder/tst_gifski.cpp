@@ -1235,18 +1235,14 @@ void TestGifski::stillPixelsSettleAtQuality100()
     }
     const QString path = dir->filePath("settle.gif");
     QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
-    int error = 0;
-    GifFileType *gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
-    QVERIFY(gif);
-    QCOMPARE(DGifSlurp(gif), GIF_OK);
-    QCOMPARE(gif->ImageCount, count);
+    const GiflibRead read = readWithGiflib(path);
+    QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+    QCOMPARE(read.areas.size(), count);
     for (int i = 20; i < count; ++i) {
-        const GifImageDesc &d = gif->SavedImages[i].ImageDesc;
-        const QRect drawn(d.Left, d.Top, d.Width, d.Height);
+        const QRect drawn = read.areas.at(i);
         QVERIFY2(corner.contains(drawn), qPrintable(QStringLiteral("frame %1 draws %2,%3 %4x%5")
-                                                        .arg(i).arg(d.Left).arg(d.Top).arg(d.Width).arg(d.Height)));
+                                                        .arg(i).arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
     }
-    DGifCloseFile(gif, &error);
     // And the picture stays as close to the input as the first frame came.
     const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), count, 0.1);
     QCOMPARE(shown.size(), count);
