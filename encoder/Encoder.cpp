@@ -102,12 +102,15 @@ struct PixelSum
 };
 
 // How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): 5 from
-// 99 to 90, rising to 8 at 70 and 12 at 50. At 70, 8 rather than none: on real clips 2 %
+// 99 to 90, rising to 8 at 70 and 16 at 50. At 70, 8 rather than none: on real clips 2 %
 // smaller in the median (up to 12 %) for an SSIM within 0.001 either way, as from 70 up no pixel
 // moves further than the input steps around it (see rewriteForLzw). At 90, 5 rather than 4 made
 // the files of real clips up to 4 % smaller for an SSIM at most 0.0012 lower (0.0007 on live
 // action), which took an animated film's file below the reference encoder's; 6 left a
-// pedestrian camera's SSIM only 0.0008 above it. The first frame, which stays wherever nothing
+// pedestrian camera's SSIM only 0.0008 above it. Below 70, where a pixel moves at most four
+// times the steps of the input around it (see rewriteForLzw), 16 at 50 rather than 12: on real
+// clips 2-4 % smaller; 20 let lab cameras and flat animation fall below the reference encoder's
+// SSIM. The first frame, which stays wherever nothing
 // changes, is left alone from 70 up and gets 5 at 50 (6 left a still camera's and a screen
 // recording's SSIM only 0.0002 above the reference encoder's, 4 made a pedestrian camera's
 // file larger than the reference's). At quality 100 only a later frame of which a tenth or
@@ -128,7 +131,7 @@ int lossyTolerance(int quality, bool first, const QuantizedFrame &q)
         return (5 * (quality - 70) + 8 * (90 - quality)) / 20;
     if (first)
         return 5 * (70 - quality) / 20;
-    return quality >= 50 ? 8 + (70 - quality) / 5 : 12 * (70 - quality) / 20;
+    return quality >= 50 ? 8 + 2 * (70 - quality) / 5 : 16 * (70 - quality) / 20;
 }
 
 inline long long centiseconds(double seconds)
@@ -569,9 +572,10 @@ void Encoder::measureTexture(QuantizedFrame &q, const uint8_t *input) const
     const int staleLimit = staleLimitOf(q);
     const size_t count = r.empty() ? 0 : size_t(r.w) * r.h;
     q.hides.assign(count, 0);
-    // From quality 70 the lossy rewrite moves a pixel no further than the steps around it.
-    // (Measured also for a first frame, which is not rewritten from 70 up: it is one frame.)
-    const bool rewritten = quality >= 70 && lossyTolerance(quality, false, q) > 0;
+    // The lossy rewrite moves a pixel no further than the steps around it allow (see
+    // rewriteForLzw). (Measured also for a first frame, which is not rewritten from 70 up: it is
+    // one frame.)
+    const bool rewritten = lossyTolerance(quality, false, q) > 0;
     q.steps.assign(rewritten ? count : 0, 0);
     if (staleLimit <= 0 && !rewritten)
         return;
@@ -959,13 +963,15 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
                             const std::vector<Rgba> &under, const std::vector<uint8_t> &steps,
                             int tolerance)
 {
-    // From quality 70 up a pixel may move only as far as the input varies around it: in smooth
-    // gradients (a wallpaper behind a terminal) rewritten strings band. Below, the whole
-    // tolerance. Measured against the reference encoder on real clips: at quality 90 files of
-    // live action 5-10 %, of screen recordings and animation 5-9 % smaller for an SSIM
-    // 0.0005-0.003 lower; at 50, with the first frame's fuller table (see firstQuality), 10-25 %.
-    // At quality 100 only where the input steps 6 levels or more around the pixel.
-    const bool smoothCare = quality >= 70;
+    // A pixel may move only as far as the input varies around it: in smooth gradients (a
+    // wallpaper behind a terminal) and on the flat fields of animation rewritten strings band.
+    // From quality 70 up as far as the largest step to a neighbour, below 70 four times that.
+    // Measured against the reference encoder on real clips: at quality 90 files of live action
+    // 5-10 %, of screen recordings and animation 5-9 % smaller for an SSIM 0.0005-0.003 lower. At
+    // 50 the whole tolerance on flat fields had flat animation and a lab camera 0.005-0.015 below
+    // the reference encoder's SSIM; four times the step keeps them above it, for files 1-10 %
+    // larger (live action, whose texture is coarse, hardly changes). At quality 100 only where
+    // the input steps 6 levels or more around the pixel.
     auto targetOf = [&](size_t j) {
         const int x = int(j % size_t(d.w)), y = int(j / size_t(d.w));
         const int cx = r.x + d.x + x, cy = r.y + d.y + y;
@@ -977,10 +983,11 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         t.wanted = Rgba{p[0], p[1], p[2], 255};
         t.tolerance = tolerance;
         // The largest step to a neighbour in any channel, in levels, at least 1 (measured with
-        // the quantization wherever the rewrite moves pixels from quality 70).
-        if (smoothCare && tolerance > 0) {
+        // the quantization wherever the rewrite moves pixels).
+        if (tolerance > 0) {
             const int step = steps[size_t(d.y + y) * r.w + d.x + x];
-            t.tolerance = quality >= 100 ? (step >= 6 ? tolerance : 0) : std::min(tolerance, step);
+            t.tolerance = quality >= 100 ? (step >= 6 ? tolerance : 0)
+                                         : std::min(tolerance, quality >= 70 ? step : 4 * step);
         }
         // A pixel that may not move may still take a string of the same colour.
         if (t.tolerance == 0) {

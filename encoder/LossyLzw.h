@@ -3,7 +3,7 @@
 #include "encoder/FrameQuantizer.h"
 #include "encoder/LzwCodeTable.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,22 +18,22 @@ struct PixelTarget
     Rgba under;         // what the transparent index shows there (alpha 0: nothing)
     int tolerance = 0;  // how far, in levels in each channel, its colour may be off
     // What the pixel shows with its own index, where that is to stay as it is (alpha 0: not
-    // given): another index that shows exactly this colour may take its place at any tolerance.
+    // given): without tolerance, another index that shows exactly this colour may take its place.
     Rgba shown;
 };
 
 // Rewrites `indices` (`count` pixels in the order GIF's LZW reads them) so that they compress
-// into fewer codes: where a string the code table already holds differs from the pixels ahead
-// only in colours within each pixel's tolerance of what it should show, they take the string's
-// colours. Half the error of a pixel is passed on to the next one of the string, so that a
-// string does not drift off the picture's own colours. A string that goes on with an index
-// showing exactly what the pixel's own shows (the transparent index over the same colour, or a
-// second entry of it) is taken first, whatever the tolerance: the picture stays the same. The
-// code table is built as GIF's LZW builds it with `bits` as the minimum code size; `keep` is
-// the transparent index.
-// `targetOf(j)` gives the PixelTarget of pixel j; it is asked only where no string goes on with
-// the pixel's own index. `changed(j)` is told of each pixel given another index, and
-// `settled(j)` now and then that the pixels before j are final.
+// into fewer codes: from each pixel on, the longest string the code table holds whose colours
+// are within each pixel's tolerance of what it should show is taken, and the pixels take the
+// string's colours. Half the error of a pixel is passed on to the next one of the string, so
+// that a string does not drift off the picture's own colours. A pixel that may not move may
+// still take an index showing exactly what its own shows (the transparent index over the same
+// colour, or a second entry of it): the picture stays the same. The code table is built as GIF's
+// LZW builds it with `bits` as the minimum code size; `keep` is the transparent index.
+// `targetOf(j)` gives the PixelTarget of pixel j; it is asked at most once a pixel, and only
+// where a string could go on with another index than the pixel's own. `changed(j)` is told of
+// each pixel given another index, and `settled(j)` now and then that the pixels before j are
+// final.
 template <typename TargetOf, typename Changed, typename Settled>
 void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette, int paletteSize,
                   int keep, TargetOf targetOf, Changed changed, Settled settled)
@@ -47,73 +47,162 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     LzwCodeTable table;
     std::vector<int16_t> firstChild(maxCode + 1, -1), sibling(maxCode + 1, -1);
     std::vector<uint8_t> symbol(maxCode + 1, 0);
+    // Per code: the code it goes on from, the length of its string, and the longest string
+    // among those that go on from it (itself included), which bounds what a search there finds.
+    std::vector<int16_t> parent(maxCode + 1, -1);
+    std::vector<uint16_t> lengthOf(maxCode + 1, 1), deepest(maxCode + 1, 1);
     int next = firstFree;
 
-    int prefix = indices[0];
-    int carry[3] = {0, 0, 0};
-    for (size_t j = 1; j < count; ++j) {
-        if ((j & 1023) == 0)
-            settled(j);
-        const int k = indices[j];
-        const size_t slot = table.slotOf(prefix, k);
-        if (table.holds(slot)) {
-            prefix = table.codeAt(slot);
-            carry[0] = carry[1] = carry[2] = 0;
-            continue;
+    // The targets of the pixels ahead, asked once each: a string is at most as long as the
+    // table has codes, so a ring of twice that holds every pixel a search can reach.
+    constexpr size_t ring = 8192;
+    std::vector<PixelTarget> targets(ring);
+    std::vector<size_t> targetAt(ring, SIZE_MAX);
+    auto target = [&](size_t j) -> const PixelTarget & {
+        const size_t slot = j & (ring - 1);
+        if (targetAt[slot] != j) {
+            targets[slot] = targetOf(j);
+            targetAt[slot] = j;
         }
-        // No string goes on with this pixel's own index: look for one that goes on with a
-        // colour near enough to what the pixel should show.
-        int best = -1;
-        if (firstChild[prefix] >= 0) {
-            const PixelTarget t = targetOf(j);
-            int bestCost = INT_MAX, bestError[3] = {0, 0, 0};
-            bool same = false;
-            for (int c = t.wanted.a && (t.tolerance > 0 || t.shown.a) ? firstChild[prefix] : -1; c >= 0;
-                 c = sibling[c]) {
-                const int s = symbol[c];
+        return targets[slot];
+    };
+
+    // The opaque entries by colour, each colour's chained from its first: for the indices that
+    // show exactly a colour.
+    constexpr size_t colourSlots = 1024;
+    std::vector<uint32_t> colourKey(colourSlots, 0);
+    std::vector<int16_t> colourFirst(colourSlots, -1), sameNext(size_t(std::max(paletteSize, 1)), -1);
+    auto keyOf = [](const Rgba &c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; };
+    auto slotOfColour = [&](uint32_t key) {
+        size_t slot = (key * 2654435761u >> 22) & (colourSlots - 1);
+        while (colourFirst[slot] >= 0 && colourKey[slot] != key)
+            slot = (slot + 1) & (colourSlots - 1);
+        return slot;
+    };
+    for (int i = paletteSize - 1; i >= 0; --i) {
+        if (i == keep || !palette[i].a)
+            continue;
+        const size_t slot = slotOfColour(keyOf(palette[i]));
+        colourKey[slot] = keyOf(palette[i]);
+        sameNext[size_t(i)] = colourFirst[slot];
+        colourFirst[slot] = int16_t(i);
+    }
+
+    // The search for the longest string from a pixel on: depth first through the children of
+    // each code, the one that goes on with the pixel's own index first, never into codes whose
+    // strings are all no longer than the longest found. A step of the path in hand:
+    struct Step
+    {
+        int code;
+        int child;     // the next child to try; -2: the own index is still to be tried
+        int ownChild;  // the code that goes on with the pixel's own index, or -1
+        int carry[3];  // the error carried on to the next pixel
+    };
+    std::vector<Step> path;
+    // How many other indices than the pixels' own a search may take: enough for the strings of
+    // real pictures, bounded for a table of many near colours.
+    constexpr int budget = 256;
+
+    size_t j = 0, settledTo = 0;
+    while (j < count) {
+        if (j >= settledTo + 1024) {
+            settled(j);
+            settledTo = j;
+        }
+        const int root = indices[j];
+        size_t bestLength = 1;
+        int bestCode = root;
+        path.assign(1, Step{root, -2, -1, {0, 0, 0}});
+        int tried = 0;
+        while (!path.empty()) {
+            Step &top = path.back();
+            const size_t at = j + path.size();  // the pixel a child of `top` covers
+            int c = -1, carry[3] = {0, 0, 0};
+            if (at < count && top.child == -2) {
+                const size_t slot = table.slotOf(top.code, indices[at]);
+                top.ownChild = table.holds(slot) ? table.codeAt(slot) : -1;
+                top.child = firstChild[top.code];
+                if (top.ownChild >= 0 && deepest[top.ownChild] > bestLength)
+                    c = top.ownChild;
+            }
+            while (at < count && c < 0 && top.child >= 0 && tried < budget) {
+                const int candidate = top.child;
+                top.child = sibling[candidate];
+                if (candidate == top.ownChild || deepest[candidate] <= bestLength)
+                    continue;
+                const PixelTarget &t = target(at);
+                if (!t.wanted.a || (t.tolerance <= 0 && !t.shown.a)) {
+                    top.child = -1;  // only the own index goes on here
+                    break;
+                }
+                if (t.tolerance <= 0) {
+                    // Only an index that shows exactly the pixel's colour: looked up, the one
+                    // with the longest strings taken.
+                    top.child = -1;
+                    auto offer = [&](int s) {
+                        const size_t slot = table.slotOf(top.code, s);
+                        const int code = table.holds(slot) ? table.codeAt(slot) : -1;
+                        if (s != indices[at] && code >= 0 && deepest[code] > bestLength
+                            && (c < 0 || deepest[code] > deepest[c]))
+                            c = code;
+                    };
+                    for (int s = colourFirst[slotOfColour(keyOf(t.shown))]; s >= 0; s = sameNext[size_t(s)])
+                        offer(s);
+                    if (t.under.a && keyOf(t.under) == keyOf(t.shown))
+                        offer(keep);
+                    break;
+                }
+                const int s = symbol[candidate];
                 const Rgba shown = s == keep ? t.under : s < paletteSize ? palette[s] : Rgba{};
                 if (!shown.a)
                     continue;
-                if (t.shown.a && shown.r == t.shown.r && shown.g == t.shown.g && shown.b == t.shown.b) {
-                    best = c;
-                    same = true;
-                    break;
-                }
-                if (t.tolerance <= 0)
-                    continue;
-                const int e[3] = {t.wanted.r + carry[0] - shown.r, t.wanted.g + carry[1] - shown.g,
-                                  t.wanted.b + carry[2] - shown.b};
-                if (std::abs(e[0]) > t.tolerance || std::abs(e[1]) > t.tolerance || std::abs(e[2]) > t.tolerance)
-                    continue;
-                const int cost = std::abs(e[0]) + std::abs(e[1]) + std::abs(e[2]);
-                if (cost < bestCost) {
-                    bestCost = cost;
-                    best = c;
+                const int e[3] = {t.wanted.r + top.carry[0] - shown.r, t.wanted.g + top.carry[1] - shown.g,
+                                  t.wanted.b + top.carry[2] - shown.b};
+                if (std::abs(e[0]) <= t.tolerance && std::abs(e[1]) <= t.tolerance
+                    && std::abs(e[2]) <= t.tolerance) {
+                    c = candidate;
                     for (int i = 0; i < 3; ++i)
-                        bestError[i] = e[i];
+                        carry[i] = e[i] / 2;
                 }
             }
-            if (best >= 0) {
-                indices[j] = symbol[best];
-                changed(j);
-                prefix = best;
-                for (int i = 0; i < 3; ++i)
-                    carry[i] = same ? 0 : bestError[i] / 2;
+            if (c >= 0 && c != top.ownChild)
+                ++tried;
+            if (c < 0) {
+                path.pop_back();
                 continue;
             }
+            path.push_back(Step{c, -2, -1, {carry[0], carry[1], carry[2]}});
+            if (path.size() > bestLength) {
+                bestLength = path.size();
+                bestCode = c;
+            }
         }
-        // The string ends: the compressor writes its code and adds it followed by this pixel.
-        table.add(slot, prefix, k, next);
+        // The pixels of the string take its indices, read back from its code.
+        for (int c = bestCode, i = int(bestLength) - 1; i > 0; c = parent[c], --i) {
+            if (indices[j + size_t(i)] != symbol[c]) {
+                indices[j + size_t(i)] = symbol[c];
+                changed(j + size_t(i));
+            }
+        }
+        // The compressor writes the string's code and adds it followed by the next pixel.
+        j += bestLength;
+        if (j >= count)
+            break;
+        const int k = indices[j];
+        table.add(table.slotOf(bestCode, k), bestCode, k, next);
         symbol[next] = uint8_t(k);
-        sibling[next] = firstChild[prefix];
-        firstChild[prefix] = int16_t(next);
+        parent[next] = int16_t(bestCode);
+        lengthOf[next] = deepest[next] = uint16_t(lengthOf[bestCode] + 1);
+        for (int a = bestCode; a >= 0 && deepest[a] < lengthOf[next]; a = parent[a])
+            deepest[a] = lengthOf[next];
+        sibling[next] = firstChild[bestCode];
+        firstChild[bestCode] = int16_t(next);
         if (++next > maxCode) {
             table.clear();
             std::fill(firstChild.begin(), firstChild.end(), int16_t(-1));
+            std::fill(deepest.begin(), deepest.begin() + firstFree, uint16_t(1));
             next = firstFree;
         }
-        prefix = k;
-        carry[0] = carry[1] = carry[2] = 0;
     }
 }
 

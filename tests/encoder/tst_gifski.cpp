@@ -275,6 +275,7 @@ private slots:
     void smallChangesOnFlatFieldsAreDrawn();
     void lossyRewrite_data();
     void lossyRewrite();
+    void lossyRewriteTakesTheLongestString();
     void gradientsShowNoBands_data();
     void gradientsShowNoBands();
     void missingNumbersAreLeftOut();
@@ -564,6 +565,29 @@ void TestGifski::lossyRewrite()
         QVERIFY2(std::abs(shown.r - t.wanted.r) <= t.tolerance * 3 / 2,
                  qPrintable(QString("pixel %1: %2 for %3").arg(i).arg(shown.r).arg(t.wanted.r)));
     }
+}
+
+void TestGifski::lossyRewriteTakesTheLongestString()
+{
+    // The table learns "dark, 106, light" and "dark, 100". A pixel wanting 102 between a dark
+    // and a light one has its own index, 100, and a string that goes on with it, but none that
+    // goes on to the light pixel after it: the string of 106, within 4 levels, covers all three.
+    const std::vector<vgif::Rgba> palette = {{0, 0, 0, 255},       {100, 100, 100, 255}, {106, 106, 106, 255},
+                                             {200, 200, 200, 255}, {250, 250, 250, 255}, {}};
+    const int keep = 5;
+    std::vector<uint8_t> indices = {0, 2, 3, 0, 2, 3, 0, 2, 3, 0, 1, 3, 4, 0, 1, 3};
+    std::vector<vgif::PixelTarget> targets(indices.size());  // what is learnt stays as it is
+    const size_t middle = indices.size() - 2;
+    for (size_t i = middle - 1; i < indices.size(); ++i) {
+        const uint8_t v = i == middle ? 102 : palette[indices[i]].r;
+        targets[i].wanted = vgif::Rgba{v, v, v, 255};
+        targets[i].tolerance = 4;
+    }
+    std::vector<uint8_t> rewritten = indices;
+    vgif::lossyRewrite(rewritten.data(), rewritten.size(), 3, palette.data(), int(palette.size()), keep,
+                       targets.data());
+    indices[middle] = 2;
+    QCOMPARE(rewritten, indices);
 }
 
 void TestGifski::gradientsShowNoBands_data()
