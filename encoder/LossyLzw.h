@@ -23,13 +23,14 @@ struct PixelTarget
 };
 
 // Rewrites `indices` (`count` pixels in the order GIF's LZW reads them) so that they compress
-// into fewer codes: from each pixel on, the longest string the code table holds whose colours
-// are within each pixel's tolerance of what it should show is taken, and the pixels take the
-// string's colours. Half the error of a pixel is passed on to the next one of the string, so
-// that a string does not drift off the picture's own colours. A pixel that may not move may
-// still take an index showing exactly what its own shows (the transparent index over the same
-// colour, or a second entry of it): the picture stays the same. The code table is built as GIF's
-// LZW builds it with `bits` as the minimum code size; `keep` is the transparent index.
+// into fewer codes: from each pixel on, the longest string found in the code table whose
+// colours are within each pixel's tolerance of what it should show is taken, and the pixels
+// take the string's colours. Half the error of a pixel is passed on to the next one of the
+// string, so that a string does not drift off the picture's own colours. A pixel that may not
+// move may still take an index showing exactly what its own shows (the transparent index over
+// the same colour, or a second entry of it): the picture stays the same. The code table is
+// built as GIF's LZW builds it with `bits` as the minimum code size; `keep` is the transparent
+// index.
 // `targetOf(j)` gives the PixelTarget of pixel j; it is asked at most once a pixel, and only
 // where a string could go on with another index than the pixel's own. `changed(j)` is told of
 // each pixel given another index, and `settled(j)` now and then that the pixels before j are
@@ -102,6 +103,11 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     // How many other indices than the pixels' own a search may take: enough for the strings of
     // real pictures, bounded for a table of many near colours.
     constexpr int budget = 256;
+    // Other indices are tried only in the last codes of the pixels' own string: the first codes
+    // of a long string have the most children, and a string that leaves it there seldom gets
+    // further. Measured on live action at quality 90: trying them in the last three codes, 0.4-
+    // 0.7 % larger files than trying them everywhere, the whole encode a fifth to a third faster.
+    constexpr size_t lastCodes = 2;
 
     size_t j = 0, settledTo = 0;
     while (j < count) {
@@ -114,6 +120,7 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
         int bestCode = root;
         path.assign(1, Step{root, -2, -1, {0, 0, 0}});
         int tried = 0;
+        size_t reach = 0;  // the shortest code to try others at, once the own string has ended
         while (!path.empty()) {
             Step &top = path.back();
             const size_t at = j + path.size();  // the pixel a child of `top` covers
@@ -125,6 +132,10 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
                 if (top.ownChild >= 0 && deepest[top.ownChild] > bestLength)
                     c = top.ownChild;
             }
+            if (c < 0 && reach == 0)
+                reach = path.size() > lastCodes ? path.size() - lastCodes : 1;
+            if (path.size() < reach)
+                top.child = -1;
             while (at < count && c < 0 && top.child >= 0 && tried < budget) {
                 const int candidate = top.child;
                 top.child = sibling[candidate];
