@@ -970,8 +970,8 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     // 5-10 %, of screen recordings and animation 5-9 % smaller for an SSIM 0.0005-0.003 lower. At
     // 50 the whole tolerance on flat fields had flat animation and a lab camera 0.005-0.015 below
     // the reference encoder's SSIM; four times the step takes most of them above it, for files
-    // 1-10 % larger (live action, whose texture is coarse, hardly changes). At quality 100 only where
-    // the input steps 6 levels or more around the pixel.
+    // 1-10 % larger (live action, whose texture is coarse, hardly changes). At quality 100 only
+    // where the input steps 6 levels or more around the pixel.
     auto targetOf = [&](size_t j) {
         const int x = int(j % size_t(d.w)), y = int(j / size_t(d.w));
         const int cx = r.x + d.x + x, cy = r.y + d.y + y;

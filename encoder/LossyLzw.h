@@ -48,10 +48,10 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     LzwCodeTable table;
     std::vector<int16_t> firstChild(maxCode + 1, -1), sibling(maxCode + 1, -1);
     std::vector<uint8_t> symbol(maxCode + 1, 0);
-    // Per code: the code it goes on from, the length of its string, and the longest string
-    // among those that go on from it (itself included), which bounds what a search there finds.
+    // Per code: the code it goes on from, and the length of the longest string among those that
+    // go on from it (itself included), which bounds what a search there finds.
     std::vector<int16_t> parent(maxCode + 1, -1);
-    std::vector<uint16_t> lengthOf(maxCode + 1, 1), deepest(maxCode + 1, 1);
+    std::vector<uint16_t> deepest(maxCode + 1, 1);
     int next = firstFree;
 
     // The targets of the pixels ahead, asked once each: a string is at most as long as the
@@ -203,9 +203,10 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
         table.add(table.slotOf(bestCode, k), bestCode, k, next);
         symbol[next] = uint8_t(k);
         parent[next] = int16_t(bestCode);
-        lengthOf[next] = deepest[next] = uint16_t(lengthOf[bestCode] + 1);
-        for (int a = bestCode; a >= 0 && deepest[a] < lengthOf[next]; a = parent[a])
-            deepest[a] = lengthOf[next];
+        const uint16_t length = uint16_t(bestLength + 1);  // of the string added
+        deepest[next] = length;
+        for (int a = bestCode; a >= 0 && deepest[a] < length; a = parent[a])
+            deepest[a] = length;
         sibling[next] = firstChild[bestCode];
         firstChild[bestCode] = int16_t(next);
         if (++next > maxCode) {
