@@ -99,7 +99,9 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
         int ownChild;  // the code that goes on with the pixel's own index, or -1
         int carry[3];  // the error carried on to the next pixel
     };
-    std::vector<Step> path;
+    // A string is at most one code longer than the table has codes.
+    std::vector<Step> path(maxCode + 2);
+    size_t depth = 0;  // of the path in hand
     // How many other indices than the pixels' own a search may take: enough for the strings of
     // real pictures, bounded for a table of many near colours.
     constexpr int budget = 256;
@@ -115,15 +117,27 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
             settled(j);
             settledTo = j;
         }
-        const int root = indices[j];
-        size_t bestLength = 1;
-        int bestCode = root;
-        path.assign(1, Step{root, -2, -1, {0, 0, 0}});
+        // The pixels' own string first, as far as the table has it (no error is carried along it).
+        size_t own = 1;  // its length
+        path[0].code = indices[j];
+        for (; j + own < count; ++own) {
+            const size_t slot = table.slotOf(path[own - 1].code, indices[j + own]);
+            if (!table.holds(slot))
+                break;
+            path[own].code = table.codeAt(slot);
+        }
+        size_t bestLength = own;
+        int bestCode = path[own - 1].code;
+        // Then the other children of its last codes, and on from them.
+        const size_t reach = own > lastCodes ? own - lastCodes : 1;  // the first code to try at
+        for (size_t i = reach - 1; i < own; ++i)
+            path[i] = Step{path[i].code, firstChild[path[i].code], i + 1 < own ? path[i + 1].code : -1,
+                           {0, 0, 0}};
+        depth = own;
         int tried = 0;
-        size_t reach = 0;  // the shortest code to try others at, once the own string has ended
-        while (!path.empty()) {
-            Step &top = path.back();
-            const size_t at = j + path.size();  // the pixel a child of `top` covers
+        while (depth >= reach) {
+            Step &top = path[depth - 1];
+            const size_t at = j + depth;  // the pixel a child of `top` covers
             int c = -1, carry[3] = {0, 0, 0};
             if (at < count && top.child == -2) {
                 const size_t slot = table.slotOf(top.code, indices[at]);
@@ -132,10 +146,6 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
                 if (top.ownChild >= 0 && deepest[top.ownChild] > bestLength)
                     c = top.ownChild;
             }
-            if (c < 0 && reach == 0)
-                reach = path.size() > lastCodes ? path.size() - lastCodes : 1;
-            if (path.size() < reach)
-                top.child = -1;
             while (at < count && c < 0 && top.child >= 0 && tried < budget) {
                 const int candidate = top.child;
                 top.child = sibling[candidate];
@@ -179,17 +189,17 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
             if (c >= 0 && c != top.ownChild)
                 ++tried;
             if (c < 0) {
-                path.pop_back();
+                --depth;
                 continue;
             }
-            path.push_back(Step{c, -2, -1, {carry[0], carry[1], carry[2]}});
-            if (path.size() > bestLength) {
-                bestLength = path.size();
+            path[depth++] = Step{c, -2, -1, {carry[0], carry[1], carry[2]}};
+            if (depth > bestLength) {
+                bestLength = depth;
                 bestCode = c;
             }
         }
-        // The pixels of the string take its indices, read back from its code.
-        for (int c = bestCode, i = int(bestLength) - 1; i > 0; c = parent[c], --i) {
+        // The pixels of a string longer than their own take its indices, read back from its code.
+        for (int c = bestCode, i = bestLength > own ? int(bestLength) - 1 : 0; i > 0; c = parent[c], --i) {
             if (indices[j + size_t(i)] != symbol[c]) {
                 indices[j + size_t(i)] = symbol[c];
                 changed(j + size_t(i));
