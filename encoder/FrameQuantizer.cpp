@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -44,7 +47,50 @@ inline int largestStep(const uint8_t *a, const uint8_t *b)
 // Pixels further off the frame before than this in some channel moved; nearer, it is grain.
 constexpr int grainLevels = 24;
 
-struct LiqAttr { liq_attr *p = liq_attr_create(); ~LiqAttr() { if (p) liq_attr_destroy(p); } };
+// The quantizer's large buffers (a frame of floating-point pixels each) are mapped for each
+// frame and given back with it: taken from the heap, freed on one worker and asked for again
+// on another, they stayed in the process as free space of each worker's heap (at 640 wide on 8
+// workers, a fifth of the encoder's peak memory). Each block is preceded by its mapped size,
+// 0 for a block from the heap.
+constexpr size_t blockHeader = 16;  // keeps the quantizer's blocks aligned as malloc's are
+void *quantizerAlloc(size_t size)
+{
+#if defined(__unix__)
+    if (size >= (size_t(1) << 18)) {
+        void *p = mmap(nullptr, size + blockHeader, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return nullptr;
+        *static_cast<size_t *>(p) = size + blockHeader;
+        return static_cast<char *>(p) + blockHeader;
+    }
+#endif
+    void *p = std::malloc(size + blockHeader);
+    if (!p)
+        return nullptr;
+    *static_cast<size_t *>(p) = 0;
+    return static_cast<char *>(p) + blockHeader;
+}
+
+void quantizerFree(void *block)
+{
+    if (!block)
+        return;
+    char *p = static_cast<char *>(block) - blockHeader;
+    const size_t mapped = *reinterpret_cast<size_t *>(p);
+#if defined(__unix__)
+    if (mapped) {
+        munmap(p, mapped);
+        return;
+    }
+#endif
+    std::free(p);
+}
+
+struct LiqAttr
+{
+    liq_attr *p = liq_attr_create_with_allocator(quantizerAlloc, quantizerFree);
+    ~LiqAttr() { if (p) liq_attr_destroy(p); }
+};
 struct LiqImage { liq_image *p = nullptr; ~LiqImage() { if (p) liq_image_destroy(p); } };
 struct LiqResult { liq_result *p = nullptr; ~LiqResult() { if (p) liq_result_destroy(p); } };
 
