@@ -215,8 +215,10 @@ std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, 
             d = _mm_and_si128(_mm_max_epu8(d, _mm_srli_epi32(d, 16)), low);
             const __m128i big = _mm_cmpgt_epi32(d, three);
             const __m128i some = _mm_andnot_si128(big, _mm_cmpgt_epi32(d, zero));
-            large[t] += __builtin_popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(clear, big)))));
-            small[t] += __builtin_popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(clear, some)))));
+            // Lanes set in a mask of four (the baseline instruction set has no population count).
+            static constexpr uint8_t setIn[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+            large[t] += setIn[_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(clear, big)))];
+            small[t] += setIn[_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(clear, some)))];
         };
         for (; x + 4 < width; x += 4) {
             const uint8_t *p = row + size_t(x) * 4;
