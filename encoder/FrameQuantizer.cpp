@@ -55,6 +55,8 @@ constexpr int grainLevels = 24;
 constexpr size_t blockHeader = 16;  // keeps the quantizer's blocks aligned as malloc's are
 void *quantizerAlloc(size_t size)
 {
+    if (size > SIZE_MAX - blockHeader)
+        return nullptr;
 #if defined(__unix__)
     if (size >= (size_t(1) << 18)) {
         void *p = mmap(nullptr, size + blockHeader, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

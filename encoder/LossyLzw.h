@@ -101,7 +101,6 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     };
     // A string is at most one code longer than the table has codes.
     std::vector<Step> path(maxCode + 2);
-    size_t depth = 0;  // of the path in hand
     // How many other indices than the pixels' own a search may take: enough for the strings of
     // real pictures, bounded for a table of many near colours.
     constexpr int budget = 256;
@@ -133,7 +132,7 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
         for (size_t i = reach - 1; i < own; ++i)
             path[i] = Step{path[i].code, firstChild[path[i].code], i + 1 < own ? path[i + 1].code : -1,
                            {0, 0, 0}};
-        depth = own;
+        size_t depth = own;  // of the path in hand
         int tried = 0;
         while (depth >= reach) {
             Step &top = path[depth - 1];
