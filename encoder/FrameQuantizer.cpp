@@ -915,12 +915,15 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const float gradientDither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f);
     const bool ditherGradients = gradients && gradientDither > dither;
     const bool nearestElsewhere = ditherGradients && dither == 0;
-    // Below quality 70 a later frame of that kind is not remapped by the quantizer at all: it takes
-    // the nearest colours of the palette found, its smooth tiles dithered by error diffusion of
-    // its own. The quantizer's remap would refine the palette to the whole frame first, and
-    // dither all of it to be overwritten. Measured on real clips at quality 50: the same points
-    // won, files within 1 % and SSIM mostly higher, 20-30 % less processor time.
-    if (nearestElsewhere && previous && quality < 70) {
+    // Below quality 70 a frame of that kind is not remapped by the quantizer at all: it takes the
+    // nearest colours of the palette found, its smooth tiles dithered by error diffusion of its
+    // own. The quantizer's remap would refine the palette to the whole frame first, and dither
+    // all of it to be overwritten. Measured on real clips at quality 50: the same points won,
+    // files within 1 % and SSIM mostly higher, 20-30 % less processor time. The first frame too,
+    // though nothing is written before it is done: files within 0.4 %, SSIM within 0.002 either
+    // way (mostly higher), the whole encode of a clip whose first frame has gradients up to 16 %
+    // faster.
+    if (nearestElsewhere && quality < 70) {
         const liq_palette *found = liq_get_palette(result.p);
         if (!found)
             return GIFSKI_QUANT;
