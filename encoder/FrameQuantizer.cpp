@@ -490,26 +490,36 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
 
 // The nearest opaque entry of a palette to a colour (squared distance over the channels, the
 // first of equals): a colour is looked for only among the entries that can be nearest to some
-// colour of its cell of 16 levels a side, found the first time a colour of the cell is asked.
+// colour of its cell of 8 levels a side, found the first time a colour of the cell is asked.
 class NearestColour
 {
 public:
-    explicit NearestColour(const liq_palette &palette) : starts(cells, -1), counts(cells, 0)
+    explicit NearestColour(const liq_palette &palette)
+        : coarse(4), fine(5)
     {
         for (unsigned i = 0; i < palette.count; ++i)
             if (palette.entries[i].a >= 128)
                 entries.push_back(Entry{palette.entries[i].r, palette.entries[i].g, palette.entries[i].b, uint8_t(i)});
+        all.resize(entries.size());
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i] = uint16_t(i);
     }
     bool empty() const { return entries.empty(); }
     uint8_t operator()(const uint8_t *p)
     {
-        const int cell = (p[0] >> 4) << 8 | (p[1] >> 4) << 4 | p[2] >> 4;
-        if (starts[size_t(cell)] < 0)
-            findCandidates(cell);
+        const int cell = fine.cellOf(p);
+        if (fine.starts[size_t(cell)] < 0) {
+            // A cell's candidates are among those of the larger cell around it.
+            const int around = coarse.cellOf(p);
+            if (coarse.starts[size_t(around)] < 0)
+                findCandidates(coarse, around, all.data(), int(all.size()));
+            findCandidates(fine, cell, coarse.candidates.data() + coarse.starts[size_t(around)],
+                           coarse.counts[size_t(around)]);
+        }
         int best = INT32_MAX;
         uint8_t index = 0;
-        const uint16_t *c = candidates.data() + starts[size_t(cell)];
-        for (int k = 0; k < counts[size_t(cell)]; ++k) {
+        const uint16_t *c = fine.candidates.data() + fine.starts[size_t(cell)];
+        for (int k = 0; k < fine.counts[size_t(cell)]; ++k) {
             const Entry &e = entries[c[k]];
             const int dr = p[0] - e.r, dg = p[1] - e.g, db = p[2] - e.b;
             const int d = dr * dr + dg * dg + db * db;
@@ -523,18 +533,34 @@ public:
 
 private:
     struct Entry { uint8_t r, g, b, index; };
-    static constexpr int cells = 4096;
-
-    // The entries no further from the cell at its nearest than the entry nearest at its
-    // furthest.
-    void findCandidates(int cell)
+    // Cubes of the colour space, `1 << bits` levels a side, each with the entries that can be
+    // nearest to a colour in it (found when first asked for), in the order of the palette.
+    struct Cells
     {
-        const int lo[3] = {(cell >> 8) * 16, (cell >> 4 & 15) * 16, (cell & 15) * 16};
+        explicit Cells(int levelBits)
+            : shift(8 - levelBits), bits(levelBits), starts(size_t(1) << (3 * levelBits), -1),
+              counts(starts.size(), 0) {}
+        int cellOf(const uint8_t *p) const
+        {
+            return (p[0] >> shift) << (2 * bits) | (p[1] >> shift) << bits | p[2] >> shift;
+        }
+        int shift, bits;
+        std::vector<uint16_t> candidates;
+        std::vector<int> starts, counts;  // per cell; start -1: not found yet
+    };
+
+    // The entries among `among` (`count` of them) no further from the cell at its nearest than
+    // the entry nearest at its furthest: no other entry can be nearest to a colour in it.
+    void findCandidates(Cells &cells, int cell, const uint16_t *among, int count)
+    {
+        const int side = 1 << cells.shift, mask = (1 << cells.bits) - 1;
+        const int lo[3] = {(cell >> (2 * cells.bits)) * side, (cell >> cells.bits & mask) * side,
+                           (cell & mask) * side};
         auto gap = [&](const Entry &e, bool far) {
             const int c[3] = {e.r, e.g, e.b};
             int d = 0;
             for (int k = 0; k < 3; ++k) {
-                const int a = lo[k], b = lo[k] + 15;
+                const int a = lo[k], b = lo[k] + side - 1;
                 const int step = far ? std::max(std::abs(c[k] - a), std::abs(c[k] - b))
                                      : c[k] < a ? a - c[k] : c[k] > b ? c[k] - b : 0;
                 d += step * step;
@@ -542,18 +568,18 @@ private:
             return d;
         };
         int bound = INT32_MAX;
-        for (const Entry &e : entries)
-            bound = std::min(bound, gap(e, true));
-        starts[size_t(cell)] = int(candidates.size());
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (gap(entries[i], false) <= bound)
-                candidates.push_back(uint16_t(i));
-        counts[size_t(cell)] = int(candidates.size()) - starts[size_t(cell)];
+        for (int i = 0; i < count; ++i)
+            bound = std::min(bound, gap(entries[among[i]], true));
+        cells.starts[size_t(cell)] = int(cells.candidates.size());
+        for (int i = 0; i < count; ++i)
+            if (gap(entries[among[i]], false) <= bound)
+                cells.candidates.push_back(among[i]);
+        cells.counts[size_t(cell)] = int(cells.candidates.size()) - cells.starts[size_t(cell)];
     }
 
     std::vector<Entry> entries;
-    std::vector<uint16_t> candidates;
-    std::vector<int> starts, counts;  // per cell; start -1: not found yet
+    std::vector<uint16_t> all;  // the index of every entry
+    Cells coarse, fine;
 };
 
 // Each opaque pixel of the `w` x `h` RGBA `pixels` as its nearest entry of `palette`, into
