@@ -533,8 +533,9 @@ public:
 
 private:
     struct Entry { uint8_t r, g, b, index; };
-    // Cubes of the colour space, `1 << bits` levels a side, each with the entries that can be
-    // nearest to a colour in it (found when first asked for), in the order of the palette.
+    // Cubes of the colour space, `1 << shift` levels a side (`1 << bits` along each channel),
+    // each with the entries that can be nearest to a colour in it (found when first asked
+    // for), in the order of the palette.
     struct Cells
     {
         explicit Cells(int levelBits)
