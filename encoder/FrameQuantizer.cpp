@@ -126,6 +126,73 @@ int foldForTransparency(std::vector<Rgba> &palette, std::vector<uint8_t> &indice
     return freed;
 }
 
+// Gives the colours of `pixels` (RGBA, one per index) that `palette` has nothing near (a small
+// logo or a lit sign: too few pixels to weigh in the search for a coarse table) entries of their
+// own, as many as `room` allows, the colours of most such pixels first; those pixels take
+// whichever entry is nearer. A pixel has nothing near when its entry is over 32 levels off in a
+// channel; such pixels are grouped by cells of 16 levels a side, of 8 pixels or more, each
+// given the mean of its pixels.
+void keepAccents(const std::vector<uint8_t> &pixels, std::vector<Rgba> &palette,
+                 std::vector<uint8_t> &indices, size_t room)
+{
+    struct Cell
+    {
+        uint32_t r = 0, g = 0, b = 0, n = 0;
+    };
+    std::vector<Cell> cells(4096);
+    auto off = [](const uint8_t *p, const Rgba &c) {
+        return std::max({std::abs(p[0] - c.r), std::abs(p[1] - c.g), std::abs(p[2] - c.b)});
+    };
+    auto cellOf = [](const uint8_t *p) { return size_t(p[0] >> 4) << 8 | size_t(p[1] >> 4) << 4 | size_t(p[2] >> 4); };
+    bool any = false;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const uint8_t *p = pixels.data() + i * 4;
+        if (!p[3] || indices[i] >= palette.size() || off(p, palette[indices[i]]) <= 32)
+            continue;
+        Cell &c = cells[cellOf(p)];
+        c.r += p[0];
+        c.g += p[1];
+        c.b += p[2];
+        ++c.n;
+        any = true;
+    }
+    if (!any)
+        return;
+    std::vector<uint16_t> order;
+    for (size_t k = 0; k < cells.size(); ++k)
+        if (cells[k].n >= 8)
+            order.push_back(uint16_t(k));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint16_t a, uint16_t b) { return cells[a].n > cells[b].n; });
+    if (order.size() > room)
+        order.resize(room);
+    if (order.empty())
+        return;
+    const size_t first = palette.size();
+    for (uint16_t k : order) {
+        const Cell &c = cells[k];
+        palette.push_back(Rgba{uint8_t((c.r + c.n / 2) / c.n), uint8_t((c.g + c.n / 2) / c.n),
+                               uint8_t((c.b + c.n / 2) / c.n), 255});
+    }
+    auto distance = [](const uint8_t *p, const Rgba &c) {
+        const int dr = p[0] - c.r, dg = p[1] - c.g, db = p[2] - c.b;
+        return dr * dr + dg * dg + db * db;
+    };
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const uint8_t *p = pixels.data() + i * 4;
+        if (!p[3] || indices[i] >= first || off(p, palette[indices[i]]) <= 32)
+            continue;
+        int best = distance(p, palette[indices[i]]);
+        for (size_t e = first; e < palette.size(); ++e) {
+            const int d = distance(p, palette[e]);
+            if (d < best) {
+                best = d;
+                indices[i] = uint8_t(e);
+            }
+        }
+    }
+}
+
 // The quantizer's error target for a quality: a mean squared error on colours of 0..1 that
 // falls from quality 0 to none at 100 (the curve libimagequant uses).
 double targetError(int quality)
@@ -346,10 +413,23 @@ int laterQuality(int quality, bool still)
 // same SSIM, the later frames keeping more of it). On a scene that hardly changes, where the
 // first frame is nearly all of the file, 98 at quality 90 and 95 at 70 gave an SSIM 0.0015-0.005
 // higher than 95 and 90, for files still a third smaller than the reference encoder's.
-int firstQuality(int quality)
+// Below 90 a grainy first frame (a camera's grain: a median step of 2 levels or more between
+// neighbours) gets much less: 50 at quality 50, 60 at 70, rising to 98 at 90. The grain hides the coarser colours, and a full
+// table spent on it made such clips larger than the reference encoder's files (colours the
+// coarser table misses are added to it: see keepAccents). Measured on
+// real clips: lab cameras' files a fifth smaller at quality 50 and a tenth at 70 for an SSIM
+// 0.006-0.013 lower, which took 7 more points of the reference encoder's; a tree in the wind
+// and a still camera 2-30 % smaller for up to 0.03 less, still above the reference's. Grain
+// of one level or less (a webcam's, an animated film's) keeps the table: SSIM fell by up to
+// 0.06. At 90 the later frames make most of the file and a coarser first table took nothing
+// off.
+int firstQuality(int quality, bool grainy)
 {
     if (quality >= 90)
         return std::max(quality, 98);
+    if (grainy)
+        return quality >= 70 ? 60 + (quality - 70) * 38 / 20
+                             : quality >= 50 ? 50 + (quality - 50) / 2 : quality;
     if (quality >= 70)
         return 95 + (quality - 70) * 3 / 20;
     if (quality >= 50)
@@ -847,8 +927,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     liq_set_max_colors(attr.p, hasTransparent ? 256 : 255);
     // What the first frame draws stays on screen until it changes, for static parts the whole
     // clip: it gets the colours of a higher quality (see firstQuality).
+    const Neighbours n = compareNeighbours(pixels, crop.w);
+    const bool grainyFirst = !previous && n.median >= 2 && quality < 90;
     liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality, out.still())
-                                                          : firstQuality(quality)));
+                                                          : firstQuality(quality, grainyFirst)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
     // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
@@ -925,7 +1007,6 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // whose own noise breaks up any band (video with a median step of 8 levels between neighbours:
     // 0.01 higher SSIM without). Dithering fades out from a tenth of equal neighbours to a third,
     // and from a median step of 3 levels to 8.
-    const Neighbours n = compareNeighbours(pixels, crop.w);
     const float dither = std::clamp(float(quality - 50) / 40.0f, 0.0f, 0.5f)
                        * float(std::clamp((0.3 - n.same) / (0.3 - 0.1), 0.0, 1.0))
                        * std::clamp(float(8 - n.median) / 5.0f, 0.0f, 1.0f);
@@ -993,6 +1074,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         if (e.a < 128 && out.transparent < 0)
             out.transparent = int(i);
     }
+    // A grainy first frame's coarse table may miss a small accent, which would then stay wrong
+    // wherever nothing moves; one entry stays free for the transparent one.
+    if (grainyFirst && out.palette.size() < 255)
+        keepAccents(pixels, out.palette, out.indices, 255 - out.palette.size());
     if (out.transparent < 0) {
         // No entry shows through. A full table has no room for one more (a GIF table holds 256
         // at most): the least used colour gives its pixels to its nearest neighbour and its place

@@ -1279,7 +1279,8 @@ void TestGifski::stillPixelsSettleAtQuality100()
 
 void TestGifski::firstFrameKeepsAccentColours()
 {
-    // A screen-like picture: light greys of many shades, dark lines of text and a small orange
+    // A screen-like picture: light greys of many shades (stepping between neighbours like a
+    // camera's grain, which gets a coarser first table), dark lines of text and a small orange
     // logo. Only a corner changes afterwards, so the logo is never drawn again: if the first
     // frame's palette loses it to the greys, it stays grey for the whole clip (given the
     // colours of quality 50, the logo came back as #bfa2a4).
