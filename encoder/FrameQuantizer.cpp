@@ -140,9 +140,7 @@ void keepAccents(const std::vector<uint8_t> &pixels, std::vector<Rgba> &palette,
         uint32_t r = 0, g = 0, b = 0, n = 0;
     };
     std::vector<Cell> cells(4096);
-    auto off = [](const uint8_t *p, const Rgba &c) {
-        return std::max({std::abs(p[0] - c.r), std::abs(p[1] - c.g), std::abs(p[2] - c.b)});
-    };
+    auto off = [](const uint8_t *p, const Rgba &c) { return largestStep(p, &c.r); };
     auto cellOf = [](const uint8_t *p) { return size_t(p[0] >> 4) << 8 | size_t(p[1] >> 4) << 4 | size_t(p[2] >> 4); };
     bool any = false;
     for (size_t i = 0; i < indices.size(); ++i) {
