@@ -141,7 +141,9 @@ void keepAccents(const std::vector<uint8_t> &pixels, std::vector<Rgba> &palette,
     };
     std::vector<Cell> cells(4096);
     auto off = [](const uint8_t *p, const Rgba &c) { return largestStep(p, &c.r); };
-    auto cellOf = [](const uint8_t *p) { return size_t(p[0] >> 4) << 8 | size_t(p[1] >> 4) << 4 | size_t(p[2] >> 4); };
+    auto cellOf = [](const uint8_t *p) {
+        return size_t(p[0] >> 4) << 8 | size_t(p[1] >> 4) << 4 | size_t(p[2] >> 4);
+    };
     bool any = false;
     for (size_t i = 0; i < indices.size(); ++i) {
         const uint8_t *p = pixels.data() + i * 4;
@@ -412,15 +414,15 @@ int laterQuality(int quality, bool still)
 // first frame is nearly all of the file, 98 at quality 90 and 95 at 70 gave an SSIM 0.0015-0.005
 // higher than 95 and 90, for files still a third smaller than the reference encoder's.
 // Below 90 a grainy first frame (a camera's grain: a median step of 2 levels or more between
-// neighbours) gets much less: 50 at quality 50, 60 at 70, rising to 98 at 90. The grain hides the coarser colours, and a full
-// table spent on it made such clips larger than the reference encoder's files (colours the
-// coarser table misses are added to it: see keepAccents). Measured on
-// real clips: lab cameras' files a fifth smaller at quality 50 and a tenth at 70 for an SSIM
-// 0.006-0.013 lower, which took 7 more points of the reference encoder's; a tree in the wind
-// and a still camera 2-30 % smaller for up to 0.03 less, still above the reference's. Grain
-// of one level or less (a webcam's, an animated film's) keeps the table: SSIM fell by up to
-// 0.06. At 90 the later frames make most of the file and a coarser first table took nothing
-// off.
+// neighbours) gets much less: 50 at quality 50, 60 at 70, rising to 98 at 90. The grain hides
+// the coarser colours, and a full table spent on it made such clips larger than the reference
+// encoder's files (colours the coarser table misses are added to it: see keepAccents).
+// Measured on real clips: lab cameras' files a fifth smaller at quality 50 and a tenth at 70
+// for an SSIM 0.006-0.013 lower, which took 7 more points of the reference encoder's; a tree
+// in the wind and a still camera 2-30 % smaller for up to 0.03 less, still above the
+// reference's. Grain of one level or less (a webcam's, an animated film's) keeps the table:
+// SSIM fell by up to 0.06. At 90 the later frames make most of the file and a coarser first
+// table took nothing off.
 int firstQuality(int quality, bool grainy)
 {
     if (quality >= 90)
