@@ -110,15 +110,15 @@ struct PixelSum
 // pedestrian camera's SSIM only 0.0008 above it. Below 70, where a pixel moves at most four
 // times the steps of the input around it (see rewriteForLzw), 16 at 50 rather than 12: on real
 // clips 2-4 % smaller; 20 let lab cameras and flat animation fall below the reference encoder's
-// SSIM. The first frame, which stays wherever nothing
-// changes, is left alone from 70 up and gets 5 at 50 (6 left a still camera's and a screen
-// recording's SSIM only 0.0002 above the reference encoder's, 4 made a pedestrian camera's
-// file larger than the reference's). At quality 100 only a later frame of which a tenth or
-// more moved, not in a fade (a screen recording's codec shifts whole frames by a level), and
-// there only where the texture hides it (see rewriteForLzw): in motion over texture 4 levels
-// are not seen. Measured on real clips: animation 1-5 % smaller for an SSIM at most 0.0010
-// lower, which took an animated film's file below the reference encoder's; screen recordings
-// and still cameras move less and stay as they were.
+// SSIM. The first frame, which stays wherever nothing changes, is left alone from 70 up and
+// gets 5 at 50 (6 left a still camera's and a screen recording's SSIM only 0.0002 above the
+// reference encoder's, 4 made a pedestrian camera's file larger than the reference's). At
+// quality 100 only a later frame of which a tenth or more moved, not in a fade (a screen
+// recording's codec shifts whole frames by a level), and there only where the texture hides it
+// (see rewriteForLzw): in motion over texture 4 levels are not seen. Measured on real clips:
+// animation 1-5 % smaller for an SSIM at most 0.0010 lower, which took an animated film's file
+// below the reference encoder's; screen recordings and still cameras move less and stay as
+// they were.
 int lossyTolerance(int quality, bool first, const QuantizedFrame &q)
 {
     if (quality >= 100)

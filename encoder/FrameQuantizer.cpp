@@ -44,6 +44,13 @@ inline int largestStep(const uint8_t *a, const uint8_t *b)
     return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
 }
 
+// The squared difference of the RGBA pixel `p` from `c`, summed over the colour channels.
+inline int squaredDistance(const uint8_t *p, const Rgba &c)
+{
+    const int dr = p[0] - c.r, dg = p[1] - c.g, db = p[2] - c.b;
+    return dr * dr + dg * dg + db * db;
+}
+
 // Pixels further off the frame before than this in some channel moved; nearer, it is grain.
 constexpr int grainLevels = 24;
 
@@ -144,7 +151,6 @@ void keepAccents(const std::vector<uint8_t> &pixels, std::vector<Rgba> &palette,
     auto cellOf = [](const uint8_t *p) {
         return size_t(p[0] >> 4) << 8 | size_t(p[1] >> 4) << 4 | size_t(p[2] >> 4);
     };
-    bool any = false;
     for (size_t i = 0; i < indices.size(); ++i) {
         const uint8_t *p = pixels.data() + i * 4;
         if (!p[3] || indices[i] >= palette.size() || off(p, palette[indices[i]]) <= 32)
@@ -154,10 +160,7 @@ void keepAccents(const std::vector<uint8_t> &pixels, std::vector<Rgba> &palette,
         c.g += p[1];
         c.b += p[2];
         ++c.n;
-        any = true;
     }
-    if (!any)
-        return;
     std::vector<uint16_t> order;
     for (size_t k = 0; k < cells.size(); ++k)
         if (cells[k].n >= 8)
@@ -174,17 +177,13 @@ void keepAccents(const std::vector<uint8_t> &pixels, std::vector<Rgba> &palette,
         palette.push_back(Rgba{uint8_t((c.r + c.n / 2) / c.n), uint8_t((c.g + c.n / 2) / c.n),
                                uint8_t((c.b + c.n / 2) / c.n), 255});
     }
-    auto distance = [](const uint8_t *p, const Rgba &c) {
-        const int dr = p[0] - c.r, dg = p[1] - c.g, db = p[2] - c.b;
-        return dr * dr + dg * dg + db * db;
-    };
     for (size_t i = 0; i < indices.size(); ++i) {
         const uint8_t *p = pixels.data() + i * 4;
         if (!p[3] || indices[i] >= first || off(p, palette[indices[i]]) <= 32)
             continue;
-        int best = distance(p, palette[indices[i]]);
+        int best = squaredDistance(p, palette[indices[i]]);
         for (size_t e = first; e < palette.size(); ++e) {
-            const int d = distance(p, palette[e]);
+            const int d = squaredDistance(p, palette[e]);
             if (d < best) {
                 best = d;
                 indices[i] = uint8_t(e);
@@ -1160,18 +1159,14 @@ bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
     // The error against the input with the frame's own colours and with the table's, summed
     // exactly in integers.
     long long own = 0, shared = 0;
-    auto squared = [](const uint8_t *p, const Rgba &c) {
-        const int dr = p[0] - c.r, dg = p[1] - c.g, db = p[2] - c.b;
-        return dr * dr + dg * dg + db * db;
-    };
     for (int y = 0; y < frame.rect.h; ++y) {
         const uint8_t *idx = frame.indices.data() + size_t(y) * frame.rect.w;
         const uint8_t *in = current + (size_t(frame.rect.y + y) * width + frame.rect.x) * 4;
         for (int x = 0; x < frame.rect.w; ++x) {
             if (idx[x] == frame.transparent)
                 continue;
-            own += squared(in + x * 4, frame.palette[idx[x]]);
-            shared += squared(in + x * 4, table[to[idx[x]]]);
+            own += squaredDistance(in + x * 4, frame.palette[idx[x]]);
+            shared += squaredDistance(in + x * 4, table[to[idx[x]]]);
         }
     }
     if (double(shared - own) / (3 * used) > added)

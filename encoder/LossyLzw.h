@@ -108,7 +108,7 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     // of a long string have the most children, and a string that leaves it there seldom gets
     // further. Measured on live action at quality 90: trying them in the last three codes, 0.4-
     // 0.7 % larger files than trying them everywhere, the whole encode a fifth to a third faster.
-    constexpr size_t lastCodes = 2;
+    constexpr size_t lastCodes = 3;
 
     size_t j = 0, settledTo = 0;
     while (j < count) {
@@ -128,13 +128,13 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
         size_t bestLength = own;
         int bestCode = path[own - 1].code;
         // Then the other children of its last codes, and on from them.
-        const size_t reach = own > lastCodes ? own - lastCodes : 1;  // the first code to try at
-        for (size_t i = reach - 1; i < own; ++i)
+        const size_t first = own > lastCodes ? own - lastCodes : 0;  // the step of the first
+        for (size_t i = first; i < own; ++i)
             path[i] = Step{path[i].code, firstChild[path[i].code], i + 1 < own ? path[i + 1].code : -1,
                            {0, 0, 0}};
         size_t depth = own;  // of the path in hand
         int tried = 0;
-        while (depth >= reach) {
+        while (depth > first) {
             Step &top = path[depth - 1];
             const size_t at = j + depth;  // the pixel a child of `top` covers
             int c = -1, carry[3] = {0, 0, 0};
