@@ -569,12 +569,13 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
 
 // The nearest opaque entry of a palette to a colour (squared distance over the channels, the
 // first of equals): a colour is looked for only among the entries that can be nearest to some
-// colour of its cell of 8 levels a side, found the first time a colour of the cell is asked.
+// colour of its cell of 8 levels a side, found the first time a colour of the cell is asked;
+// where there are more than a few of them (a table of many near shades), among those of its
+// cell of 4 levels a side.
 class NearestColour
 {
 public:
     explicit NearestColour(const liq_palette &palette)
-        : coarse(4), fine(5)
     {
         for (unsigned i = 0; i < palette.count; ++i)
             if (palette.entries[i].a >= 128)
@@ -587,18 +588,32 @@ public:
     uint8_t operator()(const uint8_t *p)
     {
         const int cell = fine.cellOf(p);
-        if (fine.starts[size_t(cell)] < 0) {
+        uint32_t slot = fine.slots[size_t(cell)];
+        if (slot == unknown) {
             // A cell's candidates are among those of the larger cell around it.
             const int around = coarse.cellOf(p);
-            if (coarse.starts[size_t(around)] < 0)
+            if (coarse.slots[size_t(around)] == unknown)
                 findCandidates(coarse, around, all.data(), int(all.size()));
-            findCandidates(fine, cell, coarse.candidates.data() + coarse.starts[size_t(around)],
-                           coarse.counts[size_t(around)]);
+            slot = findCandidates(fine, cell, coarse, coarse.slots[size_t(around)]);
+        }
+        if (slot & single)
+            return uint8_t(slot);
+        const uint16_t *c = fine.candidates.data() + (slot >> countBits);
+        if (countIn(slot) > fewCandidates && finest.candidates.size() <= lastStart) {
+            if (finest.slots.empty())
+                finest.slots.assign(size_t(1) << (3 * finest.bits), unknown);
+            const int inner = finest.cellOf(p);
+            const uint32_t within = slot;
+            slot = finest.slots[size_t(inner)];
+            if (slot == unknown)
+                slot = findCandidates(finest, inner, fine, within);
+            if (slot & single)
+                return uint8_t(slot);
+            c = finest.candidates.data() + (slot >> countBits);
         }
         int best = INT32_MAX;
         uint8_t index = 0;
-        const uint16_t *c = fine.candidates.data() + fine.starts[size_t(cell)];
-        for (int k = 0; k < fine.counts[size_t(cell)]; ++k) {
+        for (int k = 0, n = countIn(slot); k < n; ++k) {
             const Entry &e = entries[c[k]];
             const int dr = p[0] - e.r, dg = p[1] - e.g, db = p[2] - e.b;
             const int d = dr * dr + dg * dg + db * db;
@@ -612,26 +627,35 @@ public:
 
 private:
     struct Entry { uint8_t r, g, b, index; };
-    // Cubes of the colour space, `1 << shift` levels a side (`1 << bits` along each channel),
+    // A cell's slot: not found yet, or where its candidates start in `candidates` and how many
+    // there are, 1 to 256, less one in the low 8 bits (the start of the last of 32768 cells of
+    // up to 256 candidates fits in the 23 above), or the palette index of its only candidate.
+    static constexpr uint32_t unknown = UINT32_MAX, single = 1u << 31;
+    static constexpr int countBits = 8;
+    static constexpr size_t lastStart = (size_t(1) << 23) - 256;
+    static int countIn(uint32_t slot) { return int(slot & 0xff) + 1; }
+    // Past this many candidates in a cell of 8 levels a side, those of its cell of 4 are found:
+    // on a first frame of many near shades 20 a lookup, against a few.
+    static constexpr int fewCandidates = 3;
+    // Cubes of the colour space, `1 << shift` levels a side (`1 << Bits` along each channel),
     // each with the entries that can be nearest to a colour in it (found when first asked
     // for), in the order of the palette.
+    template <int Bits>
     struct Cells
     {
-        explicit Cells(int levelBits)
-            : shift(8 - levelBits), bits(levelBits), starts(size_t(1) << (3 * levelBits), -1),
-              counts(starts.size(), 0) {}
-        int cellOf(const uint8_t *p) const
+        static constexpr int bits = Bits, shift = 8 - Bits;
+        static int cellOf(const uint8_t *p)
         {
             return (p[0] >> shift) << (2 * bits) | (p[1] >> shift) << bits | p[2] >> shift;
         }
-        int shift, bits;
         std::vector<uint16_t> candidates;
-        std::vector<int> starts, counts;  // per cell; start -1: not found yet
+        std::vector<uint32_t> slots = std::vector<uint32_t>(Bits > 5 ? 0 : size_t(1) << (3 * Bits), unknown);
     };
 
     // The entries among `among` (`count` of them) no further from the cell at its nearest than
     // the entry nearest at its furthest: no other entry can be nearest to a colour in it.
-    void findCandidates(Cells &cells, int cell, const uint16_t *among, int count)
+    template <int Bits>
+    void findCandidates(Cells<Bits> &cells, int cell, const uint16_t *among, int count)
     {
         const int side = 1 << cells.shift, mask = (1 << cells.bits) - 1;
         const int lo[3] = {(cell >> (2 * cells.bits)) * side, (cell >> cells.bits & mask) * side,
@@ -650,16 +674,31 @@ private:
         int bound = INT32_MAX;
         for (int i = 0; i < count; ++i)
             bound = std::min(bound, gap(entries[among[i]], true));
-        cells.starts[size_t(cell)] = int(cells.candidates.size());
+        const size_t start = cells.candidates.size();
         for (int i = 0; i < count; ++i)
             if (gap(entries[among[i]], false) <= bound)
                 cells.candidates.push_back(among[i]);
-        cells.counts[size_t(cell)] = int(cells.candidates.size()) - cells.starts[size_t(cell)];
+        cells.slots[size_t(cell)] = uint32_t(start) << countBits | uint32_t(cells.candidates.size() - start - 1);
+    }
+    // The same among the candidates of the cell around it, whose slot is `within`: the slot
+    // found, a single candidate kept in the slot itself.
+    template <int Bits, int Around>
+    uint32_t findCandidates(Cells<Bits> &cells, int cell, const Cells<Around> &around, uint32_t within)
+    {
+        findCandidates(cells, cell, around.candidates.data() + (within >> countBits), countIn(within));
+        uint32_t &slot = cells.slots[size_t(cell)];
+        if (countIn(slot) == 1) {
+            slot = single | entries[cells.candidates.back()].index;
+            cells.candidates.pop_back();
+        }
+        return slot;
     }
 
     std::vector<Entry> entries;
     std::vector<uint16_t> all;  // the index of every entry
-    Cells coarse, fine;
+    Cells<4> coarse;
+    Cells<5> fine;
+    Cells<6> finest;  // its slots made when first needed
 };
 
 // Each opaque pixel of the `w` x `h` RGBA `pixels` as its nearest entry of `palette`, into
@@ -673,43 +712,40 @@ void nearestWithSmoothDither(const std::vector<uint8_t> &pixels, int w, int h,
     NearestColour nearest(palette);
     if (nearest.empty())
         return;
-    auto inSmooth = [&](int x, int y) { return inSmoothTile(smooth, w, x, y); };
+    const size_t tilesAcross = size_t(w + gradientTile - 1) / gradientTile;
     // The errors carried into this row and the next, three a pixel, one pixel of margin a side.
+    // Each pixel passes its error on to all four neighbours: only a pixel of a smooth tile reads
+    // what it was passed, so what reaches the others (and the margins) is never used.
     std::vector<float> here(size_t(w + 2) * 3, 0.f), below(here.size(), 0.f);
     for (int y = 0; y < h; ++y) {
         std::fill(below.begin(), below.end(), 0.f);
-        for (int x = 0; x < w; ++x) {
-            const uint8_t *p = pixels.data() + (size_t(y) * w + x) * 4;
-            uint8_t &index = indices[size_t(y) * w + x];
+        const uint8_t *tiles = smooth.data() + size_t(y / gradientTile) * tilesAcross;
+        const uint8_t *p = pixels.data() + size_t(y) * w * 4;
+        uint8_t *index = indices.data() + size_t(y) * w;
+        for (int x = 0; x < w; ++x, p += 4) {
             if (!p[3])
                 continue;
-            if (!inSmooth(x, y)) {
-                index = nearest(p);
+            if (!tiles[x / gradientTile]) {
+                index[x] = nearest(p);
                 continue;
             }
-            const float *carried = &here[size_t(x + 1) * 3];
+            float *carried = &here[size_t(x + 1) * 3];
+            float *next = &below[size_t(x) * 3];
             float wanted[3];
             uint8_t asked[4] = {0, 0, 0, 255};
             for (int k = 0; k < 3; ++k) {
                 wanted[k] = std::clamp(float(p[k]) + carried[k], 0.f, 255.f);
                 asked[k] = uint8_t(wanted[k] + 0.5f);
             }
-            index = nearest(asked);
-            const liq_color &c = palette.entries[index];
+            index[x] = nearest(asked);
+            const liq_color &c = palette.entries[index[x]];
             const float got[3] = {float(c.r), float(c.g), float(c.b)};
-            const bool right = x + 1 < w && inSmooth(x + 1, y), down = y + 1 < h;
             for (int k = 0; k < 3; ++k) {
                 const float e = std::clamp((wanted[k] - got[k]) * strength, -16.f, 16.f);
-                if (right)
-                    here[size_t(x + 2) * 3 + k] += e * 7 / 16;
-                if (down) {
-                    if (x > 0 && inSmooth(x - 1, y + 1))
-                        below[size_t(x) * 3 + k] += e * 3 / 16;
-                    if (inSmooth(x, y + 1))
-                        below[size_t(x + 1) * 3 + k] += e * 5 / 16;
-                    if (x + 1 < w && inSmooth(x + 1, y + 1))
-                        below[size_t(x + 2) * 3 + k] += e * 1 / 16;
-                }
+                carried[3 + k] += e * 7 / 16;
+                next[k] += e * 3 / 16;
+                next[3 + k] += e * 5 / 16;
+                next[6 + k] += e * 1 / 16;
             }
         }
         std::swap(here, below);
