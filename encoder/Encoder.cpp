@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sched.h>
 #include <sstream>
+#include <system_error>
 #include <unistd.h>
 
 #if defined(__SSE2__)
@@ -96,6 +97,9 @@ struct PixelSum
     }
     Rgba mean() const
     {
+        // Most often over a whole 3x3 neighbourhood: divided by a constant.
+        if (n == 9)
+            return Rgba{uint8_t((r + 4) / 9), uint8_t((g + 4) / 9), uint8_t((b + 4) / 9), 255};
         return n ? Rgba{uint8_t((r + n / 2) / n), uint8_t((g + n / 2) / n), uint8_t((b + n / 2) / n), 255}
                  : Rgba{};
     }
@@ -646,15 +650,15 @@ void Encoder::awaitRow(int row)
     if (!unsettled())
         return;
     std::unique_lock<std::mutex> lock(rowMutex);
-    rowWaiting = true;
+    ++rowWaiting;
     rowSettled.wait(lock, [&] { return !unsettled(); });
-    rowWaiting = false;
+    --rowWaiting;
 }
 
 void Encoder::settleRows(int from)
 {
     unsettledFrom = from;
-    if (rowWaiting) {
+    if (rowWaiting > 0) {
         std::lock_guard<std::mutex> lock(rowMutex);
         rowSettled.notify_all();
     }
@@ -735,15 +739,13 @@ void Encoder::runWrite(const Task &task)
         Bounds drawn;  // within `r`
         const uint8_t keep = uint8_t(q.transparent);
         under.resize(r.empty() ? 0 : size_t(r.w) * r.h);
-        int copied = 0;  // rows of `under` so far, each copied once it is settled
-        auto copyUnder = [&](int rows) {
-            for (; copied < std::min(rows, r.h); ++copied) {
-                awaitRow(r.y + copied);
-                std::copy_n(screen.begin() + long(size_t(r.y + copied) * w + r.x), r.w,
-                            under.begin() + long(size_t(copied) * r.w));
-            }
+        // Row `y` of `under`, copied once the rewrite before has settled it and before this
+        // frame draws over it.
+        auto copyUnder = [&](int y) {
+            awaitRow(r.y + y);
+            std::copy_n(screen.begin() + long(size_t(r.y + y) * w + r.x), r.w,
+                        under.begin() + long(size_t(y) * r.w));
         };
-        copyUnder(1);
         // Below quality 60, in a frame of which under 4 % moved, a pixel also stays (up to the
         // stale limit) where the mean of its 3x3 neighbourhood is within the threshold of the
         // mean on screen: grain and compression noise, which change every pixel a little, even
@@ -767,11 +769,14 @@ void Encoder::runWrite(const Task &task)
         // pixels only: summed afresh.
         auto evenedOut = [&](int x, int y, int within) {
             PixelSum wanted, shown;
-            for (int v = std::max(0, y - 1); v <= std::min(r.h - 1, y + 1); ++v)
+            for (int v = std::max(0, y - 1); v <= std::min(r.h - 1, y + 1); ++v) {
+                const uint8_t *in = input + (size_t(r.y + v) * w + r.x) * 4;
+                const Rgba *on = under.data() + size_t(v) * r.w;
                 for (int u = std::max(0, x - 1); u <= std::min(r.w - 1, x + 1); ++u) {
-                    wanted.add(input + ((size_t(r.y + v) * w + r.x + u) * 4));
-                    shown.add(&under[size_t(v) * r.w + u].r);
+                    wanted.add(in + size_t(u) * 4);
+                    shown.add(&on[u].r);
                 }
+            }
             return wanted.n && shown.n && distance(wanted.mean(), shown.mean()) <= within;
         };
         // Plain pointers and copies for the loop below: its stores of bytes could alias any
@@ -781,14 +786,15 @@ void Encoder::runWrite(const Task &task)
         const uint8_t *hides = q.hides.data();
         const bool hidesAll = staleLimit <= 255;  // else hiddenAt measures the largest again
         const int near = margin;
-        for (int y = 0; y < r.h; ++y) {
+        // Row `y` of `r`, whose rows of `under` around it are copied, into `out`, `screen`
+        // and `bounds`. Rows are independent of each other.
+        auto compareRow = [&](int y, Bounds &bounds) {
             const uint8_t *idx = q.indices.data() + size_t(y) * r.w;
             uint8_t *o = out.data() + size_t(y) * r.w;
             const uint8_t *hidden = hides ? hides + size_t(y) * r.w : nullptr;
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
             const Rgba *before = under.data() + size_t(y) * r.w;  // the row on screen before
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
-            copyUnder(y + 2);  // this row and the ones around it
             for (int x = 0; x < r.w; ++x) {
                 const Rgba c = palette[idx[x]];
                 if (c.a == 0) {
@@ -856,7 +862,51 @@ void Encoder::runWrite(const Task &task)
             while (lastX > firstX && o[lastX] == keep)
                 --lastX;
             if (firstX < r.w)
-                drawn.addRow(y, firstX, lastX);
+                bounds.addRow(y, firstX, lastX);
+        };
+        // Rows `from` to `to` in order, each once the rows of `under` around it are copied: those
+        // from `copied` up to `copyTo` here, the others elsewhere.
+        auto compareRows = [&](int from, int to, int copied, int copyTo, Bounds &bounds) {
+            for (int y = from; y < to; ++y) {
+                for (; copied < std::min(y + 2, copyTo); ++copied)
+                    copyUnder(copied);
+                compareRow(y, bounds);
+            }
+        };
+        // A large frame is compared in two halves side by side when there are CPUs for it:
+        // frames are compared one after another, and on video this is most of the time between
+        // two. The lower half copies the two rows around the edge first, before the upper half
+        // draws over the row above it.
+        const int half = r.h / 2;
+        bool split = workers.size() >= 4 && half >= 32 && size_t(r.w) * r.h >= (size_t(1) << 16);
+        std::atomic<bool> edgeCopied{false};
+        Bounds lower;
+        std::thread helper;
+        if (split) {
+            try {
+                helper = std::thread([&] {
+                    copyUnder(half - 1);
+                    copyUnder(half);
+                    edgeCopied = true;
+                    compareRows(half, r.h, half + 1, r.h, lower);
+                });
+            } catch (const std::system_error &) {
+                split = false;  // no thread to spare: in order
+            }
+        }
+        if (split) {
+            compareRows(0, half - 2, 0, half - 1, drawn);
+            while (!edgeCopied)
+                std::this_thread::yield();
+            compareRows(half - 2, half, half - 1, half - 1, drawn);
+            helper.join();
+            const Rect l = lower.rect();
+            if (!l.empty()) {
+                drawn.addRow(l.y, l.x, l.x + l.w - 1);
+                drawn.addRow(l.y + l.h - 1, l.x, l.x + l.w - 1);
+            }
+        } else {
+            compareRows(0, r.h, 0, r.h, drawn);
         }
 
         // A pixel's input changed where the frame has a colour for it, or, where the whole

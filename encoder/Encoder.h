@@ -190,7 +190,7 @@ private:
     std::atomic<int> unsettledFrom{0}, unsettledTo{0};
     std::mutex rowMutex;  // for a write that waits for rows
     std::condition_variable rowSettled;
-    std::atomic<bool> rowWaiting{false};
+    std::atomic<int> rowWaiting{0};  // writes waiting (a frame's two halves)
     // The screen's colour table: the first frame's, fixed once that is written.
     std::vector<Rgba> screenTable;
     int screenTransparent = 0;

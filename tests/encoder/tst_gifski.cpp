@@ -993,7 +993,8 @@ void TestGifski::sameInputGivesSameBytes_data()
     QTest::addColumn<int>("quality");
     QTest::newRow("two frames, 70") << false << 70;
     // Grain everywhere and a box moving down: each frame is compared with rows of the screen
-    // that the lossy rewrite of the frame before is still settling.
+    // that the lossy rewrite of the frame before is still settling, on many workers in two
+    // halves side by side.
     QTest::newRow("moving, 50") << true << 50;
     QTest::newRow("moving, 90") << true << 90;
 }
@@ -1005,13 +1006,13 @@ void TestGifski::sameInputGivesSameBytes()
     // Once, the same frames gave another file on every run; nor may the number of workers matter.
     QVector<QImage> clip = moving ? QVector<QImage>() : twoFrameClip();
     for (int i = 0; moving && i < 16; ++i) {
-        QImage f(200, 150, QImage::Format_RGBA8888);
+        QImage f(320, 240, QImage::Format_RGBA8888);
         uint32_t seed = 977u * uint32_t(i + 1);
         for (int y = 0; y < f.height(); ++y)
             for (int x = 0; x < f.width(); ++x) {
                 seed = seed * 1664525u + 1013904223u;
                 const int grain = int(seed >> 29) - 4;
-                const bool box = x >= 60 && x < 140 && y >= i * 6 && y < i * 6 + 40;
+                const bool box = x >= 60 && x < 140 && y >= i * 12 && y < i * 12 + 40;
                 f.setPixel(x, y, qRgb(box ? 230 : std::clamp(x + grain, 0, 255),
                                       box ? 40 + i * 8 : std::clamp(y + 50 + grain, 0, 255),
                                       std::clamp((x + y) / 2 + grain, 0, 255)));
