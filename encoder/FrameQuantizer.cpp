@@ -627,9 +627,10 @@ public:
 
 private:
     struct Entry { uint8_t r, g, b, index; };
-    // A cell's slot: not found yet, or where its candidates start in `candidates` and how many
-    // there are, 1 to 256, less one in the low 8 bits (the start of the last of 32768 cells of
-    // up to 256 candidates fits in the 23 above), or the palette index of its only candidate.
+    // A cell's slot: not found yet, or the palette index of its only candidate, or how many
+    // candidates it has, 1 to 256, less one in the low 8 bits and where they start in
+    // `candidates` in the 23 above (no later than `lastStart`: the last of 32768 cells of 256
+    // candidates each starts there, and the cells of 4 levels are found only up to it).
     static constexpr uint32_t unknown = UINT32_MAX, single = 1u << 31;
     static constexpr int countBits = 8;
     static constexpr size_t lastStart = (size_t(1) << 23) - 256;
