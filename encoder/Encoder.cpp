@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <sched.h>
 #include <sstream>
 #include <system_error>
@@ -879,7 +880,7 @@ void Encoder::runWrite(const Task &task)
         // draws over the row above it.
         const int half = r.h / 2;
         bool split = workers.size() >= 4 && half >= 32 && size_t(r.w) * r.h >= (size_t(1) << 16);
-        std::atomic<bool> edgeCopied{false};
+        std::promise<void> edgeCopied;
         Bounds lower;
         std::thread helper;
         if (split) {
@@ -887,7 +888,7 @@ void Encoder::runWrite(const Task &task)
                 helper = std::thread([&] {
                     copyUnder(half - 1);
                     copyUnder(half);
-                    edgeCopied = true;
+                    edgeCopied.set_value();
                     compareRows(half, r.h, half + 1, r.h, lower);
                 });
             } catch (const std::system_error &) {
@@ -896,8 +897,7 @@ void Encoder::runWrite(const Task &task)
         }
         if (split) {
             compareRows(0, half - 2, 0, half - 1, drawn);
-            while (!edgeCopied)
-                std::this_thread::yield();
+            edgeCopied.get_future().wait();
             compareRows(half - 2, half, half - 1, half - 1, drawn);
             helper.join();
             const Rect l = lower.rect();

@@ -583,6 +583,8 @@ public:
         all.resize(entries.size());
         for (size_t i = 0; i < all.size(); ++i)
             all[i] = uint16_t(i);
+        coarse.make();
+        fine.make();
     }
     bool empty() const { return entries.empty(); }
     uint8_t operator()(const uint8_t *p)
@@ -601,12 +603,11 @@ public:
         const uint16_t *c = fine.candidates.data() + (slot >> countBits);
         if (countIn(slot) > fewCandidates && finest.candidates.size() <= lastStart) {
             if (finest.slots.empty())
-                finest.slots.assign(size_t(1) << (3 * finest.bits), unknown);
+                finest.make();
             const int inner = finest.cellOf(p);
-            const uint32_t within = slot;
+            if (finest.slots[size_t(inner)] == unknown)
+                findCandidates(finest, inner, fine, slot);
             slot = finest.slots[size_t(inner)];
-            if (slot == unknown)
-                slot = findCandidates(finest, inner, fine, within);
             if (slot & single)
                 return uint8_t(slot);
             c = finest.candidates.data() + (slot >> countBits);
@@ -649,8 +650,9 @@ private:
         {
             return (p[0] >> shift) << (2 * bits) | (p[1] >> shift) << bits | p[2] >> shift;
         }
+        void make() { slots.assign(size_t(1) << (3 * Bits), unknown); }
         std::vector<uint16_t> candidates;
-        std::vector<uint32_t> slots = std::vector<uint32_t>(Bits > 5 ? 0 : size_t(1) << (3 * Bits), unknown);
+        std::vector<uint32_t> slots;
     };
 
     // The entries among `among` (`count` of them) no further from the cell at its nearest than
@@ -699,7 +701,7 @@ private:
     std::vector<uint16_t> all;  // the index of every entry
     Cells<4> coarse;
     Cells<5> fine;
-    Cells<6> finest;  // its slots made when first needed
+    Cells<6> finest;  // made when first needed
 };
 
 // Each opaque pixel of the `w` x `h` RGBA `pixels` as its nearest entry of `palette`, into
