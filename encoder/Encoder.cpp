@@ -755,7 +755,14 @@ void Encoder::runWrite(const Task &task)
         // move, this left traces, hence not in frames that move more. At 4 % rather than 2 % (and
         // the wider limits of keepsFurther from 4 % rather than 3 %): a lab camera's noisy clip
         // and animated films 3-9 % smaller, their SSIM still above the reference encoder's.
-        const bool evensOut = quality < 60 && q.moved < 40;
+        // From 4 % to 8 % moved the means must be within three quarters of the threshold: on
+        // lab cameras' noisy clips and a rendered animation 6-25 % smaller for an SSIM 0.004-0.02
+        // lower, which took five of them below the reference encoder's file at a better SSIM
+        // (and two at 320 wide, which had been just above it, to just below its SSIM); a screen
+        // recording and an animated film within 0.1 %. Within the whole threshold, one fewer
+        // was won; within two thirds, two fewer.
+        const bool evensOut = quality < 60 && q.moved < 80;
+        const int evenWithin = q.moved < 40 ? threshold : threshold * 3 / 4;
         // At the top quality a dark pixel that changed, whose own colour the table holds, stays
         // within the margin only where that evens out too, to the level: a codec's noise on
         // single pixels stays, a shift of a whole patch by a level is drawn. In the dark a
@@ -838,7 +845,7 @@ void Encoder::runWrite(const Task &task)
                         && (stale <= (hidesAll ? int(hidden[x]) : hiddenAt(q, size_t(y) * r.w + x, staleLimit, input))
                             || (stale <= from(c) + near
                                 && !(evenMargin && from(c) == 0 && luma(source) < 48 && !evenedOut(x, y, 0)))
-                            || (evensOut && stale <= staleLimit && evenedOut(x, y, threshold)))) {
+                            || (evensOut && stale <= staleLimit && evenedOut(x, y, evenWithin)))) {
                         o[x] = keep;
                         continue;
                     }
