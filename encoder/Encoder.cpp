@@ -762,8 +762,9 @@ void Encoder::runWrite(const Task &task)
         // lab cameras' noisy clips and a rendered animation 6-25 % smaller for an SSIM 0.004-0.02
         // lower, which took five of them below the reference encoder's file at a better SSIM
         // (and two at 320 wide, which had been just above it, to just below its SSIM); a screen
-        // recording and an animated film within 0.1 %. Within the whole threshold, one fewer
-        // was won; within two thirds, two fewer.
+        // recording and an animated film within 0.1 %. Within the whole threshold as many were
+        // won, at an SSIM up to 0.0023 lower for files up to 1.2 % smaller, and one fewer up to
+        // 10 % moved; within two thirds, two fewer.
         const bool evensOut = quality < 60 && q.moved < 80;
         const int evenWithin = q.moved < 40 ? threshold : threshold * 3 / 4;
         // At the top quality a dark pixel that changed, whose own colour the table holds, stays
@@ -1049,9 +1050,12 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         // the quantization wherever the rewrite moves pixels).
         if (tolerance > 0) {
             const int step = steps[size_t(d.y + y) * r.w + d.x + x];
-            t.tolerance = quality >= 100 ? (step >= 6 ? tolerance : 0)
-                        : quality >= 90 && step >= 20 ? tolerance + 1
-                                                      : std::min(tolerance, quality >= 70 ? step : 4 * step);
+            if (quality >= 100)
+                t.tolerance = step >= 6 ? tolerance : 0;
+            else if (quality >= 90 && step >= 20)
+                t.tolerance = tolerance + 1;
+            else
+                t.tolerance = std::min(tolerance, quality >= 70 ? step : 4 * step);
         }
         // A pixel that may not move may still take a string of the same colour.
         if (t.tolerance == 0) {
