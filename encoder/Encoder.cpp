@@ -107,20 +107,20 @@ struct PixelSum
 };
 
 // How far, in levels, the lossy LZW rewrite may move a pixel's colour (see runWrite): 6 from
-// 99 to 90 (7 in rough texture, see rewriteForLzw), rising to 8 at 70 and 16 at 50. At 70, 8
-// rather than none: on real clips 2 % smaller in the median (up to 12 %) for an SSIM within
-// 0.001 either way, as from 70 up no pixel moves further than the input steps around it (see
-// rewriteForLzw). At 90, 5 rather than 4 made the files of real clips up to 4 % smaller for an
-// SSIM at most 0.0012 lower (0.0007 on live action), which took an animated film's file below
-// the reference encoder's; 6 rather than 5 (with 7 in rough texture) 1-8 % smaller for an SSIM
-// at most 0.0036 lower, which took grainy live action below the reference encoder's file at a
-// better SSIM, a pedestrian camera's SSIM still 0.0008 above it; 7 everywhere took that
-// camera below the reference's SSIM. Below 70, where a pixel moves at most four
-// times the steps of the input around it (see rewriteForLzw), 16 at 50 rather than 12: on real
-// clips 2-4 % smaller; 20 let lab cameras and flat animation fall below the reference encoder's
-// SSIM. The first frame, which stays wherever nothing changes, is left alone from 70 up and
-// gets 5 at 50 (6 left a still camera's and a screen recording's SSIM only 0.0002 above the
-// reference encoder's, 4 made a pedestrian camera's file larger than the reference's). At
+// 99 to 90, rising to 8 at 70 (from 70 up one more in rough texture, see rewriteForLzw) and 16
+// at 50. At 70, 8 rather than none: on real clips 2 % smaller in the median (up to 12 %) for an
+// SSIM within 0.001 either way, as from 70 up no pixel moves further than the input steps
+// around it (see rewriteForLzw). At 90, 5 rather than 4 made the files of real clips up to 4 %
+// smaller for an SSIM at most 0.0012 lower (0.0007 on live action), which took an animated
+// film's file below the reference encoder's; 6 rather than 5 (with 7 in rough texture) 1-8 %
+// smaller for an SSIM at most 0.0036 lower, which took grainy live action below the reference
+// encoder's file at a better SSIM, a pedestrian camera's SSIM still 0.0008 above it; 7
+// everywhere took that camera below the reference's SSIM. Below 70, where a pixel moves at most
+// four times the steps of the input around it (see rewriteForLzw), 16 at 50 rather than 12: on
+// real clips 2-4 % smaller; 20 let lab cameras and flat animation fall below the reference
+// encoder's SSIM. The first frame, which stays wherever nothing changes, is left alone from 70
+// up and gets 5 at 50 (6 left a still camera's and a screen recording's SSIM only 0.0002 above
+// the reference encoder's, 4 made a pedestrian camera's file larger than the reference's). At
 // quality 100 only a later frame of which a tenth or more moved, not in a fade (a screen
 // recording's codec shifts whole frames by a level), and there only where the texture hides it
 // (see rewriteForLzw): in motion over texture 4 levels are not seen. Measured on real clips:
@@ -1031,11 +1031,12 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     // 5-10 %, of screen recordings and animation 5-9 % smaller for an SSIM 0.0005-0.003 lower. At
     // 50 the whole tolerance on flat fields had flat animation and a lab camera 0.005-0.015 below
     // the reference encoder's SSIM; four times the step takes most of them above it, for files
-    // 1-10 % larger (live action, whose texture is coarse, hardly changes). From 90 up one level
+    // 1-10 % larger (live action, whose texture is coarse, hardly changes). From 70 up one level
     // further where the input steps 20 levels or more around the pixel: in rough texture and
     // grain a level more is not seen, and the grain of live action is where the files are
-    // largest (see lossyTolerance). At quality 100 only where the input steps 6 levels or more
-    // around the pixel.
+    // largest (see lossyTolerance); at 70 on real clips up to 1 % smaller for an SSIM at most
+    // 0.001 lower, and no quality from 70 to 99 moves a pixel further than a lower one. At
+    // quality 100 only where the input steps 6 levels or more around the pixel.
     auto targetOf = [&](size_t j) {
         const int x = int(j % size_t(d.w)), y = int(j / size_t(d.w));
         const int cx = r.x + d.x + x, cy = r.y + d.y + y;
@@ -1052,7 +1053,7 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
             const int step = steps[size_t(d.y + y) * r.w + d.x + x];
             if (quality >= 100)
                 t.tolerance = step >= 6 ? tolerance : 0;
-            else if (quality >= 90 && step >= 20)
+            else if (quality >= 70 && step >= 20)
                 t.tolerance = tolerance + 1;
             else
                 t.tolerance = std::min(tolerance, quality >= 70 ? step : 4 * step);
