@@ -761,8 +761,8 @@ void Encoder::runWrite(const Task &task)
         // From 4 % to 8 % moved the means must be within three quarters of the threshold: on
         // lab cameras' noisy clips and a rendered animation 6-25 % smaller for an SSIM 0.004-0.02
         // lower, which took five of them below the reference encoder's file at a better SSIM
-        // (and two at 320 wide, which had been just above it, to just below its SSIM); a screen
-        // recording and an animated film within 0.1 %. Within the whole threshold as many were
+        // (and two at 320 wide, whose SSIM had been just above the reference's, to just below
+        // it); a screen recording and an animated film within 0.1 %. Within the whole threshold as many were
         // won, at an SSIM up to 0.0023 lower for files up to 1.2 % smaller, and one fewer up to
         // 10 % moved; within two thirds, two fewer.
         const bool evensOut = quality < 60 && q.moved < 80;
