@@ -981,10 +981,12 @@ void tst_GifEditor::cancelKeepsTheFramesShown()
     const QString out = exportTo(media.filePath(QStringLiteral("long-cancelled-%1.gif").arg(QTest::currentDataTag())), driver);
     QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 60000);
     QVERIFY2(shown >= cancelAt && shown < 90, qPrintable(QString::number(shown)));
-    // The dialog has gone at once, and the run ends soon after.
+    // The dialog has gone at once, and the run ends soon after. Reversed, the frames come last
+    // first: none can be written before the cancel, and the ones the dialog showed are all
+    // compressed after it (about 200 frames of noise, over a second on a busy machine).
     QVERIFY(!window->findChild<QProgressDialog *>());
     QVERIFY2(sinceCancel.elapsed() < 500, qPrintable(QString::number(sinceCancel.elapsed())));
-    QTRY_VERIFY_WITH_TIMEOUT(!editor->isExporting(), 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->isExporting(), reverse ? 10000 : 1500);
 
     // The file holds what the dialog showed, give or take the frame on its way.
     const GifsicleInfo info = readWithGifsicle(out);
