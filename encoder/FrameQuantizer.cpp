@@ -406,10 +406,11 @@ int laterQuality(int quality, bool still)
 // The quality asked of the quantizer for the first frame, whose colours stay on screen wherever
 // nothing changes (a small accent colour would be lost for good, and a still camera's
 // background would stay posterized): 98 from quality 90, 95 to 97 from 70, 90 to 94 from 50,
-// falling below 50. Measured on a still camera at quality 50 with the lossy LZW rewrite (see
-// runWrite): a full table of 90 rewritten takes fewer bytes than a dozen dithered colours (53
-// against 36 KB, but SSIM 0.956 against 0.842 for the frame, and the clip 25 % smaller at the
-// same SSIM, the later frames keeping more of it). On a scene that hardly changes, where the
+// falling below 50, less where the frame is grainy (`grain`: the median step between
+// neighbours, see below). Measured on a still camera at quality 50 with the lossy LZW rewrite
+// (see runWrite): a full table of 90 rewritten takes fewer bytes than a dozen dithered colours
+// (53 against 36 KB, but SSIM 0.956 against 0.842 for the frame, and the clip 25 % smaller at
+// the same SSIM, the later frames keeping more of it). On a scene that hardly changes, where the
 // first frame is nearly all of the file, 98 at quality 90 and 95 at 70 gave an SSIM 0.0015-0.005
 // higher than 95 and 90, for files still a third smaller than the reference encoder's.
 // Below 90 a grainy first frame (a camera's grain: a median step of 2 levels or more between
@@ -419,21 +420,27 @@ int laterQuality(int quality, bool still)
 // Measured on real clips: lab cameras' files a fifth smaller at quality 50 and a tenth at 70
 // for an SSIM 0.006-0.013 lower, which took 7 more points of the reference encoder's; a tree
 // in the wind and a still camera 2-30 % smaller for up to 0.03 less, still above the
-// reference's. Grain of one level or less (a webcam's, an animated film's) keeps the table:
-// SSIM fell by up to 0.06. At 90 the later frames make most of the file and a coarser first
-// table took nothing off.
-int firstQuality(int quality, bool grainy)
+// reference's. Grain of one level or less (a webcam's, an animated film's) lost up to 0.06 of
+// SSIM with so coarse a table. Without grain the table stays; grain of a level (a blurred lab
+// camera, an animated film or a phone's clip scaled down) gets 80 at quality 50, rising to 95 at
+// 70. Measured on real clips at 50: 2-14 % smaller for an SSIM 0.002-0.015 lower, which took a
+// lab camera at 480 and 640 wide, whose first frame is most of its file, below the reference
+// encoder's file at a better SSIM; 70 took a pedestrian camera and a phone's clip below the
+// reference's SSIM, 85 was not enough. At 90 the later frames make most of the file and a
+// coarser first table took nothing off.
+int firstQuality(int quality, int grain)
 {
     if (quality >= 90)
         return std::max(quality, 98);
-    if (grainy)
+    if (grain >= 2)
         return quality >= 70 ? 60 + (quality - 70) * 38 / 20
                              : quality >= 50 ? 50 + (quality - 50) / 2 : quality;
     if (quality >= 70)
         return 95 + (quality - 70) * 3 / 20;
+    const int atFifty = grain == 1 ? 80 : 90;
     if (quality >= 50)
-        return 90 + (quality - 50) * 5 / 20;
-    return std::max(quality, 90 - 2 * (50 - quality));
+        return atFifty + (quality - 50) * (95 - atFifty) / 20;
+    return std::max(quality, atFifty - 2 * (50 - quality));
 }
 
 // A table of the opaque colours of `pixels` in the order they first appear, and each pixel's
@@ -968,7 +975,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const Neighbours n = compareNeighbours(pixels, crop.w);
     const bool grainyFirst = !previous && n.median >= 2 && quality < 90;
     liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality, out.still())
-                                                          : firstQuality(quality, grainyFirst)));
+                                                          : firstQuality(quality, n.median)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
     // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
