@@ -145,20 +145,25 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
                 if (top.ownChild >= 0 && deepest[top.ownChild] > bestLength)
                     c = top.ownChild;
             }
-            while (at < count && c < 0 && top.child >= 0 && tried < budget) {
-                const int candidate = top.child;
-                top.child = sibling[candidate];
+            // The child in hand and the pixel's target stay in registers while the list is
+            // walked: this loop is most of the rewrite's time.
+            int child = top.child;
+            const PixelTarget *t = nullptr;
+            while (at < count && c < 0 && child >= 0 && tried < budget) {
+                const int candidate = child;
+                child = sibling[candidate];
                 if (candidate == top.ownChild || deepest[candidate] <= bestLength)
                     continue;
-                const PixelTarget &t = target(at);
-                if (!t.wanted.a || (t.tolerance <= 0 && !t.shown.a)) {
-                    top.child = -1;  // only the own index goes on here
+                if (!t)
+                    t = &target(at);
+                if (!t->wanted.a || (t->tolerance <= 0 && !t->shown.a)) {
+                    child = -1;  // only the own index goes on here
                     break;
                 }
-                if (t.tolerance <= 0) {
+                if (t->tolerance <= 0) {
                     // Only an index that shows exactly the pixel's colour: looked up, the one
                     // with the longest strings taken.
-                    top.child = -1;
+                    child = -1;
                     auto offer = [&](int s) {
                         const size_t slot = table.slotOf(top.code, s);
                         const int code = table.holds(slot) ? table.codeAt(slot) : -1;
@@ -166,25 +171,26 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
                             && (c < 0 || deepest[code] > deepest[c]))
                             c = code;
                     };
-                    for (int s = colourFirst[slotOfColour(keyOf(t.shown))]; s >= 0; s = sameNext[size_t(s)])
+                    for (int s = colourFirst[slotOfColour(keyOf(t->shown))]; s >= 0; s = sameNext[size_t(s)])
                         offer(s);
-                    if (t.under.a && keyOf(t.under) == keyOf(t.shown))
+                    if (t->under.a && keyOf(t->under) == keyOf(t->shown))
                         offer(keep);
                     break;
                 }
                 const int s = symbol[candidate];
-                const Rgba shown = s == keep ? t.under : s < paletteSize ? palette[s] : Rgba{};
+                const Rgba shown = s == keep ? t->under : s < paletteSize ? palette[s] : Rgba{};
                 if (!shown.a)
                     continue;
-                const int e[3] = {t.wanted.r + top.carry[0] - shown.r, t.wanted.g + top.carry[1] - shown.g,
-                                  t.wanted.b + top.carry[2] - shown.b};
-                if (std::abs(e[0]) <= t.tolerance && std::abs(e[1]) <= t.tolerance
-                    && std::abs(e[2]) <= t.tolerance) {
+                const int e[3] = {t->wanted.r + top.carry[0] - shown.r, t->wanted.g + top.carry[1] - shown.g,
+                                  t->wanted.b + top.carry[2] - shown.b};
+                if (std::abs(e[0]) <= t->tolerance && std::abs(e[1]) <= t->tolerance
+                    && std::abs(e[2]) <= t->tolerance) {
                     c = candidate;
                     for (int i = 0; i < 3; ++i)
                         carry[i] = e[i] / 2;
                 }
             }
+            top.child = child;
             if (c >= 0 && c != top.ownChild)
                 ++tried;
             if (c < 0) {
