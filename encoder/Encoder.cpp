@@ -256,6 +256,8 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
     // 640 wide on 8 workers and were no faster.
     limit = size_t(std::max(4, threads + 4));
     screen.assign(size_t(w) * h, Rgba{});
+    if (quality >= 90)
+        drawnFor.assign(size_t(w) * h, Rgba{});
     if (quality >= 100)  // where unchanged pixels are told apart (QuantizedFrame::fresh)
         unchangedFor.assign(size_t(w) * h, 0);
     workers.reserve(size_t(threads));
@@ -806,6 +808,7 @@ void Encoder::runWrite(const Task &task)
             const uint8_t *hidden = hides ? hides + size_t(y) * r.w : nullptr;
             Rgba *s = screen.data() + size_t(r.y + y) * w + r.x;
             const Rgba *before = under.data() + size_t(y) * r.w;  // the row on screen before
+            Rgba *drawnIn = drawnFor.empty() ? nullptr : drawnFor.data() + size_t(r.y + y) * w + r.x;
             const uint8_t *in = input + (size_t(r.y + y) * w + r.x) * 4;
             for (int x = 0; x < r.w; ++x) {
                 const Rgba c = palette[idx[x]];
@@ -841,7 +844,17 @@ void Encoder::runWrite(const Task &task)
                             continue;
                         }
                     } else if (exactArt) {
-                        if (stale == 0) {
+                        // Where the screen shows this pixel as it was (flat art), it is drawn
+                        // again unless it is the same. Where it shows an approximation (the
+                        // dithered gradient of a wallpaper under a video codec's noise), redrawing
+                        // it exactly would only draw the noise: it stays within the margin of the
+                        // new colour or of the input it was drawn for. Measured on a screen
+                        // recording over a dark gradient: at quality 90 and 100 a fifth to a
+                        // third smaller for an SSIM at most 0.0004 lower, as most of its frames
+                        // then draw nothing; flat art and the other real clips within 2 %.
+                        const Rgba was = drawnIn[x];
+                        const bool approximate = s[x].r != was.r || s[x].g != was.g || s[x].b != was.b;
+                        if (stale == 0 || (approximate && (stale <= from(c) + near || from(was) <= near))) {
                             o[x] = keep;
                             continue;
                         }
@@ -868,6 +881,10 @@ void Encoder::runWrite(const Task &task)
                     s[x] = before[x];
                 }
             }
+            // What each pixel drawn now was drawn for.
+            for (int x = 0; drawnIn && x < r.w; ++x)
+                if (o[x] != keep)
+                    drawnIn[x] = Rgba{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
             int firstX = 0, lastX = r.w - 1;
             while (firstX < r.w && o[firstX] == keep)
                 ++firstX;
@@ -1069,8 +1086,10 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     auto redrawn = [&](size_t j) {
         const int x = int(j % size_t(d.w)), y = int(j / size_t(d.w));
         const uint8_t i = frame.indices[j];
-        screen[size_t(r.y + d.y + y) * w + r.x + d.x + x]
-            = i == frame.transparent ? under[size_t(d.y + y) * r.w + d.x + x] : frame.palette[i];
+        const size_t at = size_t(r.y + d.y + y) * w + r.x + d.x + x;
+        screen[at] = i == frame.transparent ? under[size_t(d.y + y) * r.w + d.x + x] : frame.palette[i];
+        if (!drawnFor.empty())
+            drawnFor[at] = Rgba{input[at * 4], input[at * 4 + 1], input[at * 4 + 2], 255};
     };
     // Rows before the pixel at `j` are settled: the next frame may read them.
     auto settledTo = [&](size_t j) { settleRows(r.y + d.y + int(j / size_t(d.w))); };

@@ -176,6 +176,9 @@ private:
 
     // Owned by the one write task at a time.
     std::vector<Rgba> screen;
+    // From quality 90 (where frames are kept exact), per canvas pixel: the input it was last
+    // drawn for. Where the screen shows another colour, it shows an approximation.
+    std::vector<Rgba> drawnFor;
     // Per canvas pixel: for how many frames its input has been the same, up to 255.
     std::vector<uint8_t> unchangedFor;
     Pending pending;

@@ -273,6 +273,7 @@ private slots:
     void outOfOrderGivesSameFile();
     void unchangedFramesCostNothing();
     void smallChangesOnFlatFieldsAreDrawn();
+    void codecNoiseOverADitheredGradientStaysOut();
     void lossyRewrite_data();
     void lossyRewrite();
     void lossyRewriteTakesTheLongestString();
@@ -479,6 +480,33 @@ void TestGifski::smallChangesOnFlatFieldsAreDrawn()
     QCOMPARE(shown.size(), frames.size());
     for (int i = 0; i < frames.size(); ++i)
         QVERIFY2(compareFrames(frames[i], shown[i]).mean < 0.5, QByteArray::number(i).constData());
+}
+
+void TestGifski::codecNoiseOverADitheredGradientStaysOut()
+{
+    // A gradient of more shades than a table holds is shown dithered. A video codec's noise then
+    // moves a few of its pixels by a level or two from frame to frame: so few that they fit a
+    // table of their own, but drawing them exactly would only draw the noise. Those frames draw
+    // nothing; a real change is drawn.
+    QImage smooth(96, 64, QImage::Format_RGBA8888);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x)
+            smooth.setPixel(x, y, qRgba(60 + x * 5 / 4, 60 + y * 2, 120 + (x + y) / 4, 255));
+    QVector<QImage> frames(4, smooth);
+    std::mt19937 rng(5);
+    for (int i = 1; i < frames.size(); ++i)
+        for (int n = 0; n < 40; ++n) {
+            const int x = int(rng() % 96), y = int(rng() % 64), step = 1 + int(rng() % 2);
+            const QColor c = frames[i].pixelColor(x, y);
+            frames[i].setPixelColor(x, y, QColor(std::min(255, c.red() + step), c.green(),
+                                                 std::max(0, c.blue() - step)));
+        }
+    square(frames[3], 40, 20, 8, qRgba(255, 0, 0, 255));
+    const QString path = dir->filePath("codec-noise.gif");
+    QCOMPARE(encode(path, frames), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.delaysMs, (QVector<int>{300, 100}));
+    QCOMPARE(QColor(r.frames.last().pixel(44, 24)).red(), 255);
 }
 
 void TestGifski::lossyRewrite_data()
