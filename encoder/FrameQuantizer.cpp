@@ -205,11 +205,16 @@ double targetError(int quality)
 }
 
 // How much of the error target a picture whose luma has the standard deviation `sigma` may
-// use: the square of its contrast relative to that of typical footage, within 1/64..1.
+// use: its contrast relative to that of typical footage, within 1/64..1. The square of it had
+// a dark screen recording (a terminal over a wallpaper, a third of that contrast) quantized as
+// at quality 100 whatever the quality asked; with the contrast itself, real clips at quality
+// 50 and 70 of a lower contrast than typical (lab cameras, a rendered tour, a game's cut-
+// scenes) came out 2-10 % smaller for an SSIM at most 0.008 lower, which took 4 more points of
+// the reference encoder's than they lost.
 double contrastScale(double sigma)
 {
     constexpr double ordinary = 40;  // standard deviation of the luma of typical footage
-    return std::clamp((sigma / ordinary) * (sigma / ordinary), 1.0 / 64, 1.0);
+    return std::clamp(sigma / ordinary, 1.0 / 64, 1.0);
 }
 
 // How pixels of `pixels` (`width` to a row) differ from the one to their left, where both are
@@ -341,9 +346,8 @@ double lumaDeviation(const std::vector<uint8_t> &pixels)
 
 // The quality to ask of the quantizer for pixels whose luma has the standard deviation
 // `sigma`: an error target in absolute terms lets a dark or low-contrast picture, whose whole
-// range is a few levels, fall into a handful of colours; the target shrinks with the square of
-// the picture's contrast below that of ordinary footage, so that its shades survive as well as
-// those of a bright one.
+// range is a few levels, fall into a handful of colours; the target shrinks with the picture's
+// contrast below that of ordinary footage, so that its shades survive (see contrastScale).
 int qualityFor(double sigma, int quality)
 {
     if (quality >= 100 || sigma < 0)
@@ -977,9 +981,9 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality, out.still())
                                                           : firstQuality(quality, n.median)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
-    // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of
-    // less than half the contrast of ordinary footage (a dark fade), whose tighter target makes
-    // every setting slower: there 8 is a third faster for 0.2-0.3 dB. The first frame, which
+    // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of a
+    // quarter of the contrast of ordinary footage or less (a dark fade), whose tighter target
+    // makes every setting slower: there 8 is a third faster for 0.2-0.3 dB. The first frame, which
     // stays on screen wherever nothing moves, gets 6 in any case: on a dark wallpaper behind a
     // terminal its SSIM went from 0.988 (at 8) to 0.991 (3 gave 0.992 at a much higher cost).
     // Quality 90 takes 7 for the later frames: half the time on grainy video, for an SSIM
