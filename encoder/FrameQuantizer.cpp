@@ -429,7 +429,7 @@ int laterQuality(int quality, bool still)
 // camera, an animated film or a phone's clip scaled down) gets 80 at quality 50, rising to 95 at
 // 70. Measured on real clips at 50: 2-14 % smaller for an SSIM 0.002-0.015 lower, which took a
 // lab camera at 480 and 640 wide, whose first frame is most of its file, below the reference
-// encoder's file at a better SSIM; 70 took a pedestrian camera and a phone's clip below the
+// encoder's file at a better SSIM; asking 70 took a ball in a lab and a phone's clip below the
 // reference's SSIM, 85 was not enough. At 90 the later frames make most of the file and a
 // coarser first table took nothing off.
 int firstQuality(int quality, int grain)
