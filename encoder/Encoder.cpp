@@ -74,6 +74,12 @@ inline int distance(const Rgba &src, const Rgba &a)
     return DistanceFrom(&src.r)(a);
 }
 
+// The input pixel at `p` as an opaque colour.
+inline Rgba opaque(const uint8_t *p)
+{
+    return Rgba{p[0], p[1], p[2], 255};
+}
+
 // The luma of a colour, in levels.
 inline int luma(const Rgba &c)
 {
@@ -764,9 +770,9 @@ void Encoder::runWrite(const Task &task)
         // lab cameras' noisy clips and a rendered animation 6-25 % smaller for an SSIM 0.004-0.02
         // lower, which took five of them below the reference encoder's file at a better SSIM
         // (and two at 320 wide, whose SSIM had been just above the reference's, to just below
-        // it); a screen recording and an animated film within 0.1 %. Within the whole threshold as many were
-        // won, at an SSIM up to 0.0023 lower for files up to 1.2 % smaller, and one fewer up to
-        // 10 % moved; within two thirds, two fewer.
+        // it); a screen recording and an animated film within 0.1 %. Within the whole threshold
+        // as many were won, at an SSIM up to 0.0023 lower for files up to 1.2 % smaller, and one
+        // fewer up to 10 % moved; within two thirds, two fewer.
         const bool evensOut = quality < 60 && q.moved < 80;
         const int evenWithin = q.moved < 40 ? threshold : threshold * 3 / 4;
         // At the top quality a dark pixel that changed, whose own colour the table holds, stays
@@ -875,7 +881,7 @@ void Encoder::runWrite(const Task &task)
             for (int x = 1; loneStale >= 0 && x + 1 < r.w; ++x) {
                 if (o[x] == keep || o[x - 1] != keep || o[x + 1] != keep || !before[x].a)
                     continue;
-                const Rgba source{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
+                const Rgba source = opaque(in + x * 4);
                 if (distance(source, before[x]) <= loneStale) {
                     o[x] = keep;
                     s[x] = before[x];
@@ -884,7 +890,7 @@ void Encoder::runWrite(const Task &task)
             // What each pixel drawn now was drawn for.
             for (int x = 0; drawnIn && x < r.w; ++x)
                 if (o[x] != keep)
-                    drawnIn[x] = Rgba{in[x * 4], in[x * 4 + 1], in[x * 4 + 2], 255};
+                    drawnIn[x] = opaque(in + x * 4);
             int firstX = 0, lastX = r.w - 1;
             while (firstX < r.w && o[firstX] == keep)
                 ++firstX;
@@ -1062,7 +1068,7 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         t.under = under[size_t(d.y + y) * r.w + d.x + x];
         if (!p[3])
             return t;
-        t.wanted = Rgba{p[0], p[1], p[2], 255};
+        t.wanted = opaque(p);
         t.tolerance = tolerance;
         // The largest step to a neighbour in any channel, in levels, at least 1 (measured with
         // the quantization wherever the rewrite moves pixels).
@@ -1089,7 +1095,7 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         const size_t at = size_t(r.y + d.y + y) * w + r.x + d.x + x;
         screen[at] = i == frame.transparent ? under[size_t(d.y + y) * r.w + d.x + x] : frame.palette[i];
         if (!drawnFor.empty())
-            drawnFor[at] = Rgba{input[at * 4], input[at * 4 + 1], input[at * 4 + 2], 255};
+            drawnFor[at] = opaque(input + at * 4);
     };
     // Rows before the pixel at `j` are settled: the next frame may read them.
     auto settledTo = [&](size_t j) { settleRows(r.y + d.y + int(j / size_t(d.w))); };
