@@ -80,6 +80,12 @@ inline Rgba opaque(const uint8_t *p)
     return Rgba{p[0], p[1], p[2], 255};
 }
 
+// The largest difference of two colours in any channel, in levels.
+inline int levelsApart(const Rgba &a, const Rgba &b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 // The luma of a colour, in levels.
 inline int luma(const Rgba &c)
 {
@@ -858,9 +864,25 @@ void Encoder::runWrite(const Task &task)
                         // recording over a dark gradient: at quality 90 and 100 a fifth to a
                         // third smaller for an SSIM at most 0.0004 lower, as most of its frames
                         // then draw nothing; flat art and the other real clips within 2 %.
+                        // Nor is a pixel away from edges redrawn for a change of up to two levels
+                        // in each channel (measured in levels: the distance weighs dark channels
+                        // up to five times, and a codec's noise on a dark wallpaper is a level or
+                        // two), unless the whole picture fades. On an edge (a neighbour more than
+                        // edgeLevels off in a channel), where drawn art boils, it stays exact.
+                        // Measured on screen recordings over dark wallpapers of a few hundred
+                        // shades, whose frames are kept exact: at quality 90 and 100 a quarter to
+                        // a half smaller for an SSIM at most 0.00002 lower; flat art and a webcam
+                        // over a gradient within 0.5 %.
                         const Rgba was = drawnIn[x];
                         const bool approximate = s[x].r != was.r || s[x].g != was.g || s[x].b != was.b;
-                        if (stale == 0 || (approximate && (stale <= from(c) + near || from(was) <= near))) {
+                        const int off = levelsApart(s[x], source);
+                        auto awayFromEdges = [&] {
+                            uint8_t most[4];
+                            stepsAt(input, w, h, r.x + x, r.y + y, most);
+                            return std::max({most[0], most[1], most[2]}) <= edgeLevels;
+                        };
+                        if (off == 0 || (off <= codecNoise && !q.fading && awayFromEdges())
+                            || (approximate && (stale <= from(c) + near || from(was) <= near))) {
                             o[x] = keep;
                             continue;
                         }

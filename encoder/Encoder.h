@@ -153,6 +153,10 @@ private:
     // wallpaper 3-8 % smaller, for SSIM up to 0.0004 lower; 12 frames cost a live-action clip
     // its lead over the reference encoder, 24 kept half the saving.
     static constexpr int refineFrames = 16;
+    // In a frame kept exact, a pixel on screen this many levels off the input in each channel
+    // or fewer stays where no neighbour is more than edgeLevels off it: a video codec's noise
+    // (see runWrite).
+    static constexpr int codecNoise = 2, edgeLevels = 32;
     const int loneLimit;  // -1: none
     size_t limit = 4;
 

@@ -273,7 +273,8 @@ private slots:
     void outOfOrderGivesSameFile();
     void unchangedFramesCostNothing();
     void smallChangesOnFlatFieldsAreDrawn();
-    void codecNoiseOverADitheredGradientStaysOut();
+    void codecNoiseStaysOut_data();
+    void codecNoiseStaysOut();
     void lossyRewrite_data();
     void lossyRewrite();
     void lossyRewriteTakesTheLongestString();
@@ -482,17 +483,29 @@ void TestGifski::smallChangesOnFlatFieldsAreDrawn()
         QVERIFY2(compareFrames(frames[i], shown[i]).mean < 0.5, QByteArray::number(i).constData());
 }
 
-void TestGifski::codecNoiseOverADitheredGradientStaysOut()
+void TestGifski::codecNoiseStaysOut_data()
 {
-    // A gradient of more shades than a table holds is shown dithered. A video codec's noise then
-    // moves a few of its pixels by a level or two from frame to frame: so few that they fit a
-    // table of their own, but drawing them exactly would only draw the noise. Those frames draw
-    // nothing; a real change is drawn.
-    QImage smooth(96, 64, QImage::Format_RGBA8888);
+    QTest::addColumn<bool>("flat");
+    QTest::addColumn<int>("quality");
+    QTest::newRow("dithered gradient") << false << 90;
+    QTest::newRow("flat dark colours, 90") << true << 90;
+    QTest::newRow("flat dark colours, 100") << true << 100;
+}
+
+void TestGifski::codecNoiseStaysOut()
+{
+    // A video codec's noise moves a few pixels by a level or two from frame to frame: so few
+    // that they fit a table of their own, but drawing them exactly would only draw the noise.
+    // Over a gradient of more shades than a table holds (shown dithered), and over dark flat
+    // colours that a table holds exactly, those frames draw nothing; a real change is drawn.
+    QFETCH(bool, flat);
+    QFETCH(int, quality);
+    QImage picture(96, 64, QImage::Format_RGBA8888);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 96; ++x)
-            smooth.setPixel(x, y, qRgba(60 + x * 5 / 4, 60 + y * 2, 120 + (x + y) / 4, 255));
-    QVector<QImage> frames(4, smooth);
+            picture.setPixel(x, y, flat ? qRgba(20 + x / 16 * 6, 24 + y / 16 * 5, 40, 255)
+                                        : qRgba(60 + x * 5 / 4, 60 + y * 2, 120 + (x + y) / 4, 255));
+    QVector<QImage> frames(4, picture);
     std::mt19937 rng(5);
     for (int i = 1; i < frames.size(); ++i)
         for (int n = 0; n < 40; ++n) {
@@ -503,7 +516,7 @@ void TestGifski::codecNoiseOverADitheredGradientStaysOut()
         }
     square(frames[3], 40, 20, 8, qRgba(255, 0, 0, 255));
     const QString path = dir->filePath("codec-noise.gif");
-    QCOMPARE(encode(path, frames), GIFSKI_OK);
+    QCOMPARE(encode(path, frames, {}, 0.1, quality), GIFSKI_OK);
     const ReadBack r = readWithQt(path);
     QCOMPARE(r.delaysMs, (QVector<int>{300, 100}));
     QCOMPARE(QColor(r.frames.last().pixel(44, 24)).red(), 255);
