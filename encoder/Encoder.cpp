@@ -871,8 +871,8 @@ void Encoder::runWrite(const Task &task)
                         // edgeLevels off in a channel), where drawn art boils, it stays exact.
                         // Measured on screen recordings over dark wallpapers of a few hundred
                         // shades, whose frames are kept exact: at quality 90 and 100 a quarter to
-                        // a half smaller for an SSIM at most 0.00002 lower; flat art and a webcam
-                        // over a gradient within 0.5 %.
+                        // a half smaller for an SSIM at most 0.00002 lower; a drawn doodle up to
+                        // 5 % smaller and a webcam over a gradient within 1 %, at the same SSIM.
                         const Rgba was = drawnIn[x];
                         const bool approximate = s[x].r != was.r || s[x].g != was.g || s[x].b != was.b;
                         const int off = levelsApart(s[x], source);
