@@ -130,9 +130,12 @@ struct PixelSum
 // everywhere took that camera below the reference's SSIM. Below 70, where a pixel moves at most
 // four times the steps of the input around it (see rewriteForLzw), 16 at 50 rather than 12: on
 // real clips 2-4 % smaller; 20 let lab cameras and flat animation fall below the reference
-// encoder's SSIM. The first frame, which stays wherever nothing changes, is left alone from 70
-// up and gets 5 at 50 (6 left a still camera's and a screen recording's SSIM only 0.0002 above
-// the reference encoder's, 4 made a pedestrian camera's file larger than the reference's). At
+// encoder's SSIM. The first frame, which stays wherever nothing changes, is left alone from 90
+// up, gets 2 from 70 and 5 at 50 (6 left a still camera's and a screen recording's SSIM only
+// 0.0002 above the reference encoder's, 4 made a pedestrian camera's file larger than the
+// reference's). At 70, 2 rather than none: real clips 0-8 % smaller (screen recordings over
+// dark wallpapers 7-17 %) for an SSIM within 0.0006 either way, 0.001 lower on a smooth
+// wallpaper; 4 took little more off. At
 // quality 100 only a later frame of which a tenth or more moved, not in a fade (a screen
 // recording's codec shifts whole frames by a level), and there only where the texture hides it
 // (see rewriteForLzw): in motion over texture 4 levels are not seen. Measured on real clips:
@@ -143,14 +146,12 @@ int lossyTolerance(int quality, bool first, const QuantizedFrame &q)
 {
     if (quality >= 100)
         return !first && q.moved >= 100 && !q.fading ? 4 : 0;
-    if (first && quality >= 70)
-        return 0;
+    if (first)
+        return quality >= 90 ? 0 : std::max(2, 5 * (70 - quality) / 20);
     if (quality >= 90)
         return 6;
     if (quality >= 70)
         return (6 * (quality - 70) + 8 * (90 - quality)) / 20;
-    if (first)
-        return 5 * (70 - quality) / 20;
     return quality >= 50 ? 8 + 2 * (70 - quality) / 5 : 16 * (70 - quality) / 20;
 }
 
@@ -595,7 +596,7 @@ void Encoder::measureTexture(QuantizedFrame &q, const uint8_t *input) const
     const size_t count = r.empty() ? 0 : size_t(r.w) * r.h;
     q.hides.assign(count, 0);
     // The lossy rewrite moves a pixel no further than the steps around it allow (see
-    // rewriteForLzw). (Measured also for a first frame, which is not rewritten from 70 up: it is
+    // rewriteForLzw). (Measured also for a first frame, which is not rewritten from 90 up: it is
     // one frame.)
     const bool rewritten = lossyTolerance(quality, false, q) > 0;
     q.steps.assign(rewritten ? count : 0, 0);
