@@ -1079,7 +1079,13 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // take the nearest colours of the palette so refined; otherwise a second remap at the
     // frame's own level gives them. Measured on real clips against two remaps: the same points
     // won, files within 1 % and SSIM within 0.001 (mostly higher), and live action 10 % faster.
-    const float gradientDither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f);
+    // A dark first frame (see darkFirst above) gets half of that from 70 up: its wallpaper's
+    // facets are smooth but nearly flat, and their colours are near enough for less dither to
+    // keep them free of bands (brightened four times, half as much noise and no steps). Measured
+    // on a screen recording over such a wallpaper at 70-100: 3-11 % smaller for an SSIM
+    // 0.001-0.003 higher; one over a smooth gradient, and every other clip, as it was.
+    const float gradientDither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f)
+                               * (darkFirst && quality >= 70 ? 0.5f : 1.0f);
     const bool ditherGradients = gradients && gradientDither > dither;
     const bool nearestElsewhere = ditherGradients && dither == 0;
     // Below quality 70 a frame of that kind is not remapped by the quantizer at all: it takes the
