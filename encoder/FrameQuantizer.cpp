@@ -972,7 +972,6 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     if (!attr.p)
         return GIFSKI_OUT_OF_MEMORY;
     const int quality = std::clamp(options.quality, 1, 100);
-    // One index stays free for "unchanged" when the frame itself has no transparent pixel.
     // Below quality 70 a first frame of half the contrast of typical footage or less, with
     // gradients (a dark wallpaper behind a terminal), gets at most 48 colours at quality 50,
     // rising to a full table at 70: its target, tightened for the contrast, would fill the table
@@ -983,6 +982,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // within 2 %; no other clip has so dark a first frame.
     const bool darkFirst = !previous && gradients && sigma >= 0 && contrastScale(sigma) <= 0.5;
     const int most = darkFirst && quality < 70 ? std::max(48, 48 + (quality - 50) * 208 / 20) : 256;
+    // One index stays free for "unchanged" when the frame itself has no transparent pixel.
     liq_set_max_colors(attr.p, std::min(most, hasTransparent ? 256 : 255));
     // What the first frame draws stays on screen until it changes, for static parts the whole
     // clip: it gets the colours of a higher quality (see firstQuality).
