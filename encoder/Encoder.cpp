@@ -875,7 +875,7 @@ void Encoder::runWrite(const Task &task)
                         // a half smaller for an SSIM at most 0.00002 lower; a drawn doodle up to
                         // 5 % smaller and a webcam over a gradient within 1 %, at the same SSIM.
                         const Rgba was = drawnIn[x];
-                        const bool approximate = s[x].r != was.r || s[x].g != was.g || s[x].b != was.b;
+                        const bool approximate = levelsApart(s[x], was) != 0;
                         const int off = levelsApart(s[x], source);
                         auto awayFromEdges = [&] {
                             uint8_t most[4];
