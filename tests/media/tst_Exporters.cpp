@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -272,9 +271,10 @@ private slots:
         }, Qt::DirectConnection);
         connect(thread, &QThread::started, exporter, &GifExporterBase::runInThread);
         connect(thread, &QThread::finished, exporter, &QObject::deleteLater);
-        QSignalSpy finished(thread, &QThread::finished);
         thread->start();
-        QVERIFY(finished.wait(20000));
+        // isFinished, not a spy on finished: a thread that ends before a spy's wait begins
+        // would leave that wait to time out.
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
         QCoreApplication::processEvents();
         delete thread;
         QVERIFY(allOnGui);

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,9 +39,9 @@ QList<Report> runLoader(IQLoadFrameThread &thread)
                      [&](int i, QSharedPointer<IQAnimFrame> f) {
                          reports << Report { QStringLiteral("loaded"), i, f, QThread::currentThread() == qApp->thread() };
                      });
-    QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    if (!finished.wait(20000))
+    // A spy on finished could miss a thread that ends before the wait begins.
+    if (!thread.wait(20000))
         qWarning("loader did not finish");
     QCoreApplication::processEvents(); // deliver what was queued before finished
     return reports;
@@ -196,9 +195,8 @@ private slots:
         QImage image(1, 1, QImage::Format_RGB32);
         QObject receiver;
         connect(&images, &IQLoadImageThread::loaded, &receiver, [&](int, const QString &, const QImage &img) { image = img; });
-        QSignalSpy finished(&images, &QThread::finished);
         images.start();
-        QVERIFY(finished.wait(20000));
+        QVERIFY(images.wait(20000));
         QCoreApplication::processEvents();
         QVERIFY(image.isNull());
 
@@ -253,9 +251,8 @@ private slots:
             order << QStringLiteral("loaded %1").arg(i);
             images << qMakePair(i, img);
         });
-        QSignalSpy finished(&thread, &QThread::finished);
         thread.start();
-        QVERIFY(finished.wait(10000));
+        QVERIFY(thread.wait(10000));
         QCoreApplication::processEvents();
         QCOMPARE(order, (QStringList { "loading 0 good.png", "loaded 0", "loading 1 missing.png", "loaded 1" }));
         QVERIFY(onGui);
