@@ -479,6 +479,7 @@ void Encoder::runQuantize(const Task &task)
         QuantizerOptions options;
         options.quality = quality;
         options.fast = fast;
+        options.settling = settles(task.number);
         e = quantizeFrame(task.slot->input.data(),
                           task.previous ? task.previous->input.data() : nullptr, w, h, options,
                           *frame);
@@ -813,6 +814,17 @@ void Encoder::runWrite(const Task &task)
         const uint8_t *hides = q.hides.data();
         const bool hidesAll = staleLimit <= 255;  // else hiddenAt measures the largest again
         const int near = margin;
+        // The first frames after the first settle the still parts of the picture at the top
+        // quality: what stays there is shown for the rest of the clip, so it is drawn as near as
+        // each new table allows. An unchanged pixel is redrawn wherever the new colour is closer,
+        // one whose input changed by no more than a codec's noise since it was drawn wherever the
+        // new colour is no further off than the screen. Later frames keep the margins, and their
+        // tables go where the picture moves (see quantizeFrame). Measured at quality 100 with 3
+        // such frames: screen recordings over gradients 3-8 % larger for an SSIM 0.0001-0.0005
+        // higher, where the reference encoder's files had drawn nearer in their first frames
+        // than ours ever did; live action 1-4 % larger for 0.0002-0.0005 more. 2 frames left
+        // a webcam over a gradient behind; 4 and 8 cost more than they gained.
+        const bool settling = settles(task.number);
         // Row `y` of `r`, whose rows of `under` around it are copied, into `out`, `screen`
         // and `bounds`. Rows are independent of each other.
         auto compareRow = [&](int y, Bounds &bounds) {
@@ -852,7 +864,7 @@ void Encoder::runWrite(const Task &task)
                                  + (a.b - source.b) * (a.b - source.b);
                         };
                         if (unchangedFor[size_t(r.y + y) * w + r.x + x] >= refineFrames
-                            || squared(s[x]) <= squared(c) + (exactArt ? repairGain : refineGain)) {
+                            || squared(s[x]) <= squared(c) + (exactArt ? repairGain : settling ? 0 : refineGain)) {
                             o[x] = keep;
                             continue;
                         }
@@ -889,7 +901,7 @@ void Encoder::runWrite(const Task &task)
                         }
                     } else if (!extends
                         && (stale <= (hidesAll ? int(hidden[x]) : hiddenAt(q, size_t(y) * r.w + x, staleLimit, input))
-                            || (stale <= from(c) + near
+                            || (stale <= from(c) + (settling && levelsApart(source, drawnIn[x]) <= codecNoise ? 0 : near)
                                 && !(evenMargin && from(c) == 0 && luma(source) < 48 && !evenedOut(x, y, 0)))
                             || (evensOut && stale <= staleLimit && evenedOut(x, y, evenWithin)))) {
                         o[x] = keep;

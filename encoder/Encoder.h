@@ -153,10 +153,14 @@ private:
     // wallpaper 3-8 % smaller, for SSIM up to 0.0004 lower; 12 frames cost a live-action clip
     // its lead over the reference encoder, 24 kept half the saving.
     static constexpr int refineFrames = 16;
-    // In a frame kept exact, a pixel on screen this many levels off the input in each channel
-    // or fewer stays where no neighbour is more than edgeLevels off it: a video codec's noise
-    // (see runWrite).
-    static constexpr int codecNoise = 2, edgeLevels = 32;
+    // At quality 100 the frames numbered 1 to this settle the still parts of the picture: a
+    // pixel whose input stayed (or changed by no more than a codec's noise) is redrawn wherever
+    // the new colour is closer at all (see runWrite).
+    static constexpr uint32_t settlingFrames = 3;
+    bool settles(uint32_t number) const { return quality >= 100 && number <= settlingFrames; }
+    // In a frame kept exact, a pixel on screen codecNoise levels off the input in each channel
+    // or fewer stays where no neighbour is more than this many levels off it (see runWrite).
+    static constexpr int edgeLevels = 32;
     const int loneLimit;  // -1: none
     size_t limit = 4;
 

@@ -255,7 +255,7 @@ Neighbours compareNeighbours(const std::vector<uint8_t> &pixels, int width)
 // there; dithering is what hides it, whatever the rest of the frame is like.
 constexpr int gradientTile = 16;
 
-std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, int height)
+std::vector<uint8_t> smoothTiles(const uint8_t *pixels, int width, int height)
 {
     const int tx = (width + gradientTile - 1) / gradientTile, ty = (height + gradientTile - 1) / gradientTile;
     std::vector<int> small(size_t(tx) * ty, 0), large(size_t(tx) * ty, 0);
@@ -270,7 +270,7 @@ std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, 
             ++small[t];
     };
     for (int y = 0; y < height; ++y) {
-        const uint8_t *row = pixels.data() + size_t(y) * width * 4;
+        const uint8_t *row = pixels + size_t(y) * width * 4;
         const bool below = y + 1 < height;
         const size_t tiles = size_t(y / gradientTile) * tx;
         int x = 0;
@@ -316,6 +316,12 @@ std::vector<uint8_t> smoothTiles(const std::vector<uint8_t> &pixels, int width, 
     for (size_t t = 0; t < smooth.size(); ++t)
         smooth[t] = small[t] >= enough && large[t] * 4 <= small[t];
     return smooth;
+}
+
+// Whether gradients cover a sixteenth of the tiles of `smooth` (see smoothTiles) or more.
+inline bool coveredWithGradients(const std::vector<uint8_t> &smooth)
+{
+    return size_t(std::count(smooth.begin(), smooth.end(), 1)) * 16 >= smooth.size();
 }
 
 // Whether the pixel at (x, y) of a picture `width` wide lies in a tile that `smoothTiles`
@@ -884,10 +890,17 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // unchanged pixel where one of them is much closer (see runWrite). What an earlier frame
     // of more colours left a level or two off (a wallpaper a window was dragged over) comes
     // back while the text goes on changing.
+    // Yet a frame whose picture has gradients (a terminal over a wallpaper recorded through a
+    // video codec) is taken whole even where its changes fit: kept exact, they would leave the
+    // wallpaper as the first frame's one table drew it for the whole clip. Measured on screen
+    // recordings over gradients at quality 100: up to 2 % larger (one 1 % smaller) for an SSIM
+    // 0.00006-0.0004 higher; a tree in the wind, whose repeated frames now draw the whole
+    // picture nearer, half as large again for 0.003 more, still far below the reference
+    // encoder's file; other live action within 3 %.
     const bool top = options.quality >= 100 && previous && !out.needsClear;
     const bool changesFit = top && coloursFit(current, previous, width, height, 255);
-    const bool refine = top && !changesFit;
-    const bool repair = changesFit && !changed.rect().empty()
+    const bool refine = top && (!changesFit || coveredWithGradients(smoothTiles(current, width, height)));
+    const bool repair = !refine && changesFit && !changed.rect().empty()
                      && coloursFit(current, nullptr, width, height, 1024);
     const uint8_t *base = out.needsClear || refine || repair ? nullptr : previous;
     Rect crop = (base ? changed : drawnAll).rect().united(out.clearBox);
@@ -935,11 +948,14 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // an unchanged pixel only where the new colour is clearly closer: a screencast whose codec
     // shifts the whole frame by a level 0.5 % smaller, a game's cut-scene 4 %, SSIM no lower.)
     // Not so a smooth gradient (a dark wallpaper of a few hundred shades): merged colours band
-    // there, so it loses no more colours than the table needs.
+    // there, so it loses no more colours than the table needs. In a frame taken whole at the top
+    // quality it goes to the quantizer: merged down to the commonest of its shades, it would
+    // bring the screen the colours the first frame already drew, and the wallpaper would never
+    // draw nearer.
     const double sigma = lumaDeviation(pixels);
     const bool high = options.quality >= 90;
-    const std::vector<uint8_t> smooth = smoothTiles(pixels, crop.w, crop.h);
-    const bool gradients = size_t(std::count(smooth.begin(), smooth.end(), 1)) * 16 >= smooth.size();
+    const std::vector<uint8_t> smooth = smoothTiles(pixels.data(), crop.w, crop.h);
+    const bool gradients = coveredWithGradients(smooth);
     // Below quality 90 the rarest blends merge also in a frame that fits the table, within
     // twice that budget at 70 and four times at 50: each local table and the codes get smaller
     // (flat art at quality 50: 12-15 % smaller for an SSIM 0.0001 lower).
@@ -950,7 +966,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const double budget = !gradients
         ? targetError(qualityFor(sigma, options.quality)) * 255.0 * 255.0 * 3 * budgetShare : 0;
     bool merged = false;
-    if ((high || !gradients)
+    if ((!gradients || (high && !refine))
         && prunedColours(pixels, !high ? 255 : refine ? 2048 : 1024, 255, budget, !high, out.palette,
                          out.indices, merged,
                          repair ? out.fresh : std::vector<uint8_t>{})) {
@@ -1031,6 +1047,28 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
                             pixels.data() + (size_t(y * step + (x + y) % step) * crop.w + x * step) * 4, 4);
         sampled.p = liq_image_create_rgba(attr.p, sample.data(), sw, sh, 0);
         if (!sampled.p)
+            return GIFSKI_QUANT;
+    }
+    // At the top quality, once the first frames have refined the still parts of the picture
+    // (see Encoder::runWrite), the table of a frame taken whole is searched with the pixels that
+    // hardly moved since the frame before (a video codec's noise) weighing an eighth: the writer
+    // keeps most of them on screen anyway, and the colours go where the picture moves. A webcam
+    // inset over a recorded desktop was drawn posterized by a table fitted to the wallpaper
+    // around it. Measured at quality 100 on such a recording: 4-5 % larger for an SSIM
+    // 0.00008-0.00013 higher, above the reference encoder's at 480 and 640 wide; a terminal
+    // over a gradient 2 % smaller at the same SSIM; live action within 3 % (an animated film 2 %
+    // smaller for 0.0014 less, still above the reference encoder's), but for a tree in the wind,
+    // 18 % larger for 0.002 more at 480 and 640 wide, 1 % smaller for 0.0003 less at 320.
+    if (refine && !options.settling) {
+        const int sw = crop.w / step, sh = crop.h / step;
+        std::vector<unsigned char> weights(size_t(sw) * sh);
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw; ++x) {
+                const size_t at = (size_t(crop.y + y * step + (x + y) % step) * width + crop.x + x * step) * 4;
+                weights[size_t(y) * sw + x] = largestStep(current + at, previous + at) <= codecNoise ? 32 : 255;
+            }
+        if (liq_image_set_importance_map(step > 1 ? sampled.p : image.p, weights.data(), weights.size(),
+                                         LIQ_COPY_PIXELS) != LIQ_OK)
             return GIFSKI_QUANT;
     }
     if (liq_image_quantize(step > 1 ? sampled.p : image.p, attr.p, &result.p) != LIQ_OK || !result.p)

@@ -80,7 +80,13 @@ struct QuantizerOptions
 {
     int quality = 90;  // 1..100
     bool fast = false;
+    // One of the first frames after the first at the top quality, while the still parts of the
+    // picture are drawn nearer (see Encoder::runWrite).
+    bool settling = false;
 };
+
+// A video codec's noise on a still picture: a change of up to this many levels in each channel.
+constexpr int codecNoise = 2;
 
 // Input frames are width * height RGBA with alpha either 0 or 255, and the colour of transparent
 // pixels set to zero, so that two pixels compare equal exactly when they look the same.

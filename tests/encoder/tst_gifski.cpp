@@ -310,6 +310,8 @@ private slots:
     void typingOverAPhotoIsExactAtQuality100();
     void darkShiftsAreDrawnAtQuality100();
     void stillPixelsSettleAtQuality100();
+    void wallpaperDrawsNearerAtQuality100();
+    void insetOverAWallpaperGetsTheTable();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
 
@@ -1316,6 +1318,73 @@ void TestGifski::stillPixelsSettleAtQuality100()
     for (int i = 1; i < count; ++i) {
         const double off = compareFrames(frames[i], shown[i]).mean;
         QVERIFY2(off <= first + 0.25, qPrintable(QStringLiteral("frame %1: mean %2 against %3").arg(i).arg(off).arg(first)));
+    }
+}
+
+// A smooth wallpaper of far more shades than a table holds, under a video codec's noise (a
+// level on a hundred pixels each frame), with frame `i`'s line of dark text typed into its
+// top left corner.
+QImage noisyWallpaper(int w, int h, int i, std::mt19937 &rng)
+{
+    QImage f = gradient(w, h);
+    for (int n = 0; n < 100; ++n) {
+        const int x = int(rng() % unsigned(w)), y = int(rng() % unsigned(h));
+        const QRgb c = f.pixel(x, y);
+        f.setPixel(x, y, qRgba(std::min(255, qRed(c) + 1), qGreen(c), std::max(0, qBlue(c) - 1), 255));
+    }
+    for (int x = 4; x < 4 + i * 6; ++x)
+        if (x % 6 < 4)
+            square(f, x, 4, 2, qRgba(20, 20, 30, 255));
+    return f;
+}
+
+void TestGifski::wallpaperDrawsNearerAtQuality100()
+{
+    // Text typed over such a wallpaper changes few colours, which a table of their own would
+    // hold exactly; but the wallpaper must not stay as the first frame's one table drew it:
+    // at quality 100 the first frames draw it nearer.
+    const int w = 160, h = 96, count = 8;
+    std::mt19937 rng(3);
+    QVector<QImage> frames;
+    for (int i = 0; i < count; ++i)
+        frames.push_back(noisyWallpaper(w, h, i, rng));
+    const QString path = dir->filePath("wallpaper.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), count, 0.1);
+    QCOMPARE(shown.size(), count);
+    const QRect wallpaper(0, 16, w, h - 16);
+    const double first = compareFrames(frames[0].copy(wallpaper), shown[0].copy(wallpaper)).mean;
+    const double last = compareFrames(frames.last().copy(wallpaper), shown.last().copy(wallpaper)).mean;
+    QVERIFY2(last < first * 0.8, qPrintable(QStringLiteral("mean %1 against %2 at first").arg(last).arg(first)));
+    // The text stays exact.
+    for (int x = 4; x < 4 + (count - 1) * 6; ++x)
+        if (x % 6 < 4)
+            QCOMPARE(shown.last().pixel(x, 4), qRgba(20, 20, 30, 255));
+}
+
+void TestGifski::insetOverAWallpaperGetsTheTable()
+{
+    // A small picture of colours of its own plays over the wallpaper (a webcam in a screen
+    // recording). Once the wallpaper has settled, the frames' tables are fitted to what moves:
+    // the inset comes out within a few levels, not in the wallpaper's colours.
+    const int w = 160, h = 96, count = 8;
+    const QRect inset(100, 40, 40, 32);
+    std::mt19937 rng(4);
+    QVector<QImage> frames;
+    for (int i = 0; i < count; ++i) {
+        QImage f = noisyWallpaper(w, h, 0, rng);
+        for (int y = inset.top(); y <= inset.bottom(); ++y)
+            for (int x = inset.left(); x <= inset.right(); ++x)
+                f.setPixel(x, y, qRgba(150 + (x * 3 + i * 4) % 90, 90 + (y * 2 + x + i * 3) % 70, 50 + (y * 3 + i) % 60, 255));
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("inset.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), count, 0.1);
+    QCOMPARE(shown.size(), count);
+    for (int i = count - 3; i < count; ++i) {
+        const double off = compareFrames(frames[i].copy(inset), shown[i].copy(inset)).mean;
+        QVERIFY2(off < 3.5, qPrintable(QStringLiteral("frame %1: mean %2").arg(i).arg(off)));
     }
 }
 
