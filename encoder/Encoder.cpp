@@ -820,9 +820,9 @@ void Encoder::runWrite(const Task &task)
         // one whose input changed by no more than a codec's noise since it was drawn wherever the
         // new colour is no further off than the screen. Later frames keep the margins, and their
         // tables go where the picture moves (see quantizeFrame). Measured at quality 100 with 3
-        // such frames: screen recordings over gradients 3-8 % larger for an SSIM 0.0001-0.0005
+        // such frames: screen recordings over gradients 3-8 % larger for an SSIM 0.00007-0.0005
         // higher, where the reference encoder's files had drawn nearer in their first frames
-        // than ours ever did; live action 1-4 % larger for 0.0002-0.0005 more. 2 frames left
+        // than ours ever did; live action 0.5-4 % larger for 0.0001-0.0003 more. 2 frames left
         // a webcam over a gradient behind; 4 and 8 cost more than they gained.
         const bool settling = settles(task.number);
         // Row `y` of `r`, whose rows of `under` around it are copied, into `out`, `screen`

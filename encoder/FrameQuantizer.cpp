@@ -893,7 +893,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // Yet a frame whose picture has gradients (a terminal over a wallpaper recorded through a
     // video codec) is taken whole even where its changes fit: kept exact, they would leave the
     // wallpaper as the first frame's one table drew it for the whole clip. Measured on screen
-    // recordings over gradients at quality 100: up to 2 % larger (one 1 % smaller) for an SSIM
+    // recordings over gradients at quality 100: up to 5 % larger (one 1 % smaller) for an SSIM
     // 0.00006-0.0004 higher; a tree in the wind, whose repeated frames now draw the whole
     // picture nearer, half as large again for 0.003 more, still far below the reference
     // encoder's file; other live action within 3 %.
@@ -1054,8 +1054,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // hardly moved since the frame before (a video codec's noise) weighing an eighth: the writer
     // keeps most of them on screen anyway, and the colours go where the picture moves. A webcam
     // inset over a recorded desktop was drawn posterized by a table fitted to the wallpaper
-    // around it. Measured at quality 100 on such a recording: 4-5 % larger for an SSIM
-    // 0.00008-0.00013 higher, above the reference encoder's at 480 and 640 wide; a terminal
+    // around it. Measured at quality 100 on such a recording: 2-5 % larger for an SSIM
+    // 0.00004-0.00013 higher, above the reference encoder's at 480 and 640 wide; a terminal
     // over a gradient 2 % smaller at the same SSIM; live action within 3 % (an animated film 2 %
     // smaller for 0.0014 less, still above the reference encoder's), but for a tree in the wind,
     // 18 % larger for 0.002 more at 480 and 640 wide, 1 % smaller for 0.0003 less at 320.
