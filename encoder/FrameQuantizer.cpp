@@ -899,7 +899,9 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // encoder's file; other live action within 3 %.
     const bool top = options.quality >= 100 && previous && !out.needsClear;
     const bool changesFit = top && coloursFit(current, previous, width, height, 255);
-    const bool refine = top && (!changesFit || coveredWithGradients(smoothTiles(current, width, height)));
+    std::vector<uint8_t> wholeSmooth;  // the whole frame's smooth tiles, where they were needed
+    const bool refine
+        = top && (!changesFit || coveredWithGradients(wholeSmooth = smoothTiles(current, width, height)));
     const bool repair = !refine && changesFit && !changed.rect().empty()
                      && coloursFit(current, nullptr, width, height, 1024);
     const uint8_t *base = out.needsClear || refine || repair ? nullptr : previous;
@@ -954,7 +956,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // draw nearer.
     const double sigma = lumaDeviation(pixels);
     const bool high = options.quality >= 90;
-    const std::vector<uint8_t> smooth = smoothTiles(pixels.data(), crop.w, crop.h);
+    // A frame taken whole has the tiles of the whole frame already.
+    const bool whole = crop.x == 0 && crop.y == 0 && crop.w == width && crop.h == height;
+    const std::vector<uint8_t> smooth
+        = whole && !wholeSmooth.empty() ? std::move(wholeSmooth) : smoothTiles(pixels.data(), crop.w, crop.h);
     const bool gradients = coveredWithGradients(smooth);
     // Below quality 90 the rarest blends merge also in a frame that fits the table, within
     // twice that budget at 70 and four times at 50: each local table and the codes get smaller
