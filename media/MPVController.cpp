@@ -13,6 +13,7 @@
 #include <mpv/render_gl.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -450,10 +451,22 @@ QSize MPVController::videoOutSize() const
 
 QSize MPVController::videoSize() const
 {
-    QSize size = videoOutSize();
+    QSize size = m_outCurrent ? videoOutSize() : QSize();
+    int rotate = m_outCurrent ? videoRotate() : 0;
+    if (!m_outCurrent) {
+        // The stream's stored size, stretched by its pixel aspect as the output would.
+        const QSize stored(readProperty(mpv, "current-tracks/video/demux-w").toInt(),
+                           readProperty(mpv, "current-tracks/video/demux-h").toInt());
+        const double par = readProperty(mpv, "current-tracks/video/demux-par").toDouble();
+        size = stored;
+        if (par > 1)
+            size.setWidth(int(std::lround(stored.width() * par)));
+        else if (par > 0 && par < 1)
+            size.setHeight(int(std::lround(stored.height() / par)));
+        rotate = readProperty(mpv, "current-tracks/video/demux-rotation").toInt();
+    }
     if (size.width() <= 0 || size.height() <= 0)
         size = decodedSize();
-    const int rotate = videoRotate();
     if (rotate == 90 || rotate == 270)
         size.transpose();
     return size;
@@ -475,6 +488,7 @@ bool MPVController::open(QString file)
         return false;
     currentFile = file;
     m_state = Loading;
+    m_outCurrent = false;
 
     if (mpvCommand(mpv, QStringList{QStringLiteral("loadfile"), file}) != 0) {
         emit stateChanged(m_state);
@@ -626,6 +640,7 @@ bool MPVController::takeReportedProperty(const mpv_event_property &property)
             params = nodeToVariant(static_cast<const mpv_node *>(property.data)).toMap();
         m_known.outSize = QSize(params.value(QStringLiteral("dw")).toInt(), params.value(QStringLiteral("dh")).toInt());
         m_known.rotate = params.value(QStringLiteral("rotate")).toInt();
+        m_outCurrent = m_outCurrent || m_known.outSize.width() > 0;
     }
     return m_known.decodedSize != before.decodedSize || m_known.outSize != before.outSize
         || m_known.rotate != before.rotate;
@@ -646,6 +661,10 @@ void MPVController::on_mpv_events()
             break;
 
         switch (event->event_id) {
+        case MPV_EVENT_START_FILE:
+            // What the output reports from here on is of this file.
+            m_outCurrent = false;
+            break;
         case MPV_EVENT_FILE_LOADED:
             mpv_set_option_string(mpv, "ab-loop-a", "no");
             mpv_set_option_string(mpv, "ab-loop-b", "no");

@@ -50,6 +50,8 @@ public:
     double position() const;
     QSize decodedSize() const;
     QSize videoOutSize() const;
+    // The upright display size of the loaded file: once its first picture is out as the video
+    // output shows it, before that as its video stream declares it.
     QSize videoSize() const;
     PlayState state() const { return m_state; }
 
@@ -123,4 +125,7 @@ private:
         double loopB = 0;
     };
     Known m_known;
+    // Whether the video output has reported a picture of the file loaded last: until then it
+    // still reports the file before.
+    bool m_outCurrent = false;
 };

@@ -226,6 +226,7 @@ private slots:
     void steps_data();
     void steps();
     void videoSizeFollowsRotation();
+    void videoSizeAtLoadIsTheNewFiles();
     void editorSetupOrderShowsPicture();
     void renderSetsUpOnceAndScales();
     void renderSetupFailureIsReported();
@@ -689,6 +690,27 @@ void TestMpv::videoSizeFollowsRotation()
     QTRY_COMPARE(player.knownVideoOutSize(), player.videoOutSize());
     QTRY_VERIFY(qAbs(player.knownDuration() - player.duration()) < 0.001 && player.knownDuration() > 3.9);
     QTRY_VERIFY(qAbs(player.knownPosition() - player.position()) < 0.001);
+}
+
+void TestMpv::videoSizeAtLoadIsTheNewFiles()
+{
+    // When the next file has loaded, its first picture may not be out yet: the video output
+    // still reports the file before, and the size read then must be the new file's.
+    Viewer viewer(QSize(320, 240), 1);
+    QVERIFY(viewer.exposed());
+    MPVController &player = *viewer.player;
+    QSize atLoad;
+    connect(&player, &MPVController::videoLoaded, this, [&] { atLoad = player.videoSize(); });
+    const QString files[] = {video, rotatedVideo, video, rotatedVideo};
+    const QSize sizes[] = {QSize(320, 240), QSize(240, 320), QSize(320, 240), QSize(240, 320)};
+    for (int i = 0; i < 4; ++i) {
+        atLoad = QSize();
+        QVERIFY(player.open(files[i]));
+        QVERIFY(waitLoaded(&player));
+        QCOMPARE(atLoad, sizes[i]);
+        QTRY_COMPARE(player.knownVideoSize(), sizes[i]);
+        QCOMPARE(player.videoSize(), sizes[i]);
+    }
 }
 
 void TestMpv::editorSetupOrderShowsPicture()
