@@ -451,18 +451,20 @@ QSize MPVController::videoOutSize() const
 
 QSize MPVController::videoSize() const
 {
-    QSize size = m_outCurrent ? videoOutSize() : QSize();
-    int rotate = m_outCurrent ? videoRotate() : 0;
-    if (!m_outCurrent) {
+    QSize size;
+    int rotate = 0;
+    if (m_outCurrent) {
+        size = videoOutSize();
+        rotate = videoRotate();
+    } else {
         // The stream's stored size, stretched by its pixel aspect as the output would.
-        const QSize stored(readProperty(mpv, "current-tracks/video/demux-w").toInt(),
-                           readProperty(mpv, "current-tracks/video/demux-h").toInt());
+        size = QSize(readProperty(mpv, "current-tracks/video/demux-w").toInt(),
+                     readProperty(mpv, "current-tracks/video/demux-h").toInt());
         const double par = readProperty(mpv, "current-tracks/video/demux-par").toDouble();
-        size = stored;
         if (par > 1)
-            size.setWidth(int(std::lround(stored.width() * par)));
+            size.setWidth(int(std::lround(size.width() * par)));
         else if (par > 0 && par < 1)
-            size.setHeight(int(std::lround(stored.height() / par)));
+            size.setHeight(int(std::lround(size.height() / par)));
         rotate = readProperty(mpv, "current-tracks/video/demux-rotation").toInt();
     }
     if (size.width() <= 0 || size.height() <= 0)

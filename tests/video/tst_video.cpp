@@ -708,12 +708,12 @@ private slots:
         video->setEndTime(2.0);
         driver->chooseFile(rotatedVideo);
         child<QToolButton>("bOpenVideo")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(video->job().sourcePath, rotatedVideo, 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(video->videoSize(), QSize(360, 640), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(child<QSpinBox>("widthSpinBox")->value(), 360, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(video->job().sourcePath, rotatedVideo, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(video->videoSize(), QSize(360, 640), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QSpinBox>("widthSpinBox")->value(), 360, 30000);
         QCOMPARE(child<QSpinBox>("heightSpinBox")->value(), 640);
         QCOMPARE(video->job().startSec, 0.0);
-        QTRY_VERIFY_WITH_TIMEOUT(video->job().endSec > 3.9, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(video->job().endSec > 3.9, 30000);
         QCOMPARE(video->player()->loopA(), 0.0);
         QCOMPARE(video->player()->loopB(), 0.0);
 
