@@ -217,7 +217,7 @@ double contrastScale(double sigma)
     return std::clamp(sigma / ordinary, 1.0 / 64, 1.0);
 }
 
-// How pixels of `pixels` (`width` to a row) differ from the one to their left, where both are
+// How pixels of `pixels` (`bytes` of RGBA, `width` to a row) differ from the one to their left, where both are
 // drawn: the share that is exactly the same (high in flat art and screen content, low in
 // gradients and video), and the median of the largest channel difference (the grain of video;
 // a level or less in smooth gradients).
@@ -227,12 +227,12 @@ struct Neighbours
     int median = 0;
 };
 
-Neighbours compareNeighbours(const std::vector<uint8_t> &pixels, int width)
+Neighbours compareNeighbours(const uint8_t *pixels, size_t bytes, int width)
 {
     size_t counts[256] = {}, pairs = 0;
-    for (size_t row = 0; row + size_t(width) * 4 <= pixels.size(); row += size_t(width) * 4)
+    for (size_t row = 0; row + size_t(width) * 4 <= bytes; row += size_t(width) * 4)
         for (int x = 1; x < width; ++x) {
-            const uint8_t *p = pixels.data() + row + size_t(x) * 4;
+            const uint8_t *p = pixels + row + size_t(x) * 4;
             if (!p[3] || !p[-1])
                 continue;
             ++pairs;
@@ -897,11 +897,21 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // 0.00006-0.0004 higher; a tree in the wind, whose repeated frames now draw the whole
     // picture nearer, half as large again for 0.003 more, still far below the reference
     // encoder's file; other live action within 3 %.
+    // So is a grainy frame that repeats the one before exactly (a clip of fewer frames a second
+    // than the GIF, a camera's grain: a median step of 2 levels or more between neighbours): one
+    // table drew its grain far off, and the repeat draws it nearer for free. Flat pictures (an
+    // animated film, a paused screen) are near already. Measured at quality 100 on real clips
+    // with repeated frames: a tree in the wind at 320 wide 65 % larger for an SSIM 0.003 higher,
+    // which took the reference encoder's point, still below its file; pedestrians 12 % larger
+    // for 0.0006 more; an animated film taking the repeats whole had grown 8 % for 0.00002, past
+    // the reference encoder's file.
     const bool top = options.quality >= 100 && previous && !out.needsClear;
     const bool changesFit = top && coloursFit(current, previous, width, height, 255);
     std::vector<uint8_t> wholeSmooth;  // the whole frame's smooth tiles, where they were needed
     const bool refine
-        = top && (!changesFit || coveredWithGradients(wholeSmooth = smoothTiles(current, width, height)));
+        = top && (!changesFit || coveredWithGradients(wholeSmooth = smoothTiles(current, width, height))
+                  || (changed.rect().empty()
+                      && compareNeighbours(current, size_t(width) * height * 4, width).median >= 2));
     const bool repair = !refine && changesFit && !changed.rect().empty()
                      && coloursFit(current, nullptr, width, height, 1024);
     const uint8_t *base = out.needsClear || refine || repair ? nullptr : previous;
@@ -1007,7 +1017,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     liq_set_max_colors(attr.p, std::min(most, hasTransparent ? 256 : 255));
     // What the first frame draws stays on screen until it changes, for static parts the whole
     // clip: it gets the colours of a higher quality (see firstQuality).
-    const Neighbours n = compareNeighbours(pixels, crop.w);
+    const Neighbours n = compareNeighbours(pixels.data(), pixels.size(), crop.w);
     const bool grainyFirst = !previous && n.median >= 2 && quality < 90;
     liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality, out.still())
                                                           : firstQuality(quality, n.median)));

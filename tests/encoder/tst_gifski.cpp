@@ -312,6 +312,7 @@ private slots:
     void stillPixelsSettleAtQuality100();
     void wallpaperDrawsNearerAtQuality100();
     void insetOverAWallpaperGetsTheTable();
+    void grainyRepeatsDrawNearerAtQuality100();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
 
@@ -1360,6 +1361,29 @@ void TestGifski::wallpaperDrawsNearerAtQuality100()
     for (int x = 4; x < 4 + (count - 1) * 6; ++x)
         if (x % 6 < 4)
             QCOMPARE(shown.last().pixel(x, 4), qRgba(20, 20, 30, 255));
+}
+
+void TestGifski::grainyRepeatsDrawNearerAtQuality100()
+{
+    // A grainy picture shown for several frames (a clip of fewer frames a second than the GIF):
+    // one table draws its grain far off, and at quality 100 the repeats draw it nearer.
+    const int w = 96, h = 96, count = 6;
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> grain(-6, 6);
+    QImage picture(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int g = grain(rng);
+            picture.setPixel(x, y, qRgb(40 + x + g, 60 + y + g, 160 - x / 2 + g));
+        }
+    const QVector<QImage> frames(count, picture);
+    const QString path = dir->filePath("repeats.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), count, 0.1);
+    QCOMPARE(shown.size(), count);
+    const double first = compareFrames(picture, shown[0]).mean;
+    const double last = compareFrames(picture, shown.last()).mean;
+    QVERIFY2(last < first * 0.9, qPrintable(QStringLiteral("mean %1 against %2 at first").arg(last).arg(first)));
 }
 
 void TestGifski::insetOverAWallpaperGetsTheTable()
