@@ -978,6 +978,20 @@ void Encoder::runWrite(const Task &task)
             compareRows(0, r.h, 0, r.h, drawn);
         }
 
+        // A frame that draws few pixels (a webcam's corner over a recorded desktop, the last of
+        // a wallpaper drawing nearer) may spread them over most of a table fitted to the whole
+        // frame, whose 768 bytes then weigh more than the pixels' codes: its rarest entries go
+        // to their nearest neighbours where the table halves for little error (see trimTable).
+        // Measured on real clips: a screen recording with a webcam inset 1-13 % smaller at
+        // quality 100 and 90 for an SSIM at most 0.00002 lower, which took the reference
+        // encoder's point at 100 at 320 wide; terminals over wallpapers 2-9 % smaller at 90 and
+        // 100 for at most 0.00008 less; live action and animation within 2 % either way. An
+        // allowance four times as large (32 at 100, 128 at 90) made the webcam recording a
+        // quarter smaller, but 0.00007 below the reference encoder's SSIM; without the texture's
+        // allowance (3 levels at 100 in any case) most of the saving went.
+        if (!first && !exactArt)
+            trimTable(q, r, out, input, under);
+
         // A pixel's input changed where the frame has a colour for it, or, where the whole
         // frame was quantized, where it is marked fresh.
         for (uint8_t &n : unchangedFor)
@@ -1076,6 +1090,97 @@ void Encoder::runWrite(const Task &task)
         release(it);
     if (e != GIFSKI_OK)
         fail(e);
+}
+
+void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint8_t> &out,
+                        const uint8_t *input, const std::vector<Rgba> &under)
+{
+    const int keep = q.transparent;
+    size_t uses[256] = {};
+    for (uint8_t i : out)
+        ++uses[i];
+    // The entries drawn, rarest first; the transparent one stays in any case.
+    std::vector<int> used;
+    for (int i = 0; i < int(q.palette.size()); ++i)
+        if (i != keep && uses[i])
+            used.push_back(i);
+    std::stable_sort(used.begin(), used.end(), [&uses](int a, int b) { return uses[a] < uses[b]; });
+    size_t now = smallestTrim;  // the size of the table written for them
+    while (now < used.size() + 1)
+        now *= 2;
+    if (now == smallestTrim)
+        return;
+    int rank[256];
+    std::fill_n(rank, 256, int(used.size()));
+    for (size_t k = 0; k < used.size(); ++k)
+        rank[used[k]] = int(k);
+    // The pixels of the entries that the smallest table would drop.
+    std::vector<size_t> rare;
+    for (size_t j = 0; j < out.size(); ++j)
+        if (out[j] != keep && size_t(rank[out[j]]) + smallestTrim < used.size() + 1)
+            rare.push_back(j);
+    auto at = [&](size_t j) { return size_t(r.y + int(j / size_t(r.w))) * w + r.x + int(j % size_t(r.w)); };
+    auto squared = [](const Rgba &a, const Rgba &b) {
+        return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+    };
+    // What the pixel at `j` shows best without the `drop` rarest entries: the nearest of the
+    // others, or what the screen shows.
+    auto without = [&](size_t j, size_t drop, const Rgba &source) {
+        int entry = keep, best = under[j].a ? squared(under[j], source) : INT32_MAX;
+        for (size_t k = drop; k < used.size(); ++k) {
+            const int e = squared(q.palette[size_t(used[k])], source);
+            if (e < best) {
+                best = e;
+                entry = used[k];
+            }
+        }
+        return entry;
+    };
+    auto shownWith = [&](size_t j, int entry) { return entry == keep ? under[j] : q.palette[size_t(entry)]; };
+    // The table halves while the squared error it adds stays within what the quality allows for
+    // the bytes of the entries saved, and no pixel moves further from the input than the
+    // texture around it hides (as in rewriteForLzw), nor on a flat field more than `furthest`.
+    const double allowed = quality >= 100 ? 8 : quality >= 90 ? 32 : 128;
+    const int furthest = quality >= 100 ? 3 : quality >= 90 ? 6 : quality >= 70 ? 8 : 16;
+    auto affordable = [&](size_t size) {
+        const size_t drop = used.size() + 1 - size;
+        const double most = allowed * 3 * double(now - size);
+        // Every pixel moved to another colour adds a unit at least (the screen's is seldom the
+        // closer one): too many of them, and the pixels need not be looked at.
+        size_t moved = 0;
+        for (size_t k = 0; k < drop; ++k)
+            moved += uses[used[k]];
+        if (double(moved) > most)
+            return false;
+        double added = 0;
+        for (size_t j : rare) {
+            if (size_t(rank[out[j]]) >= drop)
+                continue;
+            const size_t p = at(j);
+            const Rgba source = opaque(input + p * 4), own = q.palette[out[j]];
+            const Rgba shown = shownWith(j, without(j, drop, source));
+            uint8_t steps[4];
+            stepsAt(input, w, h, int(p % size_t(w)), int(p / size_t(w)), steps);
+            const int hidden = std::max({furthest, int(steps[0]), int(steps[1]), int(steps[2])});
+            added += squared(shown, source) - squared(own, source);
+            if (levelsApart(shown, source) > levelsApart(own, source) + hidden || added > most)
+                return false;
+        }
+        return true;
+    };
+    size_t size = now;
+    while (size > smallestTrim && affordable(size / 2))
+        size /= 2;
+    if (size == now)
+        return;
+    const size_t drop = used.size() + 1 - size;
+    for (size_t j : rare)
+        if (size_t(rank[out[j]]) < drop) {
+            const size_t p = at(j);
+            const int entry = without(j, drop, opaque(input + p * 4));
+            out[j] = uint8_t(entry);
+            screen[p] = shownWith(j, entry);
+        }
 }
 
 void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const uint8_t *input,

@@ -134,6 +134,13 @@ private:
     void rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const uint8_t *input,
                        const std::vector<Rgba> &under, const std::vector<uint8_t> &steps,
                        int tolerance);
+    // Moves the pixels of the rarest entries of a frame's table (`out`, the indices of area `r`
+    // as drawn; `under` what the screen showed there) to the nearest of the other entries, or
+    // back to what the screen showed, where the table then halves for little error (see
+    // runWrite), and the screen to match. Tables of smallestTrim entries stay as they are.
+    void trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint8_t> &out,
+                   const uint8_t *input, const std::vector<Rgba> &under);
+    static constexpr size_t smallestTrim = 16;
     void queuePending(std::vector<Output> &queued);
     void fail(GifskiError error);
 

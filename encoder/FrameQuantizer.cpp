@@ -217,10 +217,10 @@ double contrastScale(double sigma)
     return std::clamp(sigma / ordinary, 1.0 / 64, 1.0);
 }
 
-// How pixels of `pixels` (`bytes` of RGBA, `width` to a row) differ from the one to their left, where both are
-// drawn: the share that is exactly the same (high in flat art and screen content, low in
-// gradients and video), and the median of the largest channel difference (the grain of video;
-// a level or less in smooth gradients).
+// How pixels of `pixels` (`bytes` of RGBA, `width` to a row) differ from the one to their
+// left, where both are drawn: the share that is exactly the same (high in flat art and screen
+// content, low in gradients and video), and the median of the largest channel difference (the
+// grain of video; a level or less in smooth gradients).
 struct Neighbours
 {
     double same = 0;

@@ -46,6 +46,7 @@ struct GiflibRead
     QVector<QImage> frames;  // composited over transparency, ARGB32
     QVector<int> delaysCs;
     QVector<QRect> areas;    // the part of the screen each image draws
+    QVector<int> tableSizes; // of each image's own colour table, 0 for none
 };
 
 inline GiflibRead readWithGiflib(const QString &path)
@@ -100,6 +101,7 @@ inline GiflibRead readWithGiflib(const QString &path)
         r.frames.push_back(canvas);
         r.delaysCs.push_back(gcb.DelayTime);
         r.areas.push_back(QRect(d.Left, d.Top, d.Width, d.Height));
+        r.tableSizes.push_back(d.ColorMap ? d.ColorMap->ColorCount : 0);
         if (gcb.DisposalMode == DISPOSE_BACKGROUND) {
             for (int y = 0; y < d.Height; ++y)
                 for (int x = 0; x < d.Width; ++x)

@@ -313,6 +313,7 @@ private slots:
     void wallpaperDrawsNearerAtQuality100();
     void insetOverAWallpaperGetsTheTable();
     void grainyRepeatsDrawNearerAtQuality100();
+    void fewPixelsGetASmallTable();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
 
@@ -1384,6 +1385,39 @@ void TestGifski::grainyRepeatsDrawNearerAtQuality100()
     const double first = compareFrames(picture, shown[0]).mean;
     const double last = compareFrames(picture, shown.last()).mean;
     QVERIFY2(last < first * 0.9, qPrintable(QStringLiteral("mean %1 against %2 at first").arg(last).arg(first)));
+}
+
+void TestGifski::fewPixelsGetASmallTable()
+{
+    // A small grainy picture plays over a wallpaper (a webcam's corner in a recorded desktop).
+    // Once the wallpaper has settled, the frames at quality 100 draw a few hundred pixels, over
+    // most of a table fitted to the whole frame, which would weigh more than the pixels' codes:
+    // its rarest entries go to their nearest neighbours, as far as the grain hides, and the
+    // table halves.
+    const int w = 160, h = 96, count = 12;
+    const QRect inset(110, 50, 16, 16);
+    std::mt19937 rng(6);
+    std::uniform_int_distribution<int> grain(-10, 10);
+    QVector<QImage> frames;
+    for (int i = 0; i < count; ++i) {
+        QImage f = noisyWallpaper(w, h, 0, rng);
+        for (int y = inset.top(); y <= inset.bottom(); ++y)
+            for (int x = inset.left(); x <= inset.right(); ++x)
+                f.setPixel(x, y, qRgba(170 + grain(rng), 120 + grain(rng), 90 + grain(rng), 255));
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("few.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    const GiflibRead read = readWithGiflib(path);
+    QVERIFY2(read.problem.isEmpty(), qPrintable(read.problem));
+    QCOMPARE(read.frames.size(), count);
+    int halved = 0;
+    for (int i = count / 2; i < count; ++i) {
+        halved += read.tableSizes[i] <= 128;
+        const double off = compareFrames(frames[i].copy(inset), read.frames[i].copy(inset)).mean;
+        QVERIFY2(off < 3, qPrintable(QStringLiteral("frame %1: mean %2").arg(i).arg(off)));
+    }
+    QVERIFY2(halved >= count / 4, qPrintable(QStringLiteral("%1 of the last %2 tables halved").arg(halved).arg(count / 2)));
 }
 
 void TestGifski::insetOverAWallpaperGetsTheTable()
