@@ -1114,11 +1114,15 @@ void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint
     std::fill_n(rank, 256, int(used.size()));
     for (size_t k = 0; k < used.size(); ++k)
         rank[used[k]] = int(k);
-    // The pixels of the entries that the smallest table would drop.
+    // The pixels of the entries that the smallest table would drop, once a table may halve.
     std::vector<size_t> rare;
-    for (size_t j = 0; j < out.size(); ++j)
-        if (out[j] != keep && size_t(rank[out[j]]) + smallestTrim < used.size() + 1)
-            rare.push_back(j);
+    bool gathered = false;
+    auto gatherRare = [&] {
+        for (size_t j = 0; !gathered && j < out.size(); ++j)
+            if (out[j] != keep && size_t(rank[out[j]]) + smallestTrim < used.size() + 1)
+                rare.push_back(j);
+        gathered = true;
+    };
     auto at = [&](size_t j) { return size_t(r.y + int(j / size_t(r.w))) * w + r.x + int(j % size_t(r.w)); };
     auto squared = [](const Rgba &a, const Rgba &b) {
         return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
@@ -1152,6 +1156,7 @@ void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint
             moved += uses[used[k]];
         if (double(moved) > most)
             return false;
+        gatherRare();
         double added = 0;
         for (size_t j : rare) {
             if (size_t(rank[out[j]]) >= drop)
