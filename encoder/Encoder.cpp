@@ -982,7 +982,7 @@ void Encoder::runWrite(const Task &task)
         // a wallpaper drawing nearer) may spread them over most of a table fitted to the whole
         // frame, whose 768 bytes then weigh more than the pixels' codes: its rarest entries go
         // to their nearest neighbours where the table halves for little error (see trimTable).
-        // Measured on real clips: a screen recording with a webcam inset 1-13 % smaller at
+        // Measured on real clips: a screen recording with a webcam inset up to 13 % smaller at
         // quality 100 and 90 for an SSIM at most 0.00002 lower, which took the reference
         // encoder's point at 100 at 320 wide; terminals over wallpapers 2-9 % smaller at 90 and
         // 100 for at most 0.00008 less; live action and animation within 2 % either way. An
