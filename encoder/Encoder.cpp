@@ -982,13 +982,14 @@ void Encoder::runWrite(const Task &task)
         // a wallpaper drawing nearer) may spread them over most of a table fitted to the whole
         // frame, whose 768 bytes then weigh more than the pixels' codes: its rarest entries go
         // to their nearest neighbours where the table halves for little error (see trimTable).
-        // Measured on real clips: a screen recording with a webcam inset up to 13 % smaller at
-        // quality 100 and 90 for an SSIM at most 0.00002 lower, which took the reference
-        // encoder's point at 100 at 320 wide; terminals over wallpapers 2-9 % smaller at 90 and
-        // 100 for at most 0.00008 less; live action and animation within 2 % either way. An
-        // allowance four times as large (32 at 100, 128 at 90) made the webcam recording a
-        // quarter smaller, but 0.00007 below the reference encoder's SSIM; without the texture's
-        // allowance (3 levels at 100 in any case) most of the saving went.
+        // Measured on real clips: a screen recording with a webcam inset 4-20 % smaller at
+        // quality 90 for an SSIM at most 0.00005 lower, and up to 13 % at 100 for 0.00001, which
+        // took the reference encoder's point at 100 at 320 wide; terminals over wallpapers 4-18 %
+        // smaller at 90 for 0.00004-0.0003 less, 2-7 % at 100 for at most 0.00001; at 50 and 70
+        // up to 6 %; live action and animation within 2 % either way. At 100 an allowance four
+        // times as large made the webcam recording a quarter smaller, but 0.00007 below the
+        // reference encoder's SSIM; a quarter of it at 90 saved half as much. Without the
+        // texture's allowance (3 levels at 100 in any case) most of the saving went.
         if (!first && !exactArt)
             trimTable(q, r, out, input, under);
 
@@ -1144,7 +1145,7 @@ void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint
     // The table halves while the squared error it adds stays within what the quality allows for
     // the bytes of the entries saved, and no pixel moves further from the input than the
     // texture around it hides (as in rewriteForLzw), nor on a flat field more than `furthest`.
-    const double allowed = quality >= 100 ? 8 : quality >= 90 ? 32 : 128;
+    const double allowed = quality >= 100 ? 8 : 128;
     const int furthest = quality >= 100 ? 3 : quality >= 90 ? 6 : quality >= 70 ? 8 : 16;
     auto affordable = [&](size_t size) {
         const size_t drop = used.size() + 1 - size;
