@@ -479,7 +479,7 @@ void Encoder::runQuantize(const Task &task)
         QuantizerOptions options;
         options.quality = quality;
         options.fast = fast;
-        options.settling = settles(task.number);
+        options.settling = quality >= 100 && task.number <= wholeTableFrames;
         e = quantizeFrame(task.slot->input.data(),
                           task.previous ? task.previous->input.data() : nullptr, w, h, options,
                           *frame);
@@ -818,12 +818,18 @@ void Encoder::runWrite(const Task &task)
         // quality: what stays there is shown for the rest of the clip, so it is drawn as near as
         // each new table allows. An unchanged pixel is redrawn wherever the new colour is closer,
         // one whose input changed by no more than a codec's noise since it was drawn wherever the
-        // new colour is no further off than the screen. Later frames keep the margins, and their
-        // tables go where the picture moves (see quantizeFrame). Measured at quality 100 with 3
-        // such frames: screen recordings over gradients 3-8 % larger for an SSIM 0.00007-0.0005
-        // higher, where the reference encoder's files had drawn nearer in their first frames
-        // than ours ever did; live action 0.5-4 % larger for 0.0001-0.0003 more. 2 frames left
-        // a webcam over a gradient behind; 4 and 8 cost more than they gained.
+        // new colour is no further off than the screen. Later frames keep the margins, and the
+        // tables of all but the first few go where the picture moves (see quantizeFrame).
+        // Measured at quality 100 with 3 such frames: screen recordings over gradients 3-8 %
+        // larger for an SSIM 0.00007-0.0005 higher, where the reference encoder's files had drawn
+        // nearer in their first frames than ours ever did; live action 0.5-4 % larger for
+        // 0.0001-0.0003 more. 2 frames left a webcam over a gradient behind. With 5, the last two
+        // with tables that go where the picture moves: screen recordings 1-5.5 % larger for an
+        // SSIM 0.00001-0.0002 higher, which took the reference encoder's point at 100 on a
+        // terminal over a smooth gradient at 640 wide and left none of the webcam recording's
+        // within 0.00002; live action up to 3 % larger for up to 0.0005 more. With 5 whose
+        // tables all fit the whole picture, the webcam recording at 640 wide lost its point; 6
+        // (3 of them so) cost more again for no point more, 4 gained none.
         const bool settling = settles(task.number);
         // Row `y` of `r`, whose rows of `under` around it are copied, into `out`, `screen`
         // and `bounds`. Rows are independent of each other.
