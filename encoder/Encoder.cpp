@@ -823,13 +823,14 @@ void Encoder::runWrite(const Task &task)
         // Measured at quality 100 with 3 such frames: screen recordings over gradients 3-8 %
         // larger for an SSIM 0.00007-0.0005 higher, where the reference encoder's files had drawn
         // nearer in their first frames than ours ever did; live action 0.5-4 % larger for
-        // 0.0001-0.0003 more. 2 frames left a webcam over a gradient behind. With 5, the last two
-        // with tables that go where the picture moves: screen recordings 1-5.5 % larger for an
-        // SSIM 0.00001-0.0002 higher, which took the reference encoder's point at 100 on a
-        // terminal over a smooth gradient at 640 wide and left none of the webcam recording's
-        // within 0.00002; live action up to 3 % larger for up to 0.0005 more. With 5 whose
-        // tables all fit the whole picture, the webcam recording at 640 wide lost its point; 6
-        // (3 of them so) cost more again for no point more, 4 gained none.
+        // 0.0001-0.0003 more. 2 frames left a webcam over a gradient behind. With 6, the last
+        // three with tables that go where the picture moves: screen recordings 1.5-9 % larger for
+        // an SSIM 0.00002-0.0003 higher, which took the reference encoder's point at 100 on a
+        // terminal over a smooth gradient at 640 wide and left the webcam recording's SSIM
+        // 0.00002-0.00005 above the reference encoder's (it had been within 0.000001-0.00004);
+        // live action up to 4.5 % larger for up to 0.0008 more. With 5 the terminal only drew
+        // level with the reference encoder's SSIM; with 5 whose tables all fit the whole
+        // picture, the webcam recording at 640 wide lost its point; 4 gained none.
         const bool settling = settles(task.number);
         // Row `y` of `r`, whose rows of `under` around it are copied, into `out`, `screen`
         // and `bounds`. Rows are independent of each other.

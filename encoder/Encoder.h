@@ -163,7 +163,7 @@ private:
     // At quality 100 the frames numbered 1 to this settle the still parts of the picture: a
     // pixel whose input stayed (or changed by no more than a codec's noise) is redrawn wherever
     // the new colour is closer at all (see runWrite).
-    static constexpr uint32_t settlingFrames = 5;
+    static constexpr uint32_t settlingFrames = 6;
     bool settles(uint32_t number) const { return quality >= 100 && number <= settlingFrames; }
     // Of those, the frames numbered 1 to this have tables fitted to the whole picture; from the
     // next on the tables go where the picture moves (see quantizeFrame).
