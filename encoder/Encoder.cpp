@@ -86,6 +86,12 @@ inline int levelsApart(const Rgba &a, const Rgba &b)
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
+// The squared difference of two colours, summed over the channels.
+inline int squaredApart(const Rgba &a, const Rgba &b)
+{
+    return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+}
+
 // The luma of a colour, in levels.
 inline int luma(const Rgba &c)
 {
@@ -866,12 +872,9 @@ void Encoder::runWrite(const Task &task)
                     // An unchanged pixel is redrawn only where the new colour is clearly closer
                     // (squared errors summed over the channels), and only while it is young.
                     if (!fresh) {
-                        auto squared = [&source](const Rgba &a) {
-                            return (a.r - source.r) * (a.r - source.r) + (a.g - source.g) * (a.g - source.g)
-                                 + (a.b - source.b) * (a.b - source.b);
-                        };
                         if (unchangedFor[size_t(r.y + y) * w + r.x + x] >= refineFrames
-                            || squared(s[x]) <= squared(c) + (exactArt ? repairGain : settling ? 0 : refineGain)) {
+                            || squaredApart(s[x], source)
+                                   <= squaredApart(c, source) + (exactArt ? repairGain : settling ? 0 : refineGain)) {
                             o[x] = keep;
                             continue;
                         }
@@ -1132,15 +1135,12 @@ void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint
         gathered = true;
     };
     auto at = [&](size_t j) { return size_t(r.y + int(j / size_t(r.w))) * w + r.x + int(j % size_t(r.w)); };
-    auto squared = [](const Rgba &a, const Rgba &b) {
-        return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
-    };
     // What the pixel at `j` shows best without the `drop` rarest entries: the nearest of the
     // others, or what the screen shows.
     auto without = [&](size_t j, size_t drop, const Rgba &source) {
-        int entry = keep, best = under[j].a ? squared(under[j], source) : INT32_MAX;
+        int entry = keep, best = under[j].a ? squaredApart(under[j], source) : INT32_MAX;
         for (size_t k = drop; k < used.size(); ++k) {
-            const int e = squared(q.palette[size_t(used[k])], source);
+            const int e = squaredApart(q.palette[size_t(used[k])], source);
             if (e < best) {
                 best = e;
                 entry = used[k];
@@ -1175,7 +1175,7 @@ void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint
             uint8_t steps[4];
             stepsAt(input, w, h, int(p % size_t(w)), int(p / size_t(w)), steps);
             const int hidden = std::max({furthest, int(steps[0]), int(steps[1]), int(steps[2])});
-            added += squared(shown, source) - squared(own, source);
+            added += squaredApart(shown, source) - squaredApart(own, source);
             if (levelsApart(shown, source) > levelsApart(own, source) + hidden || added > most)
                 return false;
         }
