@@ -438,7 +438,14 @@ int laterQuality(int quality, bool still)
 // encoder's file at a better SSIM; asking 70 took a ball in a lab and a phone's clip below the
 // reference's SSIM, 85 was not enough. At 90 the later frames make most of the file and a
 // coarser first table took nothing off.
-int firstQuality(int quality, int grain)
+// A frame free of grain and of gradients (`gradients`: see coveredWithGradients; a terminal over
+// a textured wallpaper, a game's screen) gets 85 at quality 50: its first table was half the
+// file, 10-45 % larger than the reference encoder's first frame. Measured on screen recordings
+// over textured wallpapers at 50: 2-7 % smaller for an SSIM 0.0013-0.0023 lower, which took both
+// below the reference encoder's file; games 0.4-2.5 % smaller, still far above its SSIM. Where
+// gradients cover the frame (a webcam's face over a desktop) 85 took the recording below the
+// reference's SSIM.
+int firstQuality(int quality, int grain, bool gradients)
 {
     if (quality >= 90)
         return std::max(quality, 98);
@@ -447,7 +454,7 @@ int firstQuality(int quality, int grain)
                              : quality >= 50 ? 50 + (quality - 50) / 2 : quality;
     if (quality >= 70)
         return 95 + (quality - 70) * 3 / 20;
-    const int atFifty = grain == 1 ? 80 : 90;
+    const int atFifty = grain == 1 ? 80 : gradients ? 90 : 85;
     if (quality >= 50)
         return atFifty + (quality - 50) * (95 - atFifty) / 20;
     return std::max(quality, atFifty - 2 * (50 - quality));
@@ -1020,7 +1027,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const Neighbours n = compareNeighbours(pixels.data(), pixels.size(), crop.w);
     const bool grainyFirst = !previous && n.median >= 2 && quality < 90;
     liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality, out.still())
-                                                          : firstQuality(quality, n.median)));
+                                                          : firstQuality(quality, n.median, gradients)));
     // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of a
     // quarter of the contrast of ordinary footage or less (a dark fade), whose tighter target
