@@ -1032,14 +1032,17 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of a
     // quarter of the contrast of ordinary footage or less (a dark fade), whose tighter target
     // makes every setting slower: there 8 is a third faster for 0.2-0.3 dB. The first frame, which
-    // stays on screen wherever nothing moves, gets 6 in any case: on a dark wallpaper behind a
-    // terminal its SSIM went from 0.988 (at 8) to 0.991 (3 gave 0.992 at a much higher cost).
-    // At quality 100 it gets 4: real clips up to 7 % smaller (most within 1 %) for an SSIM up to
-    // 0.0006 higher, in the same time (it is one frame).
+    // stays on screen wherever nothing moves, gets 5 in any case: on a dark wallpaper behind a
+    // terminal its SSIM went from 0.988 (at 8) to 0.991 (at 6; 3 gave 0.992 at a much higher
+    // cost). 5 rather than 6, measured on real clips at 50-90: most files up to 3 % smaller for
+    // an SSIM up to 0.005 higher (a terminal over a wallpaper of fine shades at 90 0.0014 higher,
+    // above the reference encoder's), at most 0.001 lower; the whole encode 0-13 % slower, most
+    // by 2-5 %. At quality 100 it gets 4: real clips up to 7 % smaller (most within 1 %) for an
+    // SSIM up to 0.0006 higher, in the same time (it is one frame).
     // Quality 90 takes 7 for the later frames: half the time on grainy video, for an SSIM
     // 0.0007-0.0017 lower, still well above other encoders' at that size.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
-    const int firstSpeed = quality >= 100 ? 4 : 6;
+    const int firstSpeed = quality >= 100 ? 4 : 5;
     liq_set_speed(attr.p, options.fast ? 8 : !previous ? firstSpeed : lowContrast ? 8
                                                   : quality >= 100 ? 6 : 7);
     LiqImage image;
