@@ -1028,23 +1028,28 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const bool grainyFirst = !previous && n.median >= 2 && quality < 90;
     liq_set_quality(attr.p, 0, qualityFor(sigma, previous ? laterQuality(quality, out.still())
                                                           : firstQuality(quality, n.median, gradients)));
-    // Measured on video: slower settings than 6 find no better palettes; 7 is 30-45 % faster
-    // for about 0.2 dB less; 8 drops the dither map and loses visibly. Not so on pictures of a
-    // quarter of the contrast of ordinary footage or less (a dark fade), whose tighter target
-    // makes every setting slower: there 8 is a third faster for 0.2-0.3 dB. The first frame, which
-    // stays on screen wherever nothing moves, gets 5 in any case: on a dark wallpaper behind a
-    // terminal its SSIM went from 0.988 (at 8) to 0.991 (at 6; 3 gave 0.992 at a much higher
-    // cost). 5 rather than 6, measured on real clips at 50-90: most files up to 3 % smaller for
-    // an SSIM up to 0.005 higher (a terminal over a wallpaper of fine shades at 90 0.0014 higher,
-    // above the reference encoder's), at most 0.001 lower; the whole encode 0-13 % slower, most
-    // by 2-5 %. At quality 100 it gets 4: real clips up to 7 % smaller (most within 1 %) for an
-    // SSIM up to 0.0006 higher, in the same time (it is one frame).
+    // Measured on video: below quality 100 slower settings than 6 find no better palettes for the
+    // later frames; 7 is 30-45 % faster for about 0.2 dB less; 8 drops the dither map and loses
+    // visibly. Not so on pictures of a quarter of the contrast of ordinary footage or less (a dark
+    // fade), whose tighter target makes every setting slower: there 8 is a third faster for
+    // 0.2-0.3 dB. The first frame, which stays on screen wherever nothing moves, gets 5 in any
+    // case: on a dark wallpaper behind a terminal its SSIM went from 0.988 (at 8) to 0.991 (at 6; 3
+    // gave 0.992 at a much higher cost). 5 rather than 6, measured on real clips at 50-90: most
+    // files up to 3 % smaller for an SSIM up to 0.005 higher (a terminal over a wallpaper of fine
+    // shades at 90 0.0014 higher, above the reference encoder's), at most 0.001 lower; the whole
+    // encode 0-13 % slower, most by 2-5 %. At quality 100 it gets 4: real clips up to 7 % smaller
+    // (most within 1 %) for an SSIM up to 0.0006 higher, in the same time (it is one frame).
     // Quality 90 takes 7 for the later frames: half the time on grainy video, for an SSIM
-    // 0.0007-0.0017 lower, still well above other encoders' at that size.
+    // 0.0007-0.0017 lower, still well above other encoders' at that size. Quality 100 takes 5,
+    // whose frames, all redrawn as near as each table allows, do gain from it: live action
+    // 0.3-1.8 % smaller for an SSIM 0.0003-0.002 higher (a few clips up to 1.4 % larger, for more
+    // still), the encode 10-25 % slower. Not so frames of screen content (70 % of neighbours the
+    // same or more): a webcam over a recorded desktop 0.5-2.3 % larger for an SSIM at most
+    // 0.00004 higher; they keep 6.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
     const int firstSpeed = quality >= 100 ? 4 : 5;
     liq_set_speed(attr.p, options.fast ? 8 : !previous ? firstSpeed : lowContrast ? 8
-                                                  : quality >= 100 ? 6 : 7);
+                                                  : quality >= 100 ? (n.same < 0.7 ? 5 : 6) : 7);
     LiqImage image;
     image.p = liq_image_create_rgba(attr.p, pixels.data(), crop.w, crop.h, 0);
     if (!image.p)
