@@ -438,8 +438,8 @@ int laterQuality(int quality, bool still)
 // encoder's file at a better SSIM; asking 70 took a ball in a lab and a phone's clip below the
 // reference's SSIM, 85 was not enough. At 90 the later frames make most of the file and a
 // coarser first table took nothing off.
-// A frame free of grain and of gradients (`gradients`: see coveredWithGradients; a terminal over
-// a textured wallpaper, a game's screen) gets 85 at quality 50: its first table was half the
+// A frame free of grain and of gradients (a terminal over a textured wallpaper, a game's screen;
+// `gradients`: see coveredWithGradients) gets 85 at quality 50: its first table was half the
 // file, 10-45 % larger than the reference encoder's first frame. Measured on screen recordings
 // over textured wallpapers at 50: 2-7 % smaller for an SSIM 0.0013-0.0023 lower, which took both
 // below the reference encoder's file; games 0.4-2.5 % smaller, still far above its SSIM. Where
