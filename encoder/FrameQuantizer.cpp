@@ -439,8 +439,8 @@ int laterQuality(int quality, bool still)
 // reference's SSIM, 85 was not enough. At 90 the later frames make most of the file and a
 // coarser first table took nothing off.
 // A frame free of grain and of gradients (a terminal over a textured wallpaper, a game's screen;
-// `gradients`: see coveredWithGradients) gets 85 at quality 50: its first table was half the
-// file, 10-45 % larger than the reference encoder's first frame. Measured on screen recordings
+// `gradients`: see coveredWithGradients) gets 85 at quality 50: its first frame was 70 % of the
+// file, 37-48 % larger than the reference encoder's first frame. Measured on screen recordings
 // over textured wallpapers at 50: 2-7 % smaller for an SSIM 0.0013-0.0023 lower, which took both
 // below the reference encoder's file; games 0.4-2.5 % smaller, still far above its SSIM. Where
 // gradients cover the frame (a webcam's face over a desktop) 85 took the recording below the
@@ -1042,8 +1042,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // Quality 90 takes 7 for the later frames: half the time on grainy video, for an SSIM
     // 0.0007-0.0017 lower, still well above other encoders' at that size. Quality 100 takes 5,
     // whose frames, all redrawn as near as each table allows, do gain from it: live action
-    // 0.3-1.8 % smaller for an SSIM 0.0003-0.002 higher (a few clips up to 1.4 % larger, for more
-    // still), the encode 10-25 % slower. Not so frames of screen content (70 % of neighbours the
+    // 0.3-1.8 % smaller for an SSIM 0.0003-0.002 higher (a few clips up to 1.4 % larger, most of
+    // them for a higher SSIM still), the encode 10-25 % slower. Not so frames of screen content (70 % of neighbours the
     // same or more): a webcam over a recorded desktop 0.5-2.3 % larger for an SSIM at most
     // 0.00004 higher; they keep 6.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
