@@ -1150,13 +1150,19 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // take the nearest colours of the palette so refined; otherwise a second remap at the
     // frame's own level gives them. Measured on real clips against two remaps: the same points
     // won, files within 1 % and SSIM within 0.001 (mostly higher), and live action 10 % faster.
-    // A dark first frame (see darkFirst above) gets half of that from 70 up: its wallpaper's
-    // facets are smooth but nearly flat, and their colours are near enough for less dither to
-    // keep them free of bands (brightened four times, half as much noise and no steps). Measured
-    // on a screen recording over such a wallpaper at 70-100: 3-11 % smaller for an SSIM
-    // 0.001-0.003 higher; one over a smooth gradient, and every other clip, as it was.
+    // The first frame gets half of that below quality 100, a dark one (see darkFirst above) at
+    // 100 too: what it draws stays on screen wherever nothing moves, so its dither noise is
+    // paid for in every frame. A dark wallpaper's facets are smooth but nearly flat, and their
+    // colours are near enough for less dither to keep them free of bands (brightened four times,
+    // half as much noise and no steps): on a screen recording over such a wallpaper at 70-100,
+    // 3-11 % smaller for an SSIM 0.001-0.003 higher. Any first frame below 100, measured on real
+    // clips at 50-90: files up to 7 % smaller for an SSIM up to 0.0034 higher, all but a few both
+    // smaller and nearer (the worst 0.1 % larger, or 0.0003 lower), which took the ball in a lab
+    // at 70 below the reference encoder's file; brightened three to four times, the gradients of
+    // a wall, a ceiling and of wallpapers show a finer grain and no steps. At 100, where
+    // gradients must not band, other first frames keep the whole strength.
     const float gradientDither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f)
-                               * (darkFirst && quality >= 70 ? 0.5f : 1.0f);
+                               * (!previous && (quality < 100 || darkFirst) ? 0.5f : 1.0f);
     const bool ditherGradients = gradients && gradientDither > dither;
     const bool nearestElsewhere = ditherGradients && dither == 0;
     // Below quality 70 a frame of that kind is not remapped by the quantizer at all: it takes the
