@@ -1043,9 +1043,9 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // 0.0007-0.0017 lower, still well above other encoders' at that size. Quality 100 takes 5,
     // whose frames, all redrawn as near as each table allows, do gain from it: live action
     // 0.3-1.8 % smaller for an SSIM 0.0003-0.002 higher (a few clips up to 1.4 % larger, most of
-    // them for a higher SSIM still), the encode 10-25 % slower. Not so frames of screen content (70 % of neighbours the
-    // same or more): a webcam over a recorded desktop 0.5-2.3 % larger for an SSIM at most
-    // 0.00004 higher; they keep 6.
+    // them for a higher SSIM still), the encode 10-25 % slower. Not so frames of screen content
+    // (70 % of neighbours the same or more): a webcam over a recorded desktop 0.5-2.3 % larger for
+    // an SSIM at most 0.00004 higher; they keep 6.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
     const int firstSpeed = quality >= 100 ? 4 : 5;
     liq_set_speed(attr.p, options.fast ? 8 : !previous ? firstSpeed : lowContrast ? 8
