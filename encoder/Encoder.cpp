@@ -485,7 +485,7 @@ void Encoder::runQuantize(const Task &task)
         QuantizerOptions options;
         options.quality = quality;
         options.fast = fast;
-        options.settling = quality >= 100 && task.number <= wholeTableFrames;
+        options.settling = settles(task.number) && task.number <= wholeTableFrames;
         e = quantizeFrame(task.slot->input.data(),
                           task.previous ? task.previous->input.data() : nullptr, w, h, options,
                           *frame);

@@ -1048,8 +1048,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // an SSIM at most 0.00004 higher; they keep 6.
     const bool lowContrast = sigma >= 0 && contrastScale(sigma) <= 0.25;
     const int firstSpeed = quality >= 100 ? 4 : 5;
-    liq_set_speed(attr.p, options.fast ? 8 : !previous ? firstSpeed : lowContrast ? 8
-                                                  : quality >= 100 ? (n.same < 0.7 ? 5 : 6) : 7);
+    const int laterSpeed = lowContrast ? 8 : quality < 100 ? 7 : n.same < 0.7 ? 5 : 6;
+    liq_set_speed(attr.p, options.fast ? 8 : !previous ? firstSpeed : laterSpeed);
     LiqImage image;
     image.p = liq_image_create_rgba(attr.p, pixels.data(), crop.w, crop.h, 0);
     if (!image.p)
