@@ -1146,10 +1146,14 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // flat or grainy elsewhere (a wallpaper behind a terminal, a sky over textured ground). The
     // whole image is remapped so (the quantizer refines its palette for the image it remaps: a
     // part remapped alone would leave the palette fitted to that part), where gradients cover a
-    // sixteenth of the picture or more. Where the rest is not to be dithered at all, its tiles
-    // take the nearest colours of the palette so refined; otherwise a second remap at the
-    // frame's own level gives them. Measured on real clips against two remaps: the same points
-    // won, files within 1 % and SSIM within 0.001 (mostly higher), and live action 10 % faster.
+    // sixteenth of the picture or more. The rest takes the nearest colours of the palette so
+    // refined, also where the frame's own level would dither it: texture hides bands, and only
+    // the gradients' dither is seen. Measured on real clips against a second remap at the
+    // frame's own level for the rest: where that level is none, the same points won, files
+    // within 1 % and SSIM within 0.001 (mostly higher), live action 10 % faster; where it
+    // dithers (textured live action at 70-100), every clip nearer by an SSIM up to 0.0044 in
+    // files up to 4 % smaller (a few up to 0.5 % larger), the same points won, and a fifth less
+    // time for a frame of an animated film.
     // The first frame gets half of that below quality 100, a dark one (see darkFirst above) at
     // 100 too: what it draws stays on screen wherever nothing moves, so its dither noise is
     // paid for in every frame. A dark wallpaper's facets are smooth but nearly flat, and their
@@ -1164,7 +1168,6 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     const float gradientDither = std::clamp(float(quality - 20) / 80.0f, 0.0f, 0.5f)
                                * (!previous && (quality < 100 || darkFirst) ? 0.5f : 1.0f);
     const bool ditherGradients = gradients && gradientDither > dither;
-    const bool nearestElsewhere = ditherGradients && dither == 0;
     // Below quality 70 a frame of that kind is not remapped by the quantizer at all: it takes the
     // nearest colours of the palette found, its smooth tiles dithered by error diffusion of its
     // own. The quantizer's remap would refine the palette to the whole frame first, and dither
@@ -1173,17 +1176,17 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // though nothing is written before it is done: files within 0.4 %, SSIM within 0.002 either
     // way (mostly higher), the whole encode of a clip whose first frame has gradients up to 16 %
     // faster.
-    if (nearestElsewhere && quality < 70) {
+    if (ditherGradients && quality < 70) {
         const liq_palette *found = liq_get_palette(result.p);
         if (!found)
             return GIFSKI_QUANT;
         nearestWithSmoothDither(pixels, crop.w, crop.h, smooth, *found, gradientDither, out.indices);
     } else {
-        liq_set_dithering_level(result.p, nearestElsewhere ? gradientDither : dither);
+        liq_set_dithering_level(result.p, ditherGradients ? gradientDither : dither);
         if (liq_write_remapped_image(result.p, image.p, out.indices.data(), out.indices.size())
             != LIQ_OK)
             return GIFSKI_QUANT;
-        if (nearestElsewhere) {
+        if (ditherGradients) {
             const liq_palette *refined = liq_get_palette(result.p);
             if (!refined)
                 return GIFSKI_QUANT;
@@ -1194,15 +1197,6 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
                     if (p[3] && !inSmoothTile(smooth, crop.w, x, y))
                         out.indices[size_t(y) * crop.w + x] = nearest(p);
                 }
-        } else if (ditherGradients) {
-            std::vector<uint8_t> dithered(out.indices.size());
-            liq_set_dithering_level(result.p, gradientDither);
-            if (liq_write_remapped_image(result.p, image.p, dithered.data(), dithered.size()) != LIQ_OK)
-                return GIFSKI_QUANT;
-            for (int y = 0; y < crop.h; ++y)
-                for (int x = 0; x < crop.w; ++x)
-                    if (inSmoothTile(smooth, crop.w, x, y))
-                        out.indices[size_t(y) * crop.w + x] = dithered[size_t(y) * crop.w + x];
         }
     }
     const liq_palette *palette = liq_get_palette(result.p);

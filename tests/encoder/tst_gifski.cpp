@@ -638,14 +638,19 @@ void TestGifski::lossyRewriteTakesTheLongestString()
 void TestGifski::gradientsShowNoBands_data()
 {
     QTest::addColumn<int>("quality");
-    QTest::addColumn<bool>("panel");  // a dark gradient beside a flat panel with text lines
+    QTest::addColumn<int>("side");    // beside the gradient: 0 nothing, 1 a dark flat panel with
+                                      // text lines (and the gradient dark), 2 grain
+    QTest::addColumn<bool>("later");  // shown in the second frame, after a darker first one
     QTest::addColumn<double>("limit");
     // Measured: about 0.65 with half-strength diffusion, 1.6 when the steps show; beside the
-    // panel under 0.01, and 0.68 when its few hundred shades were merged as if it were flat art.
-    QTest::newRow("90") << 90 << false << 1.0;
-    QTest::newRow("100") << 100 << false << 1.0;
-    QTest::newRow("dark beside a panel 90") << 90 << true << 0.33;
-    QTest::newRow("dark beside a panel 100") << 100 << true << 0.33;
+    // panel under 0.01, and 0.68 when its few hundred shades were merged as if it were flat art;
+    // beside grain in a later frame 1.08 at 70 and 0.34 at 90, 2.0 and 0.59 undiffused.
+    QTest::newRow("90") << 90 << 0 << false << 1.0;
+    QTest::newRow("100") << 100 << 0 << false << 1.0;
+    QTest::newRow("dark beside a panel 90") << 90 << 1 << false << 0.33;
+    QTest::newRow("dark beside a panel 100") << 100 << 1 << false << 0.33;
+    QTest::newRow("later beside grain 70") << 70 << 2 << true << 1.4;
+    QTest::newRow("later beside grain 90") << 90 << 2 << true << 0.45;
 }
 
 void TestGifski::gradientsShowNoBands()
@@ -653,29 +658,44 @@ void TestGifski::gradientsShowNoBands()
     // A gradient with far more colours than a palette holds: without error diffusion the picture
     // falls into flat steps, which shows as an error of the local average (what the eye sees),
     // not only of single pixels. So does a dark wallpaper behind a terminal, though most of the
-    // frame is flat.
+    // frame is flat, and a gradient beside grain in a frame after the first.
     QFETCH(int, quality);
-    QFETCH(bool, panel);
+    QFETCH(int, side);
+    QFETCH(bool, later);
     QFETCH(double, limit);
-    const int w = 512, h = 128, panelWidth = panel ? 320 : 0;
+    const bool panel = side == 1;
+    const int w = 512, h = 128, sideWidth = side ? 320 : 0;
     QImage f(w, h, QImage::Format_RGBA8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             f.setPixel(x, y, panel ? QColor::fromHsvF(0.7 + 0.15 * x / w, 0.7, 0.08 + 0.22 * (x + y) / (w + h)).rgba()
                                    : QColor::fromHsvF(x / double(w) * 0.8, 0.6, 0.35 + 0.6 * y / h).rgba());
+    std::mt19937 random(7);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < panelWidth; ++x)
-            f.setPixel(x, y, y % 12 < 2 && x % 7 < 5 ? qRgba(200, 200, 200, 255) : qRgba(24, 24, 28, 255));
+        for (int x = 0; x < sideWidth; ++x) {
+            const int grain = 110 + int(random() % 7);
+            f.setPixel(x, y, panel ? (y % 12 < 2 && x % 7 < 5 ? qRgba(200, 200, 200, 255) : qRgba(24, 24, 28, 255))
+                                   : qRgba(grain, grain - 10, grain - 20, 255));
+        }
+    QVector<QImage> frames{f};
+    if (later) {
+        QImage darker = f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * 4; ++x)
+                if (x % 4 != 3)
+                    darker.scanLine(y)[x] = uchar(darker.scanLine(y)[x] * 7 / 8);
+        frames.prepend(darker);
+    }
     const QString path = dir->filePath("gradient.gif");
-    QCOMPARE(encode(path, {f}, {}, 0.1, quality), GIFSKI_OK);
+    QCOMPARE(encode(path, frames, {}, 0.1, quality), GIFSKI_OK);
     const ReadBack r = readWithQt(path);
-    QCOMPARE(r.frames.size(), 1);
-    const QImage out = r.frames.first().convertToFormat(QImage::Format_RGBA8888);
+    QCOMPARE(r.frames.size(), frames.size());
+    const QImage out = r.frames.last().convertToFormat(QImage::Format_RGBA8888);
     const int box = 8;
     double sum = 0;
     int count = 0;
     for (int by = 0; by + box <= h; by += box / 2)
-        for (int bx = panelWidth; bx + box <= w; bx += box / 2)
+        for (int bx = sideWidth; bx + box <= w; bx += box / 2)
             for (int c = 0; c < 3; ++c) {
                 double a = 0, b = 0;
                 for (int y = by; y < by + box; ++y)
