@@ -1255,8 +1255,14 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     int bits = 2;
     while ((1 << bits) < int(frame.palette.size()))
         ++bits;
+    // The frames are rewritten one after the other, so the rewrite bounds the whole encode on a
+    // machine of many CPUs. From quality 90 up other indices are tried in the last two codes of
+    // a string, below in the last three. Measured on real clips: with two from 90 up, files
+    // 0.2 % larger in the median (at most 0.8 %), live action 5-12 % faster on 8 CPUs, the same
+    // points won; with two at 70 a lab camera's ball lost its point.
     lossyRewrite(frame.indices.data(), frame.indices.size(), bits, frame.palette.data(),
-                 int(frame.palette.size()), frame.transparent, targetOf, redrawn, settledTo);
+                 int(frame.palette.size()), frame.transparent, targetOf, redrawn, settledTo,
+                 quality >= 90 ? 2 : 3);
 }
 
 void Encoder::queuePending(std::vector<Output> &queued)

@@ -34,10 +34,11 @@ struct PixelTarget
 // `targetOf(j)` gives the PixelTarget of pixel j; it is asked at most once a pixel, and only
 // where a string could go on with another index than the pixel's own. `changed(j)` is told of
 // each pixel given another index, and `settled(j)` now and then that the pixels before j are
-// final.
+// final. Other indices than the pixels' own are tried in the last `lastCodes` codes of their
+// own string (see below).
 template <typename TargetOf, typename Changed, typename Settled>
 void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette, int paletteSize,
-                  int keep, TargetOf targetOf, Changed changed, Settled settled)
+                  int keep, TargetOf targetOf, Changed changed, Settled settled, size_t lastCodes = 3)
 {
     if (count < 2)
         return;
@@ -108,7 +109,6 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
     // of a long string have the most children, and a string that leaves it there seldom gets
     // further. Measured on live action at quality 90: trying them in the last three codes, 0.4-
     // 0.7 % larger files than trying them everywhere, the whole encode a fifth to a third faster.
-    constexpr size_t lastCodes = 3;
 
     size_t j = 0, settledTo = 0;
     while (j < count) {
