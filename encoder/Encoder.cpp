@@ -134,7 +134,7 @@ struct PixelSum
 // smaller for an SSIM at most 0.0036 lower, which took grainy live action below the reference
 // encoder's file at a better SSIM, a pedestrian camera's SSIM still 0.0008 above it; 7
 // everywhere took that camera below the reference's SSIM. Below 70, where a pixel moves at most
-// four times the steps of the input around it (see rewriteForLzw), 16 at 50 rather than 12: on
+// a few times the steps of the input around it (see rewriteForLzw), 16 at 50 rather than 12: on
 // real clips 2-4 % smaller; 20 let lab cameras and flat animation fall below the reference
 // encoder's SSIM. The first frame, which stays wherever nothing changes, is left alone from 90
 // up, gets 2 from 70 and 5 at 50 (6 left a still camera's and a screen recording's SSIM only
@@ -1202,12 +1202,16 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
 {
     // A pixel may move only as far as the input varies around it: in smooth gradients (a
     // wallpaper behind a terminal) and on the flat fields of animation rewritten strings band.
-    // From quality 70 up as far as the largest step to a neighbour, below 70 four times that.
+    // From quality 70 up as far as the largest step to a neighbour, below 70 three times that.
     // Measured against the reference encoder on real clips: at quality 90 files of live action
     // 5-10 %, of screen recordings and animation 5-9 % smaller for an SSIM 0.0005-0.003 lower. At
     // 50 the whole tolerance on flat fields had flat animation and a lab camera 0.005-0.015 below
-    // the reference encoder's SSIM; four times the step takes most of them above it, for files
-    // 1-10 % larger (live action, whose texture is coarse, hardly changes). From 70 up one level
+    // the reference encoder's SSIM; four times the step took most of them above it, for files
+    // 1-10 % larger (live action, whose texture is coarse, hardly changes). Three times rather
+    // than four, at 50: files 0-3 % larger for an SSIM up to 0.0085 higher (lab cameras 1-3 %
+    // for 0.004-0.0085, which took one at 320 wide above the reference encoder's SSIM in a file
+    // 15 % smaller); brightened three times, fewer streaks along the rows of a smooth wall; two
+    // times, lab cameras 4-7 % larger for 0.006-0.015 more. From 70 up one level
     // further where the input steps 20 levels or more around the pixel: in rough texture and
     // grain a level more is not seen, and the grain of live action is where the files are
     // largest (see lossyTolerance); at 70 on real clips up to 1 % smaller for an SSIM at most
@@ -1232,7 +1236,7 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
             else if (quality >= 70 && step >= 20)
                 t.tolerance = tolerance + 1;
             else
-                t.tolerance = std::min(tolerance, quality >= 70 ? step : 4 * step);
+                t.tolerance = std::min(tolerance, quality >= 70 ? step : 3 * step);
         }
         // A pixel that may not move may still take a string of the same colour.
         if (t.tolerance == 0) {
