@@ -836,8 +836,12 @@ void Encoder::runWrite(const Task &task)
         // 0.00002-0.00005 above the reference encoder's (it had been within 0.000001-0.00004);
         // live action up to 4.5 % larger for up to 0.0008 more. With 5 the terminal only drew
         // level with the reference encoder's SSIM; with 5 whose tables all fit the whole
-        // picture, the webcam recording at 640 wide lost its point; 4 gained none.
-        const bool settling = settles(task.number);
+        // picture, the webcam recording at 640 wide lost its point; 4 gained none. A frame of
+        // which 30 % or more moved (a camera in the hand, a fade) has little that stays still:
+        // it keeps the margins. Measured at quality 100: a phone's clip 1.1-1.2 % smaller for an
+        // SSIM 0.0001 lower, a lab camera's fade 1 % for 0.0002, still cameras within 0.3 %,
+        // screen recordings the same bytes.
+        const bool settling = settles(task.number) && q.moved < 300;
         // Row `y` of `r`, whose rows of `under` around it are copied, into `out`, `screen`
         // and `bounds`. Rows are independent of each other.
         auto compareRow = [&](int y, Bounds &bounds) {
