@@ -225,9 +225,13 @@ QString tst_Editors::exportTo(const QString &name)
     const QString path = media.filePath(name);
     QFile::remove(path);
     driver->chooseFile(path);
-    find<QPushButton>("createButn")->click();
+    auto *create = find<QPushButton>("createButn");
+    create->click();
     (void)QTest::qWaitFor([this] { return driver->done(); }, 30000);
-    (void)QTest::qWaitFor([this] { return !window->findChild<QProgressDialog *>() && !editor()->isExporting(); }, 60000);
+    // The button comes back an event after the run's end, and a click before that is lost.
+    (void)QTest::qWaitFor([&] {
+        return !window->findChild<QProgressDialog *>() && !editor()->isExporting() && create->isEnabled();
+    }, 60000);
     return path;
 }
 

@@ -206,8 +206,11 @@ QString tst_OutputSize::exportGif(const QString &name)
 {
     const QString path = media.filePath(name);
     driver->chooseFile(path);
-    find<QPushButton>("createButn")->click();
-    if (!QTest::qWaitFor([&] { return driver->done() && !window->findChild<QProgressDialog *>(); }, 60000))
+    auto *create = find<QPushButton>("createButn");
+    create->click();
+    // The button comes back an event after the run's end, and a click before that is lost.
+    auto ended = [&] { return driver->done() && !window->findChild<QProgressDialog *>() && create->isEnabled(); };
+    if (!QTest::qWaitFor(ended, 60000))
         return QString();
     auto *editor = dynamic_cast<CanvasAppliance *>(Workflow::instance()->top());
     return QTest::qWaitFor([&] { return editor && !editor->isExporting(); }, 60000) ? path : QString();
