@@ -256,6 +256,14 @@ inline void typeInto(QWidget *widget, const QString &text)
     QTest::keyClick(widget, Qt::Key_Return);
 }
 
+// Whether the export that the Create button `create` started has ended: its progress dialog is
+// gone from `window` and the button is back. The button comes back once the run's thread has
+// ended, an event after the dialog closed, and a click before that is lost.
+inline bool exportEnded(const QWidget *window, const QWidget *create)
+{
+    return !window->findChild<QProgressDialog *>() && create->isEnabled();
+}
+
 // The entry of a menu or of its submenus with that text; null if there is none.
 inline QAction *actionNamed(QMenu *menu, const QString &text)
 {

@@ -289,12 +289,9 @@ class tst_Video : public QObject
             then();
         auto *create = child<QPushButton>("createButn");
         create->click();
-        // The callers check what the export left behind, also after a wait that ran out. The
-        // button comes back once the run's thread has ended, an event after the progress dialog
-        // closed: a click before that would be lost.
+        // The callers check what the export left behind, also after a wait that ran out.
         (void)QTest::qWaitFor([&] { return driver->done(); }, 30000);
-        (void)QTest::qWaitFor([&] { return !window->findChild<QProgressDialog *>() && create->isEnabled(); },
-                              60000);
+        (void)QTest::qWaitFor([&] { return exportEnded(window.get(), create); }, 60000);
         return path;
     }
 

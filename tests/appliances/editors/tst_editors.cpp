@@ -228,10 +228,7 @@ QString tst_Editors::exportTo(const QString &name)
     auto *create = find<QPushButton>("createButn");
     create->click();
     (void)QTest::qWaitFor([this] { return driver->done(); }, 30000);
-    // The button comes back an event after the run's end, and a click before that is lost.
-    (void)QTest::qWaitFor([&] {
-        return !window->findChild<QProgressDialog *>() && !editor()->isExporting() && create->isEnabled();
-    }, 60000);
+    (void)QTest::qWaitFor([&] { return exportEnded(window, create) && !editor()->isExporting(); }, 60000);
     return path;
 }
 

@@ -208,9 +208,7 @@ QString tst_OutputSize::exportGif(const QString &name)
     driver->chooseFile(path);
     auto *create = find<QPushButton>("createButn");
     create->click();
-    // The button comes back an event after the run's end, and a click before that is lost.
-    auto ended = [&] { return driver->done() && !window->findChild<QProgressDialog *>() && create->isEnabled(); };
-    if (!QTest::qWaitFor(ended, 60000))
+    if (!QTest::qWaitFor([&] { return driver->done() && exportEnded(window, create); }, 60000))
         return QString();
     auto *editor = dynamic_cast<CanvasAppliance *>(Workflow::instance()->top());
     return QTest::qWaitFor([&] { return editor && !editor->isExporting(); }, 60000) ? path : QString();
