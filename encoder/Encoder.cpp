@@ -137,23 +137,26 @@ struct PixelSum
 // a few times the steps of the input around it (see rewriteForLzw), 16 at 50 rather than 12: on
 // real clips 2-4 % smaller; 20 let lab cameras and flat animation fall below the reference
 // encoder's SSIM. The first frame, which stays wherever nothing changes, is left alone from 90
-// up, gets 2 from 70 and 5 at 50 (6 left a still camera's and a screen recording's SSIM only
-// 0.0002 above the reference encoder's, 4 made a pedestrian camera's file larger than the
-// reference's). At 70, 2 rather than none: real clips 0-8 % smaller (screen recordings over
-// dark wallpapers 7-17 %) for an SSIM within 0.0006 either way, 0.001 lower on a smooth
-// wallpaper; 4 took little more off. At
-// quality 100 only a later frame of which a tenth or more moved, not in a fade (a screen
-// recording's codec shifts whole frames by a level), and there only where the texture hides it
-// (see rewriteForLzw): in motion over texture 4 levels are not seen. Measured on real clips:
-// animation 1-5 % smaller for an SSIM at most 0.0010 lower, which took an animated film's file
-// below the reference encoder's; screen recordings and still cameras move less and stay as
-// they were.
+// up, gets 2 from 70 and 6 at 50. At 50, 6 rather than 5, a pixel moving at most three times
+// the steps around it: real clips up to 4 % smaller (two within 0.2 % larger) for an SSIM at
+// most 0.0026 lower, which took a lab camera's file at 640 wide below the reference encoder's,
+// the other points won as before; from 40 to 70 files and SSIM still grow with the quality.
+// (When a pixel could move four times the steps, 6 had left a still camera's and a screen
+// recording's SSIM only 0.0002 above the reference encoder's; 4 made a pedestrian camera's
+// file larger than the reference's.) At 70, 2 rather than none: real clips 0-8 % smaller
+// (screen recordings over dark wallpapers 7-17 %) for an SSIM within 0.0006 either way, 0.001
+// lower on a smooth wallpaper; 4 took little more off. At quality 100 only a later frame of
+// which a tenth or more moved, not in a fade (a screen recording's codec shifts whole frames by
+// a level), and there only where the texture hides it (see rewriteForLzw): in motion over
+// texture 4 levels are not seen. Measured on real clips: animation 1-5 % smaller for an SSIM at
+// most 0.0010 lower, which took an animated film's file below the reference encoder's; screen
+// recordings and still cameras move less and stay as they were.
 int lossyTolerance(int quality, bool first, const QuantizedFrame &q)
 {
     if (quality >= 100)
         return !first && q.moved >= 100 && !q.fading ? 4 : 0;
     if (first)
-        return quality >= 90 ? 0 : std::max(2, 5 * (70 - quality) / 20);
+        return quality >= 90 ? 0 : std::max(2, 6 * (70 - quality) / 20);
     if (quality >= 90)
         return 6;
     if (quality >= 70)
