@@ -489,6 +489,7 @@ void Encoder::runQuantize(const Task &task)
         options.quality = quality;
         options.fast = fast;
         options.settling = settles(task.number) && task.number <= wholeTableFrames;
+        options.exactColour = task.slot->dot;
         e = quantizeFrame(task.slot->input.data(),
                           task.previous ? task.previous->input.data() : nullptr, w, h, options,
                           *frame);
@@ -1323,7 +1324,7 @@ void Encoder::runAppend()
     appending = false;
 }
 
-GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts)
+GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts, Rgba dot)
 {
     if (!std::isfinite(pts))
         return GIFSKI_INVALID_INPUT;
@@ -1352,6 +1353,7 @@ GifskiError Encoder::addFrame(uint32_t number, std::vector<uint8_t> &&rgba, doub
     Slot &slot = slots[number];
     slot.pts = pts;
     slot.input = std::move(rgba);
+    slot.dot = dot;
     peak = std::max(peak, heldInMemory());
     changed.notify_all();
     return GIFSKI_OK;

@@ -29,7 +29,9 @@ public:
 
     GifskiError setOutput(const std::string &destination);
     // `rgba` is width * height pixels in the canonical form of quantizeFrame; taken over.
-    GifskiError addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts);
+    // `dot`: the colour of the frame's dots of partial alpha, if it has any (alpha 0: none).
+    GifskiError addFrame(uint32_t number, std::vector<uint8_t> &&rgba, double pts,
+                         Rgba dot = Rgba{});
     // When the last frame stops being shown (see gifski_set_end_timestamp).
     GifskiError setEndTime(double pts);
     // Frames taken by the writer so far; and the cut after them (see gifski_keep_written).
@@ -54,6 +56,7 @@ private:
     struct Slot
     {
         double pts = 0;
+        Rgba dot;  // see addFrame
         State state = State::Waiting;
         std::vector<uint8_t> input;  // empty while spilled
         bool inputSpilled = false;

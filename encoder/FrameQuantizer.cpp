@@ -1101,6 +1101,11 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
                                          LIQ_COPY_PIXELS) != LIQ_OK)
             return GIFSKI_QUANT;
     }
+    if (options.exactColour.a) {
+        const Rgba &c = options.exactColour;
+        if (liq_image_add_fixed_color(step > 1 ? sampled.p : image.p, liq_color{c.r, c.g, c.b, 255}) != LIQ_OK)
+            return GIFSKI_QUANT;
+    }
     if (liq_image_quantize(step > 1 ? sampled.p : image.p, attr.p, &result.p) != LIQ_OK || !result.p)
         return GIFSKI_QUANT;
     // A small thing that moves over a still picture (a yellow ball in front of a camera standing

@@ -83,6 +83,14 @@ struct QuantizerOptions
     // One of the first frames after the first at the top quality, while the still parts of the
     // picture are drawn nearer (see Encoder::runWrite).
     bool settling = false;
+    // A colour the table keeps exactly, if its alpha is not 0: that of the frame's dots of
+    // partial alpha (a soft shadow, see gifski_add_frame_rgba_stride). A coarse table drew a
+    // sticker's black shadow in the dark ink of its outline, which composited over grey scored
+    // nearer than the black dots of higher qualities: quality 90 came out larger and lower than
+    // 70 or 80. With the shadow's colour kept, at 320 to 640 wide: 70 and 80 0.3-1.4 % larger
+    // for an SSIM 0.0004-0.0008 lower, 50 within 0.4 %, 90 and 100 the same bytes, and each
+    // quality larger and nearer than the one below.
+    Rgba exactColour;
 };
 
 // A video codec's noise on a still picture: a change of up to this many levels in each channel.

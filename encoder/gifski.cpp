@@ -44,6 +44,11 @@ GifskiError addFrame(gifski *handle, uint32_t number, uint32_t width, uint32_t h
         return GIFSKI_INVALID_INPUT;
     try {
         std::vector<uint8_t> rgba(size_t(width) * height * 4);
+        // The colour of the dots of partial alpha, by a majority vote: a soft shadow is of one
+        // colour, which the frame's table keeps exactly (see QuantizerOptions::exactColour). Where
+        // no colour has most of the dots, one of theirs or none.
+        uint32_t dot = 0;
+        size_t votes = 0;
         for (uint32_t y = 0; y < height; ++y) {
             const unsigned char *in = pixels + size_t(y) * stride;
             uint8_t *out = rgba.data() + size_t(y) * width * 4;
@@ -55,13 +60,20 @@ GifskiError addFrame(gifski *handle, uint32_t number, uint32_t width, uint32_t h
                 for (uint32_t x = 0; x < width; ++x, in += 4, out += 4) {
                     if (drawnAt(x, y, in[3])) {
                         out[0] = in[0]; out[1] = in[1]; out[2] = in[2]; out[3] = 255;
+                        if (in[3] < 128) {
+                            const uint32_t c = uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+                            if (votes == 0)
+                                dot = c;
+                            votes = c == dot ? votes + 1 : votes - 1;
+                        }
                     } else {
                         std::memset(out, 0, 4);
                     }
                 }
             }
         }
-        return enc.addFrame(number, std::move(rgba), pts);
+        const vgif::Rgba colour{uint8_t(dot >> 16), uint8_t(dot >> 8), uint8_t(dot), 255};
+        return enc.addFrame(number, std::move(rgba), pts, votes ? colour : vgif::Rgba{});
     } catch (const std::bad_alloc &) {
         return GIFSKI_OUT_OF_MEMORY;
     }

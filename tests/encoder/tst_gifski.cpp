@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -305,6 +306,8 @@ private slots:
     void flatArtKeepsItsColours();
     void softShadowKeepsItsCoverage_data();
     void softShadowKeepsItsCoverage();
+    void shadowDotsKeepTheirColour_data();
+    void shadowDotsKeepTheirColour();
     void flatArtIsExactFromQuality90_data();
     void flatArtIsExactFromQuality90();
     void typingOverAPhotoIsExactAtQuality100();
@@ -1215,6 +1218,69 @@ void TestGifski::softShadowKeepsItsCoverage()
         }
     const double coverage = drawn / (64.0 * 64.0);
     QVERIFY2(std::abs(coverage - alpha / 255.0) < 0.03, QByteArray::number(coverage).constData());
+}
+
+void TestGifski::shadowDotsKeepTheirColour_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::newRow("50") << 50;
+    QTest::newRow("70") << 70;
+    QTest::newRow("80") << 80;
+}
+
+void TestGifski::shadowDotsKeepTheirColour()
+{
+    // A bouncing sticker, outlined in a dark ink, over its black drop shadow: a coarse table
+    // drew the shadow's dots in the ink, which composited over grey scored nearer than the black
+    // dots of higher qualities, and quality 90 scored lower than 70.
+    QFETCH(int, quality);
+    const int w = 320, h = 180;
+    const QColor ink(30, 30, 40), colours[3] = {QColor(250, 200, 40), QColor(230, 70, 90), QColor(60, 170, 230)};
+    QVector<QImage> frames;
+    for (int i = 0; i < 12; ++i) {
+        QImage f(w, h, QImage::Format_RGBA8888);
+        f.fill(Qt::transparent);
+        QPainter p(&f);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double t = i / 12.0, bounce = std::abs(std::sin(t * 3.0)) * h * 0.15, r = h * 0.25;
+        const QPointF centre(w / 2.0, h * 0.6 - bounce), ground(w / 2.0 + r * 0.3, h * 0.6 + r * 1.05);
+        const double spread = r * (1.3 - 0.4 * bounce / (h * 0.15));
+        QRadialGradient shade(ground, spread);
+        shade.setColorAt(0, QColor(0, 0, 0, int(69 * (1 - 0.5 * bounce / (h * 0.15)))));
+        shade.setColorAt(1, QColor(0, 0, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade);
+        p.drawEllipse(ground, spread, spread * 0.3);
+        p.setPen(QPen(ink, std::max(2.0, r / 12)));
+        p.setBrush(colours[0]);
+        p.drawEllipse(centre, r, r);
+        p.setBrush(ink);
+        p.drawEllipse(centre + QPointF(-r / 3, -r / 5), r / 10, r / 8);
+        p.drawEllipse(centre + QPointF(r / 3, -r / 5), r / 10, r / 8);
+        for (int k = 0; k < 5; ++k) {
+            const double a = t * 1.5 + k * 2 * M_PI / 5;
+            p.setBrush(colours[1 + k % 2]);
+            p.drawEllipse(centre + QPointF(std::cos(a) * r * 1.6, std::sin(a) * r * 0.9), r / 6, r / 6);
+        }
+        p.end();
+        frames.push_back(f);
+    }
+    const QString path = dir->filePath("sticker.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, quality), GIFSKI_OK);
+    const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), frames.size(), 0.1);
+    QCOMPARE(shown.size(), frames.size());
+    int dots = 0, worst = 0;
+    for (int i = 0; i < frames.size(); ++i)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb in = frames[i].pixel(x, y), out = shown[i].pixel(x, y);
+                if (qAlpha(in) >= 128 || qAlpha(out) == 0 || qRed(in) + qGreen(in) + qBlue(in) > 0)
+                    continue;
+                worst = std::max(worst, qRed(out) + qGreen(out) + qBlue(out));
+                ++dots;
+            }
+    QVERIFY(dots > 100);
+    QVERIFY2(worst <= 6, qPrintable(QString::number(worst)));
 }
 
 void TestGifski::flatArtIsExactFromQuality90_data()
