@@ -1240,17 +1240,19 @@ void TestGifski::shadowDotsKeepTheirColour()
     for (int i = 0; i < 12; ++i) {
         QImage f(w, h, QImage::Format_RGBA8888);
         f.fill(Qt::transparent);
+        const double t = i / 12.0, rise = std::abs(std::sin(t * 3.0)), r = h * 0.25;
+        // The shadow: alpha 69 at its middle, less as the sticker rises, none at its rim.
+        const double spread = r * (1.3 - 0.4 * rise), darkest = 69 * (1 - 0.5 * rise);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double u = (x - w / 2.0 - r * 0.3) / spread, v = (y - h * 0.6 - r * 1.05) / (spread * 0.3);
+                const double d = std::sqrt(u * u + v * v);
+                if (d < 1)
+                    f.setPixel(x, y, qRgba(0, 0, 0, int(darkest * (1 - d))));
+            }
         QPainter p(&f);
         p.setRenderHint(QPainter::Antialiasing);
-        const double t = i / 12.0, bounce = std::abs(std::sin(t * 3.0)) * h * 0.15, r = h * 0.25;
-        const QPointF centre(w / 2.0, h * 0.6 - bounce), ground(w / 2.0 + r * 0.3, h * 0.6 + r * 1.05);
-        const double spread = r * (1.3 - 0.4 * bounce / (h * 0.15));
-        QRadialGradient shade(ground, spread);
-        shade.setColorAt(0, QColor(0, 0, 0, int(69 * (1 - 0.5 * bounce / (h * 0.15)))));
-        shade.setColorAt(1, QColor(0, 0, 0, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(shade);
-        p.drawEllipse(ground, spread, spread * 0.3);
+        const QPointF centre(w / 2.0, h * 0.6 - rise * h * 0.15);
         p.setPen(QPen(ink, std::max(2.0, r / 12)));
         p.setBrush(colours[0]);
         p.drawEllipse(centre, r, r);
