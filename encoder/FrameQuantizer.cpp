@@ -1103,7 +1103,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     }
     if (options.exactColour.a) {
         const Rgba &c = options.exactColour;
-        if (liq_image_add_fixed_color(step > 1 ? sampled.p : image.p, liq_color{c.r, c.g, c.b, 255}) != LIQ_OK)
+        const liq_color fixed{c.r, c.g, c.b, 255};
+        if (liq_image_add_fixed_color(step > 1 ? sampled.p : image.p, fixed) != LIQ_OK)
             return GIFSKI_QUANT;
     }
     if (liq_image_quantize(step > 1 ? sampled.p : image.p, attr.p, &result.p) != LIQ_OK || !result.p)

@@ -139,7 +139,8 @@ void lossyRewrite(uint8_t *indices, size_t count, int bits, const Rgba *palette,
             // The children of step i are strings of i + 2 pixels: the leaves among them are no
             // longer than the longest found where that is as long.
             const bool inner = own >= i + 2;
-            path[i] = Step{path[i].code, inner ? firstInner[path[i].code] : firstChild[path[i].code],
+            const int code = path[i].code;
+            path[i] = Step{code, inner ? firstInner[code] : firstChild[code],
                            i + 1 < own ? path[i + 1].code : -1, {0, 0, 0}, inner};
         }
         size_t depth = own;  // of the path in hand

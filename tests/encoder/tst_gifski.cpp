@@ -1235,7 +1235,8 @@ void TestGifski::shadowDotsKeepTheirColour()
     // dots of higher qualities, and quality 90 scored lower than 70.
     QFETCH(int, quality);
     const int w = 320, h = 180;
-    const QColor ink(30, 30, 40), colours[3] = {QColor(250, 200, 40), QColor(230, 70, 90), QColor(60, 170, 230)};
+    const QColor ink(30, 30, 40), yellow(250, 200, 40);
+    const QColor stars[2] = {QColor(230, 70, 90), QColor(60, 170, 230)};
     QVector<QImage> frames;
     for (int i = 0; i < 12; ++i) {
         QImage f(w, h, QImage::Format_RGBA8888);
@@ -1245,7 +1246,8 @@ void TestGifski::shadowDotsKeepTheirColour()
         const double spread = r * (1.3 - 0.4 * rise), darkest = 69 * (1 - 0.5 * rise);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const double u = (x - w / 2.0 - r * 0.3) / spread, v = (y - h * 0.6 - r * 1.05) / (spread * 0.3);
+                const double u = (x - w / 2.0 - r * 0.3) / spread;
+                const double v = (y - h * 0.6 - r * 1.05) / (spread * 0.3);
                 const double d = std::sqrt(u * u + v * v);
                 if (d < 1)
                     f.setPixel(x, y, qRgba(0, 0, 0, int(darkest * (1 - d))));
@@ -1254,15 +1256,16 @@ void TestGifski::shadowDotsKeepTheirColour()
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF centre(w / 2.0, h * 0.6 - rise * h * 0.15);
         p.setPen(QPen(ink, std::max(2.0, r / 12)));
-        p.setBrush(colours[0]);
+        p.setBrush(yellow);
         p.drawEllipse(centre, r, r);
         p.setBrush(ink);
         p.drawEllipse(centre + QPointF(-r / 3, -r / 5), r / 10, r / 8);
         p.drawEllipse(centre + QPointF(r / 3, -r / 5), r / 10, r / 8);
         for (int k = 0; k < 5; ++k) {
             const double a = t * 1.5 + k * 2 * M_PI / 5;
-            p.setBrush(colours[1 + k % 2]);
-            p.drawEllipse(centre + QPointF(std::cos(a) * r * 1.6, std::sin(a) * r * 0.9), r / 6, r / 6);
+            p.setBrush(stars[k % 2]);
+            const QPointF star(std::cos(a) * r * 1.6, std::sin(a) * r * 0.9);
+            p.drawEllipse(centre + star, r / 6, r / 6);
         }
         p.end();
         frames.push_back(f);
