@@ -308,6 +308,8 @@ private slots:
     void softShadowKeepsItsCoverage();
     void shadowDotsKeepTheirColour_data();
     void shadowDotsKeepTheirColour();
+    void sceneCutIsDrawnAsAFirstFrame_data();
+    void sceneCutIsDrawnAsAFirstFrame();
     void flatArtIsExactFromQuality90_data();
     void flatArtIsExactFromQuality90();
     void typingOverAPhotoIsExactAtQuality100();
@@ -1286,6 +1288,56 @@ void TestGifski::shadowDotsKeepTheirColour()
             }
     QVERIFY(dots > 100);
     QVERIFY2(worst <= 6, qPrintable(QString::number(worst)));
+}
+
+void TestGifski::sceneCutIsDrawnAsAFirstFrame_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<double>("limit");
+    QTest::newRow("50") << 50 << 1.08;
+    QTest::newRow("70") << 70 << 1.02;
+}
+
+void TestGifski::sceneCutIsDrawnAsAFirstFrame()
+{
+    // A cut from a gradient to a photo redraws everything, and what it draws stays while the new
+    // scene holds still: it is drawn about as near as the same photo shown first. Quantized with
+    // the coarser targets of a later frame, it was 5 % further off at quality 70 and half as far
+    // again at 50.
+    QFETCH(int, quality);
+    QFETCH(double, limit);
+    const int w = 320, h = 192;
+    QImage photo(w, h, QImage::Format_RGBA8888);
+    std::mt19937 random(5);
+    std::normal_distribution<double> grain(0, 1.5);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double u = x / double(w), v = y / double(h);
+            auto level = [&](double base) { return std::clamp(int(base + grain(random)), 0, 255); };
+            photo.setPixel(x, y, qRgba(level(120 + 90 * std::sin(6 * u + 2 * v)),
+                                       level(110 + 80 * std::cos(5 * v - 3 * u * v)),
+                                       level(100 + 70 * std::sin(4 * u * v + 9 * v)), 255));
+        }
+    auto error = [&](const QVector<QImage> &frames) {
+        const QString path = dir->filePath("cut.gif");
+        if (encode(path, frames, {}, 0.1, quality) != GIFSKI_OK)
+            return -1.0;
+        const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), frames.size(), 0.1);
+        if (shown.size() != frames.size())
+            return -1.0;
+        double sum = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb a = shown.last().pixel(x, y), b = photo.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                       + std::abs(qBlue(a) - qBlue(b));
+            }
+        return sum / (w * h);
+    };
+    const double alone = error({photo}), cut = error({gradient(w, h), photo});
+    QVERIFY(alone >= 0 && cut >= 0);
+    QVERIFY2(cut <= alone * limit,
+             qPrintable(QString("%1 after the cut, %2 alone").arg(cut).arg(alone)));
 }
 
 void TestGifski::flatArtIsExactFromQuality90_data()
