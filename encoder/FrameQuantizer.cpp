@@ -469,7 +469,18 @@ int firstQuality(int quality, int grain, bool gradients)
 // on average over the drawn pixels); with `mergeBelowMost`, within the budget also when there
 // are no more than `most`. A quantizer would average each flat colour with its blends
 // and move it off its exact value; here the frequent ones stay exact and only rare blends move.
-// The colours of the pixels flagged in `keep` (none if it is empty) are never merged.
+// The colours of the pixels flagged in `keep` (none if it is empty) are never merged, nor, in a
+// picture of more than `most` once no more are left, those within `nearShade` of the nearest
+// colour. Such a colour is no blend but a shade of a field (a light wallpaper of a few hundred
+// faint shades): cheap to merge for its small distance, it takes the field's texture with it.
+// Merged within the budget, the first frame of a screen recording over such a wallpaper went from
+// 313 colours to 22 at quality 90, and the clip's SSIM fell below quality 70's (0.99906 against
+// 0.99926, in a file 2.4 times as large). Kept, at 400 and 720 wide, 3-4 % larger for an SSIM
+// 0.0006-0.0009 higher, above the reference encoder's; the other screen recordings, flat art and
+// live action at 90 and 100 within 4 % either way, SSIM within 0.0001. (A picture that fits the
+// table merges below it only under quality 90, where near shades merging is what makes the files
+// small: kept there too, a terminal over a gradient at 50 grew by up to 15 %.)
+constexpr int nearShade = 3 * 3 * 3;  // three levels in each channel, squared and summed
 bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most, double budget,
                    bool mergeBelowMost, std::vector<Rgba> &palette, std::vector<uint8_t> &indices,
                    bool &merged, const std::vector<uint8_t> &keep = {})
@@ -557,6 +568,10 @@ bool prunedColours(const std::vector<uint8_t> &pixels, size_t limit, size_t most
         if (left <= most && spent + cost > budget)
             break;
         queue.pop();
+        if (n > most && left <= most && gap[cheapest] <= nearShade) {
+            fixed[cheapest] = 1;  // a shade of a field, not a blend: it stays
+            continue;
+        }
         spent += cost;
         kept[cheapest] = 0;
         counts[nearest[cheapest]] += counts[cheapest];

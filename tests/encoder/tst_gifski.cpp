@@ -310,6 +310,7 @@ private slots:
     void shadowDotsKeepTheirColour();
     void sceneCutIsDrawnAsAFirstFrame_data();
     void sceneCutIsDrawnAsAFirstFrame();
+    void faintWallpaperKeepsItsShadesAtQuality90();
     void flatArtIsExactFromQuality90_data();
     void flatArtIsExactFromQuality90();
     void typingOverAPhotoIsExactAtQuality100();
@@ -1338,6 +1339,43 @@ void TestGifski::sceneCutIsDrawnAsAFirstFrame()
     QVERIFY(alone >= 0 && cut >= 0);
     QVERIFY2(cut <= alone * limit,
              qPrintable(QString("%1 after the cut, %2 alone").arg(cut).arg(alone)));
+}
+
+void TestGifski::faintWallpaperKeepsItsShadesAtQuality90()
+{
+    // A light wallpaper of a few hundred faint shades in blocks (no gradient) behind a terminal.
+    // Quality 90 merged the shades as if they were the rare blends of flat art: the picture lost
+    // its texture, on a real wallpaper of such shades to an SSIM below quality 70's. Kept, it is
+    // drawn within a fifth of a level a channel (it was 0.4).
+    const int w = 320, h = 180;
+    QImage f(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i = x / 12, j = y / 10;
+            f.setPixel(x, y, qRgba(144 + (i * 7 + j * 3) % 13, 146 + (i * 5 + j * 11) % 13,
+                                   151 + (i * 3 + j * 7) % 11, 255));
+        }
+    square(f, 40, 30, 120, qRgba(30, 30, 34, 255));
+    for (int y = 40; y < 140; y += 10)
+        for (int x = 48; x < 150; ++x)
+            if (x % 6 < 4) {
+                f.setPixel(x, y, qRgba(200, 200, 200, 255));
+                f.setPixel(x, y + 1, qRgba(115, 115, 117, 255));
+            }
+    const QString path = dir->filePath("faint.gif");
+    QCOMPARE(encode(path, {f}, {}, 0.1, 90), GIFSKI_OK);
+    const ReadBack r = readWithQt(path);
+    QCOMPARE(r.frames.size(), 1);
+    const QImage out = r.frames.first().convertToFormat(QImage::Format_RGBA8888);
+    double sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb a = out.pixel(x, y), b = f.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                   + std::abs(qBlue(a) - qBlue(b));
+        }
+    const double off = sum / (3.0 * w * h);
+    QVERIFY2(off <= 0.2, qPrintable(QString::number(off)));
 }
 
 void TestGifski::flatArtIsExactFromQuality90_data()
