@@ -309,7 +309,7 @@ Encoder::Encoder(const GifskiSettings &settings, int threads)
     screen.assign(size_t(w) * h, Rgba{});
     if (quality >= 90)
         drawnFor.assign(size_t(w) * h, Rgba{});
-    if (quality >= 100)  // where unchanged pixels are told apart (QuantizedFrame::fresh)
+    if (quality >= 90)  // where unchanged pixels are told apart (QuantizedFrame::fresh)
         unchangedFor.assign(size_t(w) * h, 0);
     workers.reserve(size_t(threads));
     try {
@@ -855,9 +855,10 @@ void Encoder::runWrite(const Task &task)
         const uint8_t *hides = q.hides.data();
         const bool hidesAll = staleLimit <= 255;  // else hiddenAt measures the largest again
         const int near = margin;
-        // The first frames after the first settle the still parts of the picture at the top
-        // quality: what stays there is shown for the rest of the clip, so it is drawn as near as
-        // each new table allows. An unchanged pixel is redrawn wherever the new colour is closer,
+        // The first frames after the first settle the still parts of the picture (from quality
+        // 90, those the quantizer took whole: see settles): what stays there is shown for the
+        // rest of the clip, drawn as near as each new table allows. An unchanged pixel is
+        // redrawn wherever the new colour is closer,
         // one whose input changed by no more than a codec's noise since it was drawn wherever the
         // new colour is no further off than the screen. Later frames keep the margins, and the
         // tables of all but the first few go where the picture moves (see quantizeFrame).
@@ -876,7 +877,8 @@ void Encoder::runWrite(const Task &task)
         // it keeps the margins. Measured at quality 100: a phone's clip 1.1-1.2 % smaller for an
         // SSIM 0.0001 lower, a lab camera's fade 1 % for 0.0002, still cameras within 0.3 %,
         // screen recordings the same bytes.
-        const bool settling = settles(task.number) && q.moved < 300;
+        const bool settling
+            = settles(task.number) && q.moved < 300 && (quality >= 100 || !q.fresh.empty());
         // Row `y` of `r`, whose rows of `under` around it are copied, into `out`, `screen`
         // and `bounds`. Rows are independent of each other.
         auto compareRow = [&](int y, Bounds &bounds) {

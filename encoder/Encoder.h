@@ -167,10 +167,14 @@ private:
     // pixel whose input stayed (or changed by no more than a codec's noise) is redrawn wherever
     // the new colour is closer at all (see runWrite).
     static constexpr uint32_t settlingFrames = 6;
-    bool settles(uint32_t number) const { return quality >= 100 && number <= settlingFrames; }
     // Of those, the frames numbered 1 to this have tables fitted to the whole picture; from the
-    // next on the tables go where the picture moves (see quantizeFrame).
+    // next on the tables go where the picture moves (see quantizeFrame). From quality 90 on,
+    // these settle too (see quantizeFrame).
     static constexpr uint32_t wholeTableFrames = 3;
+    bool settles(uint32_t number) const
+    {
+        return quality >= 90 && number <= (quality >= 100 ? settlingFrames : wholeTableFrames);
+    }
     // In a frame kept exact, a pixel on screen codecNoise levels off the input in each channel
     // or fewer stays where no neighbour is more than this many levels off it (see runWrite).
     static constexpr int edgeLevels = 32;

@@ -898,6 +898,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     }
     out.clearBox = clear.rect();
     out.needsClear = !out.clearBox.empty();
+    const bool fading = previous && both && std::abs(double(shift)) / double(both * 3) > 1.0;
+    const int movedShare = previous && both && !fading ? int(moved * 1000 / both) : 1000;
 
     // Opaque pixels that must be drawn: those that changed. When transparency appears, the frame
     // before is cleared over an area only the writer knows, so every opaque pixel is drawn. At
@@ -927,7 +929,18 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // which took the reference encoder's point, still below its file; pedestrians 12 % larger
     // for 0.0006 more; an animated film taking the repeats whole had grown 8 % for 0.00002, past
     // the reference encoder's file.
-    const bool top = options.quality >= 100 && previous && !out.needsClear;
+    // From quality 90 the first frames after the first are taken whole too (Encoder::settles)
+    // where something moved, but less than 30 % of the picture (a repeat or a codec's noise alone
+    // still draws nothing): at 90 a wallpaper had stayed as the first frame's one table drew it.
+    // Measured at quality 90 on screen recordings over textured wallpapers: a field of blue dots
+    // 23-37 % larger for an SSIM 0.002-0.003 higher, which took the reference encoder's point at
+    // 400 and 720 wide (it had been 0.0014-0.0017 below, in files a third the size); the other
+    // recordings up to 42 % larger for 0.00004-0.0047 more, at most 56 % of the reference
+    // encoder's files. Live action 0-6 % larger for up to 0.0022 more (an animated film and a lab
+    // camera within 0.3 % for up to 0.0002 less). Nothing changes at 100 and below 90, and the
+    // encode is as fast.
+    const bool top = (options.quality >= 100 || (options.settling && moved && movedShare < 300))
+                  && previous && !out.needsClear;
     const bool changesFit = top && coloursFit(current, previous, width, height, 255);
     std::vector<uint8_t> wholeSmooth;  // the whole frame's smooth tiles, where they were needed
     const bool refine
@@ -941,8 +954,8 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     if (crop.empty())
         return GIFSKI_OK;  // nothing to draw
     if (previous) {
-        out.fading = both && std::abs(double(shift)) / double(both * 3) > 1.0;
-        out.moved = both && !out.fading ? int(moved * 1000 / both) : 1000;
+        out.fading = fading;
+        out.moved = movedShare;
     }
 
     std::vector<uint8_t> pixels(size_t(crop.w) * crop.h * 4);

@@ -80,7 +80,7 @@ struct QuantizerOptions
 {
     int quality = 90;  // 1..100
     bool fast = false;
-    // One of the first frames after the first at the top quality, while the still parts of the
+    // One of the first frames after the first from quality 90, while the still parts of the
     // picture are drawn nearer (see Encoder::runWrite).
     bool settling = false;
     // A colour the table keeps exactly, if its alpha is not 0: that of the frame's dots of

@@ -316,7 +316,8 @@ private slots:
     void typingOverAPhotoIsExactAtQuality100();
     void darkShiftsAreDrawnAtQuality100();
     void stillPixelsSettleAtQuality100();
-    void wallpaperDrawsNearerAtQuality100();
+    void wallpaperDrawsNearerFromQuality90_data();
+    void wallpaperDrawsNearerFromQuality90();
     void insetOverAWallpaperGetsTheTable();
     void grainyRepeatsDrawNearerAtQuality100();
     void fewPixelsGetASmallTable();
@@ -1521,18 +1522,26 @@ QImage noisyWallpaper(int w, int h, int i, std::mt19937 &rng)
     return f;
 }
 
-void TestGifski::wallpaperDrawsNearerAtQuality100()
+void TestGifski::wallpaperDrawsNearerFromQuality90_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::newRow("90") << 90;
+    QTest::newRow("100") << 100;
+}
+
+void TestGifski::wallpaperDrawsNearerFromQuality90()
 {
     // Text typed over such a wallpaper changes few colours, which a table of their own would
     // hold exactly; but the wallpaper must not stay as the first frame's one table drew it:
-    // at quality 100 the first frames draw it nearer.
+    // from quality 90 the first frames draw it nearer.
+    QFETCH(int, quality);
     const int w = 160, h = 96, count = 8;
     std::mt19937 rng(3);
     QVector<QImage> frames;
     for (int i = 0; i < count; ++i)
         frames.push_back(noisyWallpaper(w, h, i, rng));
     const QString path = dir->filePath("wallpaper.gif");
-    QCOMPARE(encode(path, frames, {}, 0.1, 100), GIFSKI_OK);
+    QCOMPARE(encode(path, frames, {}, 0.1, quality), GIFSKI_OK);
     const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), count, 0.1);
     QCOMPARE(shown.size(), count);
     const QRect wallpaper(0, 16, w, h - 16);
