@@ -165,17 +165,16 @@ int lossyTolerance(int quality, bool first, const QuantizedFrame &q)
 }
 
 // Whether `now` cuts to another scene from `before`: 60 % or more of a sample of the pixels (one
-// in seven) changed by more than 24 levels in a channel, both pictures opaque (where
-// transparency appears, the frame before is cleared, which only a later frame knows). Such a frame
-// redraws the whole picture, and what it draws stays wherever the new scene holds still: it is
-// quantized as a first frame (see quantizeFrame), with the targets, the search and the dither of
-// one. As a later frame, an animated film's scene after a cut was drawn 0.01-0.03 below the
-// reference encoder's SSIM at quality 70 for as long as it lasted. Measured on real clips:
-// the film's cut 0.6-1.4 % smaller at 70 for an SSIM 0.04 higher, up to 3.7 % smaller at 50
-// for 0.05 more, which took both its points at 70 and a game's at 50 from the reference
-// encoder; at 90 and 100 within 0.6 % for the same or a higher SSIM; a tour's fast pan 2.5-5 %
-// larger at 50 and 70 for 0.0025-0.008 more, still well below the reference encoder's files.
-// No other clip has such a frame.
+// in seven) moved (see grainLevels), both pictures opaque (where transparency appears, the frame
+// before is cleared, which only a later frame knows). Such a frame redraws the whole picture, and
+// what it draws stays wherever the new scene holds still: it is quantized as a first frame (see
+// quantizeFrame), with the targets, the search and the dither of one. As a later frame, an
+// animated film's scene after a cut was drawn 0.01-0.03 below the reference encoder's SSIM at
+// quality 70 for as long as it lasted. Measured on real clips: the film's cut 0.6-1.4 % smaller at
+// 70 for an SSIM 0.04 higher, up to 3.7 % smaller at 50 for 0.05 more, which took both its points
+// at 70 and a game's at 50 from the reference encoder; at 90 and 100 within 0.6 % for the same or
+// a higher SSIM; a tour's fast pan 2.5-5 % larger at 50 and 70 for 0.0025-0.008 more, still well
+// below the reference encoder's files. No other clip has such a frame.
 bool cutsTo(const uint8_t *now, const uint8_t *before, size_t pixels)
 {
     size_t apart = 0, sampled = 0;
@@ -183,7 +182,7 @@ bool cutsTo(const uint8_t *now, const uint8_t *before, size_t pixels)
         const uint8_t *a = now + i * 4, *b = before + i * 4;
         const int off = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]),
                                   std::abs(a[2] - b[2])});
-        apart += off > 24;
+        apart += off > grainLevels;
     }
     if (apart * 100 < sampled * 60)
         return false;

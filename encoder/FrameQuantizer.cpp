@@ -51,9 +51,6 @@ inline int squaredDistance(const uint8_t *p, const Rgba &c)
     return dr * dr + dg * dg + db * db;
 }
 
-// Pixels further off the frame before than this in some channel moved; nearer, it is grain.
-constexpr int grainLevels = 24;
-
 // The quantizer's large buffers (a frame of floating-point pixels each) are mapped for each
 // frame and given back with it: taken from the heap, freed on one worker and asked for again
 // on another, they stayed in the process as free space of each worker's heap (at 640 wide on 8

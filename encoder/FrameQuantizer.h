@@ -95,6 +95,8 @@ struct QuantizerOptions
 
 // A video codec's noise on a still picture: a change of up to this many levels in each channel.
 constexpr int codecNoise = 2;
+// Pixels further off the frame before than this in some channel moved; nearer, it is grain.
+constexpr int grainLevels = 24;
 
 // Input frames are width * height RGBA with alpha either 0 or 255, and the colour of transparent
 // pixels set to zero, so that two pixels compare equal exactly when they look the same.

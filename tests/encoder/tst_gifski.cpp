@@ -1325,16 +1325,7 @@ void TestGifski::sceneCutIsDrawnAsAFirstFrame()
         if (encode(path, frames, {}, 0.1, quality) != GIFSKI_OK)
             return -1.0;
         const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), frames.size(), 0.1);
-        if (shown.size() != frames.size())
-            return -1.0;
-        double sum = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const QRgb a = shown.last().pixel(x, y), b = photo.pixel(x, y);
-                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
-                       + std::abs(qBlue(a) - qBlue(b));
-            }
-        return sum / (w * h);
+        return shown.size() == frames.size() ? compareFrames(photo, shown.last()).mean : -1.0;
     };
     const double alone = error({photo}), cut = error({gradient(w, h), photo});
     QVERIFY(alone >= 0 && cut >= 0);
@@ -1367,15 +1358,7 @@ void TestGifski::faintWallpaperKeepsItsShadesAtQuality90()
     QCOMPARE(encode(path, {f}, {}, 0.1, 90), GIFSKI_OK);
     const ReadBack r = readWithQt(path);
     QCOMPARE(r.frames.size(), 1);
-    const QImage out = r.frames.first().convertToFormat(QImage::Format_RGBA8888);
-    double sum = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb a = out.pixel(x, y), b = f.pixel(x, y);
-            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
-                   + std::abs(qBlue(a) - qBlue(b));
-        }
-    const double off = sum / (3.0 * w * h);
+    const double off = compareFrames(f, r.frames.first()).mean;
     QVERIFY2(off <= 0.2, qPrintable(QString::number(off)));
 }
 
