@@ -564,8 +564,19 @@ bool Encoder::keepsFurther(const QuantizedFrame &q) const
     return quality < 60 && q.moved < 40;
 }
 
+// Below quality 70, a frame of which 15 % or more moved (a camera that pans or follows, a game's
+// scene in motion) keeps pixels only 0.7 times as far off at 50 and below, rising to nearly all of
+// it at 69 (so that from 50 to 70 the limit still falls as the quality rises): there the pixels
+// left on screen smear what moves, frame after frame. Measured at quality 50 on real clips: a
+// game's 3D scene 3.7-3.9 % larger for an SSIM 0.009-0.011 higher, which took the reference
+// encoder's point at 480 wide (it had been 0.007 below, in a file a fifth smaller); lab cameras
+// within 0.3 % for 0.003-0.006 more; a tree in the wind 7-8 % larger for 0.010-0.012 more; the
+// other real clips within 1 % for an SSIM at most 0.0003 lower, the doodle 1 % larger for the
+// same.
 int Encoder::staleLimitOf(const QuantizedFrame &q) const
 {
+    if (quality < 70 && q.moved >= 150)
+        return threshold * (14 + 6 * std::max(0, quality - 50) / 20) / 20;
     return keepsFurther(q) ? threshold * 3 / 2 : threshold;
 }
 

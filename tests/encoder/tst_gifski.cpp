@@ -311,6 +311,7 @@ private slots:
     void sceneCutIsDrawnAsAFirstFrame_data();
     void sceneCutIsDrawnAsAFirstFrame();
     void faintWallpaperKeepsItsShadesAtQuality90();
+    void panKeepsFewStalePixelsAtQuality50();
     void flatArtIsExactFromQuality90_data();
     void flatArtIsExactFromQuality90();
     void typingOverAPhotoIsExactAtQuality100();
@@ -1360,6 +1361,40 @@ void TestGifski::faintWallpaperKeepsItsShadesAtQuality90()
     QCOMPARE(r.frames.size(), 1);
     const double off = compareFrames(f, r.frames.first()).mean;
     QVERIFY2(off <= 0.2, qPrintable(QString::number(off)));
+}
+
+void TestGifski::panKeepsFewStalePixelsAtQuality50()
+{
+    // A camera pans over grass: each frame most of the picture moves by a few pixels. Below
+    // quality 70, pixels on screen that stay because they are near enough the new input smear
+    // what moves, frame after frame: 59 % of the pixels that changed were left as they were,
+    // where about half may be.
+    const int w = 160, h = 96, count = 10;
+    QImage grass(w + 4 * count, h, QImage::Format_RGBA8888);
+    std::mt19937 random(9);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < grass.width(); ++x) {
+            const int g = int(random() % 48);
+            grass.setPixel(x, y,
+                           qRgba(60 + g / 2 + (x + y) % 7, 110 + g + y / 4, 40 + g / 3, 255));
+        }
+    QVector<QImage> frames;
+    for (int i = 0; i < count; ++i)
+        frames.push_back(grass.copy(4 * i, 0, w, h));
+    const QString path = dir->filePath("pan.gif");
+    QCOMPARE(encode(path, frames, {}, 0.1, 50), GIFSKI_OK);
+    const QVector<QImage> shown = shownAtInputTimes(readWithQt(path), count, 0.1);
+    QCOMPARE(shown.size(), count);
+    long long left = 0, moved = 0;
+    for (int i = 1; i < count; ++i)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (frames[i].pixel(x, y) != frames[i - 1].pixel(x, y)) {
+                    ++moved;
+                    left += shown[i].pixel(x, y) == shown[i - 1].pixel(x, y);
+                }
+    QVERIFY2(left * 100 <= moved * 52,
+             qPrintable(QStringLiteral("%1 of %2 left").arg(left).arg(moved)));
 }
 
 void TestGifski::flatArtIsExactFromQuality90_data()
