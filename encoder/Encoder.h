@@ -104,7 +104,12 @@ private:
     bool allAppended() const { return outputs.empty() && !appending; }
     bool findTask(Task &task);  // looks only
     bool pickTask(Task &task);  // takes the task found
+    // Whether the frame at `it` can be quantized: the frame before it has come, or it is the
+    // first. previousFor also gives the frame before (null for the first).
+    bool quantizable(std::map<uint32_t, Slot>::const_iterator it) const;
     bool previousFor(std::map<uint32_t, Slot>::iterator it, Slot *&previous);
+    // Whether a frame is being quantized or can be.
+    bool quantizingLeft() const;
     void runQuantize(const Task &task);
     void runWrite(const Task &task);
     // Waits until the rewrite of the frame before has settled canvas row `row` of the screen.
@@ -126,6 +131,8 @@ private:
     // How far off the stale pixel at index `i` of `q` may stay for the texture around it.
     int hiddenAt(const QuantizedFrame &q, size_t i, int staleLimit, const uint8_t *input) const;
     void release(std::map<uint32_t, Slot>::iterator it);
+    static bool drawsNothing(const QuantizedFrame &q) { return q.rect.empty() && !q.needsClear; }
+    void dropUnneededInput(Slot &s);
     size_t heldInMemory() const;
     bool spillOne();
     GifskiError reload(Slot &slot);

@@ -783,19 +783,26 @@ void TestGifski::memoryStaysBounded_data()
 {
     // At 100 a parked frame carries which of its pixels changed, too, and whether it faded
     // (the whole picture a level or more lighter each frame), which decides its rewrite.
+    // Repeated frames (a video of fewer frames a second than the clip) hold nothing once the
+    // frame after them is quantized: while frame 0 is missing, nothing has to be parked.
     QTest::addColumn<int>("quality");
     QTest::addColumn<int>("fade");
-    QTest::newRow("90") << 90 << 1;
-    QTest::newRow("100") << 100 << 1;
-    QTest::newRow("100, fading") << 100 << 4;
+    QTest::addColumn<bool>("repeated");
+    QTest::newRow("90") << 90 << 1 << false;
+    QTest::newRow("100") << 100 << 1 << false;
+    QTest::newRow("100, fading") << 100 << 4 << false;
+    QTest::newRow("90, repeated frames") << 90 << 1 << true;
 }
 
 void TestGifski::memoryStaysBounded()
 {
     QFETCH(int, quality);
     QFETCH(int, fade);
+    QFETCH(bool, repeated);
     const int w = 48, h = 32, n = 40;
     auto frameAt = [&](int i) {
+        if (repeated)
+            i = std::min(i, 1);
         std::vector<uint8_t> px(size_t(w) * h * 4);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -829,11 +836,12 @@ void TestGifski::memoryStaysBounded()
     QVERIFY(run(false, forward, peak, spilled));
     QCOMPARE(spilled, size_t(0));
     QVERIFY(run(true, backward, peak, spilled));
-    QVERIFY(spilled > 0);  // frame 0 came last: everything else had to wait somewhere
+    // Frame 0 came last: everything else had to wait somewhere, but repeats hold nothing.
+    QCOMPARE(spilled > 0, !repeated);
 
     // Parked frames come back whole: the file is the same.
     QCOMPARE(fileBytes(backward), fileBytes(forward));
-    QCOMPARE(readWithQt(backward).frames.size(), n);
+    QCOMPARE(readWithQt(backward).frames.size(), repeated ? 2 : n);
 }
 
 void TestGifski::failuresLeaveExistingFile_data()
