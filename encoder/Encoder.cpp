@@ -1206,15 +1206,8 @@ void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint
     std::fill_n(rank, 256, int(used.size()));
     for (size_t k = 0; k < used.size(); ++k)
         rank[used[k]] = int(k);
-    // The pixels of the entries that the smallest table would drop, once a table may halve.
-    std::vector<size_t> rare;
-    bool gathered = false;
-    auto gatherRare = [&] {
-        for (size_t j = 0; !gathered && j < out.size(); ++j)
-            if (out[j] != keep && size_t(rank[out[j]]) + smallestTrim < used.size() + 1)
-                rare.push_back(j);
-        gathered = true;
-    };
+    // Whether the pixel at `j` is drawn in one of the `drop` rarest entries.
+    auto dropped = [&](size_t j, size_t drop) { return out[j] != keep && size_t(rank[out[j]]) < drop; };
     auto at = [&](size_t j) { return size_t(r.y + int(j / size_t(r.w))) * w + r.x + int(j % size_t(r.w)); };
     // What the pixel at `j` shows best without the `drop` rarest entries: the nearest of the
     // others, or what the screen shows.
@@ -1245,10 +1238,13 @@ void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint
             moved += uses[used[k]];
         if (double(moved) > most)
             return false;
-        gatherRare();
+        // The pixels are looked at in order, not gathered first: on live action the first few
+        // hundred of them most often show that the table cannot halve. Frames are trimmed one
+        // after another; measured on 8 CPUs, the trims of a phone's clip took 7 ms rather than
+        // 24, of a tour's 28 rather than 106 (of 0.3 and 0.9 s), the same bytes.
         double added = 0;
-        for (size_t j : rare) {
-            if (size_t(rank[out[j]]) >= drop)
+        for (size_t j = 0; j < out.size(); ++j) {
+            if (!dropped(j, drop))
                 continue;
             const size_t p = at(j);
             const Rgba source = opaque(input + p * 4), own = q.palette[out[j]];
@@ -1268,8 +1264,8 @@ void Encoder::trimTable(const QuantizedFrame &q, const Rect &r, std::vector<uint
     if (size == now)
         return;
     const size_t drop = used.size() + 1 - size;
-    for (size_t j : rare)
-        if (size_t(rank[out[j]]) < drop) {
+    for (size_t j = 0; j < out.size(); ++j)
+        if (dropped(j, drop)) {
             const size_t p = at(j);
             const int entry = without(j, drop, opaque(input + p * 4));
             out[j] = uint8_t(entry);
