@@ -898,10 +898,10 @@ void Encoder::runWrite(const Task &task)
         // The first frames after the first settle the still parts of the picture (from quality
         // 90, those the quantizer took whole: see settles): what stays there is shown for the
         // rest of the clip, drawn as near as each new table allows. An unchanged pixel is
-        // redrawn wherever the new colour is closer,
-        // one whose input changed by no more than a codec's noise since it was drawn wherever the
-        // new colour is no further off than the screen. Later frames keep the margins, and the
-        // tables of all but the first few go where the picture moves (see quantizeFrame).
+        // redrawn wherever the new colour is closer, one whose input changed by no more than a
+        // codec's noise since it was drawn wherever the new colour is no further off than the
+        // screen. Later frames keep the margins, and the tables of all but the first few go
+        // where the picture moves (see quantizeFrame).
         // Measured at quality 100 with 3 such frames: screen recordings over gradients 3-8 %
         // larger for an SSIM 0.00007-0.0005 higher, where the reference encoder's files had drawn
         // nearer in their first frames than ours ever did; live action 0.5-4 % larger for
