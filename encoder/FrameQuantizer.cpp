@@ -1207,7 +1207,16 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // though nothing is written before it is done: files within 0.4 %, SSIM within 0.002 either
     // way (mostly higher), the whole encode of a clip whose first frame has gradients up to 16 %
     // faster.
-    if (ditherGradients && quality < 70) {
+    // So from 90 to 99, at the same strength: measured on real clips at 90, files 0.4 % larger in
+    // the median (at most 2.5 %), SSIM the same in the median (0.0003 lower at worst), the same
+    // points won; on 2 CPUs the whole encode of live action and animation 20-30 % faster, on 8
+    // up to a fifth. Not at 100, where the quantizer weighs its dither down on edges and in busy
+    // areas to more effect (files up to 10 % larger for an SSIM up to 0.0017 lower), nor at 70,
+    // where a lab camera's file grew past the reference encoder's at that quality. At half the
+    // strength the files of real clips were smaller and nearer still, but a wide gradient fell
+    // into steps.
+    const bool ownDiffusion = quality < 70 || (quality >= 90 && quality < 100);
+    if (ditherGradients && ownDiffusion) {
         const liq_palette *found = liq_get_palette(result.p);
         if (!found)
             return GIFSKI_QUANT;
