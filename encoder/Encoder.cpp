@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <future>
 #include <sched.h>
@@ -820,6 +821,7 @@ void Encoder::runWrite(const Task &task)
                                 size_t(pending.rect.w));
                 pending.indices.swap(bigger);
                 pending.rect = grown;
+                pending.restart = 0;  // its pixels are no longer in the order rewritten
             }
             pending.disposal = 2;
             for (int y = 0; y < grown.h; ++y)
@@ -1341,9 +1343,58 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     // a string, below in the last three. Measured on real clips: with two from 90 up, files
     // 0.2 % larger in the median (at most 0.8 %), live action 5-12 % faster on 8 CPUs, the same
     // points won; with two at 70 a lab camera's ball lost its point.
-    lossyRewrite(frame.indices.data(), frame.indices.size(), bits, frame.palette.data(),
-                 int(frame.palette.size()), frame.transparent, targetOf, redrawn, settledTo,
-                 quality >= 90 ? 2 : 3);
+    auto rewritePart = [&](size_t from, size_t to) {
+        lossyRewrite(frame.indices.data() + from, to - from, bits, frame.palette.data(),
+                     int(frame.palette.size()), frame.transparent,
+                     [&](size_t j) { return targetOf(from + j); }, [&](size_t j) { redrawn(from + j); },
+                     [&](size_t j) { if (from == 0) settledTo(j); }, quality >= 90 ? 2 : 3);
+    };
+    // A large frame of short strings (live action, animation) is rewritten in two halves side by
+    // side, the codes of the lower one starting a fresh table; the upper half settles its rows as
+    // it goes, the lower ones settle when both are done. Where most pixels go on with the index
+    // of the one before (screen content, or a frame that keeps most of the screen), strings are
+    // long, the rewrite quick, and a fresh table costs more. Always so, whatever the CPUs, so
+    // that a file is the same on any machine. Measured on real clips: files 0.1 % larger in the
+    // median (at most 1.3 %), the same points won; on 8 CPUs an animated film 13 % faster, a
+    // tree in the wind a quarter, other live action 5-10 %.
+    const size_t count = frame.indices.size();
+    size_t half = 0;
+    if (count >= (size_t(1) << 16)) {
+        size_t same = 0;
+        for (size_t i = 1; i < count; ++i)
+            same += frame.indices[i] == frame.indices[i - 1];
+        if (same < count / 10 * 9)
+            half = size_t(d.h / 2) * size_t(d.w);
+    }
+    frame.restart = half;
+    if (half == 0) {
+        rewritePart(0, count);
+        return;
+    }
+    std::exception_ptr lowerFailed;
+    std::thread lower;
+    try {
+        lower = std::thread([&] {
+            try {
+                rewritePart(half, count);
+            } catch (...) {
+                lowerFailed = std::current_exception();
+            }
+        });
+    } catch (const std::system_error &) {
+        rewritePart(half, count);  // no thread to spare: in order
+    }
+    try {
+        rewritePart(0, half);
+    } catch (...) {
+        if (lower.joinable())
+            lower.join();
+        throw;
+    }
+    if (lower.joinable())
+        lower.join();
+    if (lowerFailed)
+        std::rethrow_exception(lowerFailed);
 }
 
 void Encoder::queuePending(std::vector<Output> &queued)
@@ -1364,7 +1415,7 @@ void Encoder::runCompress(const Task &task)
         e = GifWriter::encodeFrame(w, h, f.rect, f.indices.data(), f.palette, f.transparent,
                                    f.disposal, int(f.delay),
                                    screenTable.empty() ? nullptr : &screenTable, screenTransparent,
-                                   bytes);
+                                   bytes, f.restart);
     } catch (const std::bad_alloc &) {
         e = GIFSKI_OUT_OF_MEMORY;
     }

@@ -78,6 +78,7 @@ private:
         int transparent = 0;
         int disposal = 1;
         long long delay = 0;
+        size_t restart = 0;  // the pixel from which the codes start a fresh table (0: none)
     };
     // A finished frame on its way into the file: compressed on any worker, appended in order.
     struct Output

@@ -224,15 +224,20 @@ namespace {
 
 // GIF's LZW compression of `count` indices into data sub-blocks and their terminator, appended
 // to `out`: with the full code table cleared or kept, whichever is smaller. The two passes run
-// side by side, so that the processor overlaps their lookups.
-void compress(const uint8_t *indices, size_t count, int bits, std::vector<uint8_t> &out)
+// side by side, so that the processor overlaps their lookups. The cleared one starts a fresh
+// table at pixel `restart` too, as the rewrite assumed (0: nowhere).
+void compress(const uint8_t *indices, size_t count, int bits, size_t restart,
+              std::vector<uint8_t> &out)
 {
     LzwPass cleared(bits, false, count), kept(bits, true, count);
     if (count) {
         cleared.start(indices[0]);
         kept.start(indices[0]);
         for (size_t i = 1; i < count; ++i) {
-            cleared.feed(indices[i]);
+            if (i == restart)
+                cleared.restart(indices[i]);
+            else
+                cleared.feed(indices[i]);
             kept.feed(indices[i]);
         }
     }
@@ -252,7 +257,8 @@ void putWord(std::vector<uint8_t> &out, int v)
 // data) into `out`. `tableSize` (a power of two) is the size of the table the image uses: its
 // own or the screen's.
 GifskiError putImage(const Rect &rect, const uint8_t *indices, const Rgba *table, int tableSize,
-                     int transparent, int disposal, int delayCs, std::vector<uint8_t> &out)
+                     int transparent, int disposal, int delayCs, size_t restart,
+                     std::vector<uint8_t> &out)
 {
     out.clear();
     // Graphics control extension: disposal, delay, transparent index.
@@ -286,7 +292,7 @@ GifskiError putImage(const Rect &rect, const uint8_t *indices, const Rgba *table
     // Codes are at least 2 bits wide. The full code table kept or cleared, whichever is smaller.
     const size_t count = size_t(rect.w) * rect.h;
     const int bits = std::max(2, tableBits);
-    compress(indices, count, bits, out);
+    compress(indices, count, bits, restart, out);
     return GIFSKI_OK;
 }
 
@@ -295,7 +301,8 @@ GifskiError putImage(const Rect &rect, const uint8_t *indices, const Rgba *table
 GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
                                    const std::vector<Rgba> &palette, int transparent, int disposal,
                                    int delayCs, const std::vector<Rgba> *screenTable,
-                                   int screenTransparent, std::vector<uint8_t> &out)
+                                   int screenTransparent, std::vector<uint8_t> &out,
+                                   size_t restart)
 {
     // A table past 256 entries, or an index outside it, is a file no reader takes: refuse it.
     if (palette.empty() || palette.size() > 256 || transparent < 0
@@ -364,7 +371,7 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
         for (size_t i = 0; i < count; ++i)
             mapped[i] = toLocal[indices[i]];
         const GifskiError e = putImage(rect, mapped.data(), local, size, localTransparent,
-                                       disposal, delayCs, out);
+                                       disposal, delayCs, restart, out);
         if (e != GIFSKI_OK || !found)
             return e;
     }
@@ -372,7 +379,7 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
         mapped[i] = toScreen[indices[i]];
     std::vector<uint8_t> shared;
     const GifskiError e = putImage(rect, mapped.data(), nullptr, screenSize, screenTransparent,
-                                   disposal, delayCs, shared);
+                                   disposal, delayCs, restart, shared);
     if (e == GIFSKI_OK && (!localToo || shared.size() <= out.size()))
         out.swap(shared);
     return e;

@@ -36,12 +36,14 @@ public:
     // image data); `indices` cover `rect`, `transparent` is the index that shows through. The
     // frame's table holds only the colours in use; with a `screenTable` (whose entry
     // `screenTransparent` shows through) that holds them all, the frame goes without a table
-    // of its own when that is smaller.
+    // of its own when that is smaller. From pixel `restart` on (0: none) the codes start a fresh
+    // table, where the frame was rewritten in two parts.
     // Touches no writer state, so frames can be compressed on several threads at once.
     static GifskiError encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
                                    const std::vector<Rgba> &palette, int transparent, int disposal,
                                    int delayCs, const std::vector<Rgba> *screenTable,
-                                   int screenTransparent, std::vector<uint8_t> &out);
+                                   int screenTransparent, std::vector<uint8_t> &out,
+                                   size_t restart = 0);
     // Appends a frame made by encodeFrame.
     GifskiError append(const std::vector<uint8_t> &frame);
 

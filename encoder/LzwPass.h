@@ -25,6 +25,17 @@ public:
     }
 
     void start(int k) { prefix = k; }
+    // The string in hand written, and a fresh table from `k` on. A reader adds an entry for each
+    // code it reads, and widens its codes by their count before it reads the clear code: so the
+    // entry that would have followed is counted here too.
+    void restart(int k)
+    {
+        emit(prefix);
+        if (next <= maxCode && ++next > (1 << codeBits) && codeBits < 12)
+            ++codeBits;
+        reset();
+        prefix = k;
+    }
 
     void feed(int k)
     {

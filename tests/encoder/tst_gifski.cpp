@@ -7,6 +7,7 @@
 
 #include "GifReadBack.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFile>
@@ -324,6 +325,7 @@ private slots:
     void fewPixelsGetASmallTable();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
+    void freshTableMidFrameDecodesExactly();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -1699,7 +1701,8 @@ void TestGifski::longCodeStreamsDecodeExactly_data()
 {
     // Frames of few colours are kept exactly, so what comes back must be the very input. Large
     // ones fill the compressor's code table many times over, and whether the full table is kept
-    // or cleared depends on how alike the picture stays.
+    // or cleared depends on how alike the picture stays; those of noise are rewritten in two
+    // halves, the lower one's codes starting a fresh table.
     QTest::addColumn<int>("colours");
     QTest::addColumn<bool>("halfFlat");
     QTest::newRow("4 colours of noise") << 4 << false;
@@ -1715,10 +1718,10 @@ void TestGifski::longCodeStreamsDecodeExactly()
     std::uniform_int_distribution<int> pick(0, colours - 1);
     QVector<QImage> frames;
     for (int i = 0; i < 3; ++i) {
-        QImage f(300, 200, QImage::Format_RGBA8888);
+        QImage f(320, 240, QImage::Format_RGBA8888);
         for (int y = 0; y < f.height(); ++y)
             for (int x = 0; x < f.width(); ++x) {
-                const int c = halfFlat && y >= 100 ? (x / 50) % colours : pick(rng);
+                const int c = halfFlat && y >= 120 ? (x / 50) % colours : pick(rng);
                 f.setPixel(x, y, qRgba(c * 37 % 256, c * 11 % 256, 255 - c, 255));
             }
         frames.push_back(f);
@@ -1732,6 +1735,40 @@ void TestGifski::longCodeStreamsDecodeExactly()
     for (int i = 0; i < frames.size(); ++i) {
         QCOMPARE(g.frames[i].convertToFormat(QImage::Format_RGBA8888), frames[i]);
         QCOMPARE(r.frames[i].convertToFormat(QImage::Format_RGBA8888), frames[i]);
+    }
+}
+
+void TestGifski::freshTableMidFrameDecodesExactly()
+{
+    // A fresh code table may start at any pixel, also where the codes are about to widen: a
+    // reader widens them for the entry it adds on the code before the clear.
+    const int w = 64, h = 64;
+    std::vector<vgif::Rgba> palette;
+    for (int i = 0; i < 16; ++i)
+        palette.push_back(vgif::Rgba{uint8_t(i * 16), uint8_t(255 - i * 16), uint8_t(i * 7), 255});
+    std::mt19937 rng(5);
+    std::vector<uint8_t> indices(size_t(w) * h);
+    for (uint8_t &i : indices)
+        i = uint8_t(rng() % 16);
+    for (size_t restart = 1; restart < indices.size(); ++restart) {
+        std::vector<uint8_t> frame;
+        QCOMPARE(vgif::GifWriter::encodeFrame(w, h, vgif::Rect{0, 0, w, h}, indices.data(), palette,
+                                              15, 1, 10, nullptr, 0, frame, restart),
+                 GIFSKI_OK);
+        QByteArray file("GIF89a");
+        file.append(char(w)).append('\0').append(char(h)).append('\0').append(3, '\0');
+        file.append(reinterpret_cast<const char *>(frame.data()), int(frame.size())).append(';');
+        QBuffer in(&file);
+        in.open(QIODevice::ReadOnly);
+        int error = 0;
+        GifFileType *gif = DGifOpen(&in, [](GifFileType *g, GifByteType *to, int n) {
+            return int(static_cast<QBuffer *>(g->UserData)->read(reinterpret_cast<char *>(to), n));
+        }, &error);
+        QVERIFY(gif);
+        const bool read = DGifSlurp(gif) == GIF_OK && gif->ImageCount == 1;
+        const bool same = read && std::equal(indices.begin(), indices.end(), gif->SavedImages[0].RasterBits);
+        DGifCloseFile(gif, &error);
+        QVERIFY2(same, qPrintable(QString("fresh table at pixel %1").arg(restart)));
     }
 }
 
