@@ -325,6 +325,7 @@ private slots:
     void fewPixelsGetASmallTable();
     void longCodeStreamsDecodeExactly_data();
     void longCodeStreamsDecodeExactly();
+    void freshTableMidFrameDecodesExactly_data();
     void freshTableMidFrameDecodesExactly();
 
 private:
@@ -1738,22 +1739,34 @@ void TestGifski::longCodeStreamsDecodeExactly()
     }
 }
 
+void TestGifski::freshTableMidFrameDecodesExactly_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("16 colours, the codes widening") << 16 << 64 << 64;
+    QTest::newRow("256 colours, the table filling") << 256 << 96 << 64;
+}
+
 void TestGifski::freshTableMidFrameDecodesExactly()
 {
-    // A fresh code table may start at any pixel, also where the codes are about to widen: a
-    // reader widens them for the entry it adds on the code before the clear.
-    const int w = 64, h = 64;
+    // A fresh code table may start at any pixel: also where the codes are about to widen (a
+    // reader widens them for the entry it adds on the code before the clear), and just after
+    // the full table was cleared.
+    QFETCH(int, colours);
+    QFETCH(int, w);
+    QFETCH(int, h);
     std::vector<vgif::Rgba> palette;
-    for (int i = 0; i < 16; ++i)
-        palette.push_back(vgif::Rgba{uint8_t(i * 16), uint8_t(255 - i * 16), uint8_t(i * 7), 255});
+    for (int i = 0; i < colours; ++i)
+        palette.push_back(vgif::Rgba{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 255});
     std::mt19937 rng(5);
     std::vector<uint8_t> indices(size_t(w) * h);
     for (uint8_t &i : indices)
-        i = uint8_t(rng() % 16);
+        i = uint8_t(rng() % uint32_t(colours));
     for (size_t restart = 1; restart < indices.size(); ++restart) {
         std::vector<uint8_t> frame;
         QCOMPARE(vgif::GifWriter::encodeFrame(w, h, vgif::Rect{0, 0, w, h}, indices.data(), palette,
-                                              15, 1, 10, nullptr, 0, frame, restart),
+                                              colours - 1, 1, 10, nullptr, 0, frame, restart),
                  GIFSKI_OK);
         QByteArray file("GIF89a");
         file.append(char(w)).append('\0').append(char(h)).append('\0').append(3, '\0');
