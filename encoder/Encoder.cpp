@@ -1355,8 +1355,8 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     // of the one before (screen content, or a frame that keeps most of the screen), strings are
     // long, the rewrite quick, and a fresh table costs more. Always so, whatever the CPUs, so
     // that a file is the same on any machine. Measured on real clips: files 0.1 % larger in the
-    // median (at most 1.3 %), the same points won; on 8 CPUs an animated film 13 % faster, a
-    // tree in the wind a quarter, other live action 5-10 %.
+    // median (at most 1.3 %), the same points won; on 8 CPUs an animated film 13-18 % faster, a
+    // tree in the wind a quarter, other clips up to a tenth.
     const size_t count = frame.indices.size();
     size_t half = 0;
     if (count >= (size_t(1) << 16)) {
