@@ -1353,10 +1353,11 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     // side, the codes of the lower one starting a fresh table; the upper half settles its rows as
     // it goes, the lower ones settle when both are done. Where most pixels go on with the index
     // of the one before (screen content, or a frame that keeps most of the screen), strings are
-    // long, the rewrite quick, and a fresh table costs more. Always so, whatever the CPUs, so
-    // that a file is the same on any machine. Measured on real clips: files 0.1 % larger in the
-    // median (at most 1.3 %), the same points won; on 8 CPUs an animated film 13-18 % faster, a
-    // tree in the wind a quarter, other clips up to a tenth.
+    // long, the rewrite quick, and a fresh table costs more. Always so, whatever the CPUs (on one
+    // the halves are rewritten in turn), so that a file is the same on any machine. Measured on
+    // real clips: files 0.1 % larger in the median (at most 1.3 %), the same points won; on 8
+    // CPUs an animated film 13-18 % faster, a tree in the wind a quarter, other clips up to a
+    // tenth.
     const size_t count = frame.indices.size();
     size_t half = 0;
     if (count >= (size_t(1) << 16)) {
@@ -1372,17 +1373,20 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
         return;
     }
     std::exception_ptr lowerFailed;
+    auto rewriteLower = [&] {
+        try {
+            rewritePart(half, count);
+        } catch (...) {
+            lowerFailed = std::current_exception();
+        }
+    };
     std::thread lower;
-    try {
-        lower = std::thread([&] {
-            try {
-                rewritePart(half, count);
-            } catch (...) {
-                lowerFailed = std::current_exception();
-            }
-        });
-    } catch (const std::system_error &) {
-        rewritePart(half, count);  // no thread to spare: in order
+    if (workers.size() > 1) {
+        try {
+            lower = std::thread(rewriteLower);
+        } catch (const std::system_error &) {
+            // no thread to spare: in order below
+        }
     }
     try {
         rewritePart(0, half);
@@ -1393,6 +1397,8 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     }
     if (lower.joinable())
         lower.join();
+    else
+        rewriteLower();
     if (lowerFailed)
         std::rethrow_exception(lowerFailed);
 }
