@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QRect>
@@ -49,11 +50,10 @@ struct GiflibRead
     QVector<int> tableSizes; // of each image's own colour table, 0 for none
 };
 
-inline GiflibRead readWithGiflib(const QString &path)
+// The same of a file opened by giflib (null when it could not be, with `error` saying why).
+inline GiflibRead readOpenedGif(GifFileType *gif, int error)
 {
     GiflibRead r;
-    int error = 0;
-    GifFileType *gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
     if (!gif) {
         r.problem = QStringLiteral("cannot open: %1").arg(GifErrorString(error));
         return r;
@@ -112,4 +112,23 @@ inline GiflibRead readWithGiflib(const QString &path)
     }
     DGifCloseFile(gif, &error);
     return r;
+}
+
+inline GiflibRead readWithGiflib(const QString &path)
+{
+    int error = 0;
+    GifFileType *gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
+    return readOpenedGif(gif, error);
+}
+
+// The same of a file's bytes.
+inline GiflibRead readWithGiflib(QByteArray bytes)
+{
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    int error = 0;
+    GifFileType *gif = DGifOpen(&in, [](GifFileType *g, GifByteType *to, int n) {
+        return int(static_cast<QBuffer *>(g->UserData)->read(reinterpret_cast<char *>(to), n));
+    }, &error);
+    return readOpenedGif(gif, error);
 }

@@ -7,7 +7,6 @@
 
 #include "GifReadBack.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFile>
@@ -1761,8 +1760,13 @@ void TestGifski::freshTableMidFrameDecodesExactly()
         palette.push_back(vgif::Rgba{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 255});
     std::mt19937 rng(5);
     std::vector<uint8_t> indices(size_t(w) * h);
-    for (uint8_t &i : indices)
-        i = uint8_t(rng() % uint32_t(colours));
+    QImage expected(w, h, QImage::Format_ARGB32);
+    for (size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = uint8_t(rng() % uint32_t(colours));
+        const vgif::Rgba c = palette[indices[i]];
+        expected.setPixel(int(i % size_t(w)), int(i / size_t(w)),
+                          indices[i] == colours - 1 ? 0 : qRgb(c.r, c.g, c.b));
+    }
     for (size_t restart = 1; restart < indices.size(); ++restart) {
         std::vector<uint8_t> frame;
         QCOMPARE(vgif::GifWriter::encodeFrame(w, h, vgif::Rect{0, 0, w, h}, indices.data(), palette,
@@ -1771,17 +1775,10 @@ void TestGifski::freshTableMidFrameDecodesExactly()
         QByteArray file("GIF89a");
         file.append(char(w)).append('\0').append(char(h)).append('\0').append(3, '\0');
         file.append(reinterpret_cast<const char *>(frame.data()), int(frame.size())).append(';');
-        QBuffer in(&file);
-        in.open(QIODevice::ReadOnly);
-        int error = 0;
-        GifFileType *gif = DGifOpen(&in, [](GifFileType *g, GifByteType *to, int n) {
-            return int(static_cast<QBuffer *>(g->UserData)->read(reinterpret_cast<char *>(to), n));
-        }, &error);
-        QVERIFY(gif);
-        const bool read = DGifSlurp(gif) == GIF_OK && gif->ImageCount == 1;
-        const bool same = read && std::equal(indices.begin(), indices.end(), gif->SavedImages[0].RasterBits);
-        DGifCloseFile(gif, &error);
-        QVERIFY2(same, qPrintable(QString("fresh table at pixel %1").arg(restart)));
+        const GiflibRead g = readWithGiflib(file);
+        const QString where = QString("fresh table at pixel %1: ").arg(restart);
+        QVERIFY2(g.problem.isEmpty(), qPrintable(where + g.problem));
+        QVERIFY2(g.frames.size() == 1 && g.frames[0] == expected, qPrintable(where + "other pixels"));
     }
 }
 
