@@ -338,6 +338,7 @@ Encoder::~Encoder()
     for (std::thread &t : workers)
         if (t.joinable())
             t.join();
+    releaseQuantizerBlocks();
     if (writer)
         writer->discard();
     if (spill >= 0)

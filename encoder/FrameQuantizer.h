@@ -115,4 +115,7 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
 bool adoptTable(QuantizedFrame &frame, const uint8_t *current, int width,
                 const std::vector<Rgba> &table, int tableTransparent, int quality, bool exactly = false);
 
+// Gives back the blocks kept from the quantizing of frames for the frames after them.
+void releaseQuantizerBlocks();
+
 } // namespace vgif
