@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <queue>
 #include <utility>
 #include <vector>
@@ -849,18 +850,19 @@ private:
 // which stays within those tiles.
 void nearestWithSmoothDither(const std::vector<uint8_t> &pixels, int w, int h,
                              const std::vector<uint8_t> &smooth, const liq_palette &palette,
-                             float strength, std::vector<uint8_t> &indices)
+                             NearestColour &nearest, float strength, std::vector<uint8_t> &indices)
 {
-    NearestColour nearest(palette);
     if (nearest.empty())
         return;
     const size_t tilesAcross = size_t(w + gradientTile - 1) / gradientTile;
     // The errors carried into this row and the next, three a pixel, one pixel of margin a side.
     // Each pixel passes its error on to all four neighbours: only a pixel of a smooth tile reads
     // what it was passed, so what reaches the others (and the margins) is never used.
-    std::vector<float> here(size_t(w + 2) * 3, 0.f), below(here.size(), 0.f);
+    const size_t rowFloats = size_t(w + 2) * 3;
+    std::vector<float> rows(2 * rowFloats, 0.f);
+    float *here = rows.data(), *below = here + rowFloats;
     for (int y = 0; y < h; ++y) {
-        std::fill(below.begin(), below.end(), 0.f);
+        std::fill(below, below + rowFloats, 0.f);
         const uint8_t *tiles = smooth.data() + size_t(y / gradientTile) * tilesAcross;
         const uint8_t *p = pixels.data() + size_t(y) * w * 4;
         uint8_t *index = indices.data() + size_t(y) * w;
@@ -871,8 +873,8 @@ void nearestWithSmoothDither(const std::vector<uint8_t> &pixels, int w, int h,
                 index[x] = nearest(p);
                 continue;
             }
-            float *carried = &here[size_t(x + 1) * 3];
-            float *next = &below[size_t(x) * 3];
+            float *carried = here + size_t(x + 1) * 3;
+            float *next = below + size_t(x) * 3;
             float wanted[3];
             uint8_t asked[4] = {0, 0, 0, 255};
             for (int k = 0; k < 3; ++k) {
@@ -899,11 +901,10 @@ void nearestWithSmoothDither(const std::vector<uint8_t> &pixels, int w, int h,
 // far from every colour of `palette`, when there are enough of them.
 bool farColourThatMoved(const std::vector<uint8_t> &sample, const Rect &crop, int step,
                         const uint8_t *previous, int width, const liq_palette &palette,
-                        liq_color &colour)
+                        NearestColour &nearest, liq_color &colour)
 {
     constexpr int farLevels = 40;
     constexpr size_t fewest = 8;  // of the sampled pixels, a quarter of the frame's
-    NearestColour nearest(palette);
     if (nearest.empty())
         return false;
     std::vector<Rgba> far;
@@ -1253,12 +1254,18 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
     // twice, and the files at 50 of a film and of pedestrians came within 0.1 % of the reference
     // encoder's. One colour, of the largest group, is enough for the ball; 40 levels: at 24 or
     // 32 more frames were searched again for files up to 5 % larger, and 48 left the ball grey.
+    // The search of the palette found serves the frame's own remap too (below), where the
+    // palette stays as it was found: the cells it has looked into are not looked into again (on 2
+    // CPUs a rendered tour 6 % faster, a phone clip 3 %).
+    std::optional<NearestColour> searched;
     liq_color far;
     if (previous && step > 1 && quality >= 70) {
         const liq_palette *found = liq_get_palette(result.p);
         if (!found)
             return GIFSKI_QUANT;
-        if (farColourThatMoved(sample, crop, step, previous, width, *found, far)) {
+        searched.emplace(*found);
+        if (farColourThatMoved(sample, crop, step, previous, width, *found, *searched, far)) {
+            searched.reset();
             liq_image_add_fixed_color(sampled.p, far);
             liq_result_destroy(result.p);
             result.p = nullptr;
@@ -1330,7 +1337,10 @@ GifskiError quantizeFrame(const uint8_t *current, const uint8_t *previous, int w
         const liq_palette *found = liq_get_palette(result.p);
         if (!found)
             return GIFSKI_QUANT;
-        nearestWithSmoothDither(pixels, crop.w, crop.h, smooth, *found, gradientDither, out.indices);
+        if (!searched)
+            searched.emplace(*found);
+        nearestWithSmoothDither(pixels, crop.w, crop.h, smooth, *found, *searched, gradientDither,
+                                out.indices);
     } else {
         liq_set_dithering_level(result.p, ditherGradients ? gradientDither : dither);
         if (liq_write_remapped_image(result.p, image.p, out.indices.data(), out.indices.size())
