@@ -803,16 +803,8 @@ private:
         }
         std::fill(farthest, farthest + count, 0);
         std::fill(nearest, nearest + count, 0);
-        for (int k = 0; k < 3; ++k) {
-            const int16_t *c = levels[k], a = int16_t(lo[k]), b = int16_t(lo[k] + side - 1);
-            for (int i = 0; i < count; ++i) {
-                // Furthest: the far end of the cell; nearest: none inside it.
-                const int32_t far = std::max(c[i] - a, b - c[i]);
-                const int32_t near = std::max(std::max(a - c[i], c[i] - b), 0);
-                farthest[i] += far * far;
-                nearest[i] += near * near;
-            }
-        }
+        for (int k = 0; k < 3; ++k)
+            addDistances(levels[k], int16_t(lo[k]), int16_t(lo[k] + side - 1), count, farthest, nearest);
         int32_t bound = INT32_MAX;
         for (int i = 0; i < count; ++i)
             bound = std::min(bound, farthest[i]);
@@ -821,6 +813,21 @@ private:
             if (nearest[i] <= bound)
                 cells.candidates.push_back(among[i]);
         cells.slots[size_t(cell)] = uint32_t(start) << countBits | uint32_t(cells.candidates.size() - start - 1);
+    }
+    // The squared distances in one channel of the `count` levels `c` from the span `a` to `b`,
+    // at its far end and where nearest, added to `farthest` and `nearest`. In 16 bits (a step is
+    // at most 255 levels, its square fits unsigned) over arrays that alias nothing, the compiler
+    // takes eight entries a step; in 32 bits, or through pointers it could not tell apart, it
+    // took one.
+    static void addDistances(const int16_t *__restrict c, int16_t a, int16_t b, int count,
+                             int32_t *__restrict farthest, int32_t *__restrict nearest)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int16_t far = std::max<int16_t>(int16_t(c[i] - a), int16_t(b - c[i]));
+            const int16_t near = std::max<int16_t>(std::max<int16_t>(int16_t(a - c[i]), int16_t(c[i] - b)), 0);
+            farthest[i] += uint16_t(far * far);
+            nearest[i] += uint16_t(near * near);
+        }
     }
     // The same among the candidates of the cell around it, whose slot is `within`: the slot
     // found, a single candidate kept in the slot itself.
