@@ -779,9 +779,9 @@ private:
 
     // The entries among `among` (`count` of them) no further from the cell at its nearest than
     // the entry nearest at its furthest: no other entry can be nearest to a colour in it. The
-    // distances are summed channel by channel over arrays of the entries' levels, which the
-    // compiler runs several entries a step: on 2 CPUs a rendered tour of many shades, whose
-    // frames ask for many cells, 5 % less processor time.
+    // distances are summed channel by channel over arrays of the entries' levels (see
+    // addDistances): on 2 CPUs a rendered tour of many shades, whose frames ask for many cells,
+    // 5 % less processor time.
     template <int Bits>
     void findCandidates(Cells<Bits> &cells, int cell, const uint16_t *among, int count)
     {
@@ -851,10 +851,10 @@ private:
     Cells<6> finest;  // made when first needed
 };
 
-// Each opaque pixel of the `w` x `h` RGBA `pixels` as its nearest entry of `palette`, into
-// `indices`; on the tiles flagged in `smooth` (see smoothTiles) dithered by error diffusion of
-// `strength` (Floyd and Steinberg's weights, the error of a channel at most 16 levels a step),
-// which stays within those tiles.
+// Each opaque pixel of the `w` x `h` RGBA `pixels` as its nearest entry of `palette` (found by
+// `nearest`, a search of it), into `indices`; on the tiles flagged in `smooth` (see
+// smoothTiles) dithered by error diffusion of `strength` (Floyd and Steinberg's weights, the
+// error of a channel at most 16 levels a step), which stays within those tiles.
 void nearestWithSmoothDither(const std::vector<uint8_t> &pixels, int w, int h,
                              const std::vector<uint8_t> &smooth, const liq_palette &palette,
                              NearestColour &nearest, float strength, std::vector<uint8_t> &indices)
@@ -905,7 +905,7 @@ void nearestWithSmoothDither(const std::vector<uint8_t> &pixels, int w, int h,
 
 // The mean colour of the largest group of pixels of `sample` (one pixel of each `step` x `step`
 // block of `crop`, of a frame `width` wide whose frame before is `previous`) that moved and are
-// far from every colour of `palette`, when there are enough of them.
+// far from every colour of `palette` (searched by `nearest`), when there are enough of them.
 bool farColourThatMoved(const std::vector<uint8_t> &sample, const Rect &crop, int step,
                         const uint8_t *previous, int width, const liq_palette &palette,
                         NearestColour &nearest, liq_color &colour)

@@ -372,9 +372,9 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
     // no longer break where the rewrite made them. Measured on real clips and screen recordings:
     // the local table was never the smaller in 216 such frames, and on 2 CPUs a phone clip whose
     // frames are all such encodes 8 % faster.
-    const bool rewriteWidth = screenSize == std::max(4, tableSizeFor(int(palette.size())));
-    const bool localToo
-        = !found || !distinct || (screenSize != size && !(screenSize == 2 * size && rewriteWidth));
+    const bool oneBitNarrower
+        = screenSize == 2 * size && screenSize == std::max(4, tableSizeFor(int(palette.size())));
+    const bool localToo = !found || !distinct || (screenSize != size && !oneBitNarrower);
     if (localToo) {
         for (size_t i = 0; i < count; ++i)
             mapped[i] = toLocal[indices[i]];
