@@ -1336,9 +1336,7 @@ void Encoder::rewriteForLzw(Pending &frame, const Rect &r, const Rect &d, const 
     };
     // Rows before the pixel at `j` are settled: the next frame may read them.
     auto settledTo = [&](size_t j) { settleRows(r.y + d.y + int(j / size_t(d.w))); };
-    int bits = 2;
-    while ((1 << bits) < int(frame.palette.size()))
-        ++bits;
+    const int bits = GifWriter::codeSizeFor(int(frame.palette.size()));
     // The frames are rewritten one after the other, so the rewrite bounds the whole encode on a
     // machine of many CPUs. From quality 90 up other indices are tried in the last two codes of
     // a string, below in the last three. Measured on real clips: with two from 90 up, files

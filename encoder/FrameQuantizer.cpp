@@ -844,7 +844,9 @@ private:
     }
 
     std::vector<Entry> entries;
-    std::vector<int16_t> channels[3];  // the entries' levels, channel by channel
+    // The entries' levels again, channel by channel, for the candidates' distances (see
+    // addDistances); the lookup reads each entry's three together.
+    std::vector<int16_t> channels[3];
     std::vector<uint16_t> all;  // the index of every entry
     Cells<4> coarse;
     Cells<5> fine;

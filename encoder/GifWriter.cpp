@@ -289,14 +289,21 @@ GifskiError putImage(const Rect &rect, const uint8_t *indices, const Rgba *table
     } else {
         out.push_back(0);
     }
-    // Codes are at least 2 bits wide. The full code table kept or cleared, whichever is smaller.
+    // The full code table kept or cleared, whichever is smaller.
     const size_t count = size_t(rect.w) * rect.h;
-    const int bits = std::max(2, tableBits);
-    compress(indices, count, bits, restart, out);
+    compress(indices, count, GifWriter::codeSizeFor(tableSize), restart, out);
     return GIFSKI_OK;
 }
 
 } // namespace
+
+int GifWriter::codeSizeFor(int entries)
+{
+    int bits = 2;
+    while ((1 << bits) < entries)
+        ++bits;
+    return bits;
+}
 
 GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, const uint8_t *indices,
                                    const std::vector<Rgba> &palette, int transparent, int disposal,
@@ -372,8 +379,8 @@ GifskiError GifWriter::encodeFrame(int width, int height, const Rect &rect, cons
     // no longer break where the rewrite made them. Measured on real clips and screen recordings:
     // the local table was never the smaller in 216 such frames, and on 2 CPUs a phone clip whose
     // frames are all such encodes 8 % faster.
-    const bool oneBitNarrower
-        = screenSize == 2 * size && screenSize == std::max(4, tableSizeFor(int(palette.size())));
+    const bool oneBitNarrower = screenSize == 2 * size
+                             && codeSizeFor(screenSize) == codeSizeFor(int(palette.size()));
     const bool localToo = !found || !distinct || (screenSize != size && !oneBitNarrower);
     if (localToo) {
         for (size_t i = 0; i < count; ++i)

@@ -44,6 +44,9 @@ public:
                                    int delayCs, const std::vector<Rgba> *screenTable,
                                    int screenTransparent, std::vector<uint8_t> &out,
                                    size_t restart = 0);
+    // LZW's minimum code size for a table of `entries` colours: the bits of the largest index,
+    // at least 2.
+    static int codeSizeFor(int entries);
     // Appends a frame made by encodeFrame.
     GifskiError append(const std::vector<uint8_t> &frame);
 
